@@ -1,0 +1,70 @@
+#pragma once
+// The process-wide logging facade: a level per message, one threshold and
+// one replaceable sink. Messages below the threshold are never formatted:
+//
+//     QLOG(Quandrel::Logging::ERROR) << "text " << value;
+//
+// The sink is called on the thread that logs (a caller or an I/O thread).
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace Quandrel {
+namespace Logging {
+
+enum LogLevel { TRACE = 0, INFO = 1, WARNING = 2, ERROR = 3, CRITICAL = 4 };
+
+const char* ToString(LogLevel level);
+std::ostream& operator<<(std::ostream& os, LogLevel level);
+// Throws std::logic_error "invalid enumerator: <text>" for an unknown text.
+LogLevel ParseLogLevel(const std::string& text);
+
+using LogRecord = std::pair<LogLevel, std::string>;
+using FlushFunction = std::function<void(const LogRecord&)>;
+
+class Logger {
+public:
+    static Logger& Instance();
+
+    // Replaces the sink; messages logged at the same time on other threads go
+    // to either the old or the new sink, never to a destroyed one.
+    void setFlushFunction(const FlushFunction& sink);
+    void setTreshold(LogLevel level);
+    LogLevel getTreshold() const;
+    bool isAllowed(LogLevel level) const;
+    void flush(const LogRecord& record);
+    void log(LogLevel level, const std::string& text);
+
+private:
+    Logger() = default;
+    friend class LoggerImpl;
+};
+
+namespace Detail {
+void SetTreshold(LogLevel level);
+LogLevel GetTreshold();
+bool IsAllowed(LogLevel level);
+
+// One message under construction; its destructor hands the text over.
+class LogHelper {
+public:
+    explicit LogHelper(LogLevel level) : level_(level) {}
+    LogHelper(const LogHelper&) = delete;
+    LogHelper& operator=(const LogHelper&) = delete;
+    ~LogHelper();
+    std::ostream& ss() { return ss_; }
+
+private:
+    LogLevel level_;
+    std::ostringstream ss_;
+};
+}  // namespace Detail
+
+}  // namespace Logging
+}  // namespace Quandrel
+
+#define QLOG(level)                                              \
+    if (!::Quandrel::Logging::Detail::IsAllowed(level)) {        \
+    } else                                                       \
+        ::Quandrel::Logging::Detail::LogHelper(level).ss()

@@ -1,0 +1,251 @@
+// Golden bytes of the attribute tree's wire form, and the packing rules.
+// Expected bytes are written out by hand, never produced by the encoder.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <typeinfo>
+
+#include "rpc/Pack.h"
+#include "rpc/RemoteId.h"
+#include "HexBytes.h"
+
+using namespace Quandrel::RPC;
+using golden::Hex;
+
+namespace {
+
+struct Golden {
+    const char* name;
+    RecursiveAttribute tree;
+    const char* bytes;
+};
+
+TEST(WireCodec, GoldenEncodings) {
+    const Golden cases[] = {
+        {"default node", RecursiveAttribute(), "08 02"},
+        {"empty list", RecursiveAttribute(std::vector<RecursiveAttribute>{}), "08 01"},
+        {"int32 5", Pack(5), "08 02 1A 01 05"},
+        {"int32 -1", Pack(-1), "08 02 1A 0A FF FF FF FF FF FF FF FF FF 01"},
+        {"int64 300", Pack(300LL), "08 03 22 02 AC 02"},
+        {"int64 7 8", Pack(std::vector<long long>{7, 8}), "08 03 22 02 07 08"},
+        {"double 1.5", Pack(1.5), "08 04 2A 08 00 00 00 00 00 00 F8 3F"},
+        {"string abc", Pack(std::string("abc")), "08 05 32 03 61 62 63"},
+        {"one empty string", Pack(std::string()), "08 05 32 00"},
+        {"no strings", Pack(std::vector<std::string>{}), "08 05"},
+        {"id 7 and int 1", Pack(std::make_tuple(RemoteId(7), 1)), "08 01 12 05 08 03 22 01 07 12 05 08 02 1A 01 01"},
+        {"empty tuple", Pack(std::tuple<>()), "08 01"},
+        {"true", Pack(true), "08 02 1A 01 01"},
+        {"false", Pack(false), "08 02 1A 01 00"},
+        {"empty byte list", Pack(std::vector<unsigned char>{}), "08 05 32 00"},
+        {"id list 7 8", Pack(std::vector<RemoteId>{7, 8}), "08 03 22 02 07 08"},
+        {"empty id list", Pack(std::vector<RemoteId>{}), "08 02"},
+        {"id list a b", Pack(std::vector<RemoteId>{"a", "b"}), "08 05 32 01 61 32 01 62"},
+        {"single id in a tuple", Pack(std::make_tuple(RemoteId(7))), "08 01 12 05 08 03 22 01 07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(Serialize(c.tree)), c.bytes);
+        // And back: the parsed tree serialises to the same bytes.
+        EXPECT_EQ(Hex(Serialize(Deserialize(golden::Bytes(c.bytes)))), c.bytes);
+    }
+}
+
+TEST(WireCodec, ParsedNodesKeepKindsAndValues) {
+    RecursiveAttribute t = Deserialize(golden::Bytes("08 02"));
+    EXPECT_EQ(t.kind(), RecursiveAttribute::INT32);
+    EXPECT_TRUE(t.elements<int>().empty());
+
+    EXPECT_EQ(Deserialize(golden::Bytes("08 05 32 00")).elements<std::string>().size(), 1u);
+    EXPECT_EQ(Deserialize(golden::Bytes("08 05")).elements<std::string>().size(), 0u);
+    EXPECT_EQ(Extract<int>(Deserialize(golden::Bytes("08 02 1A 0A FF FF FF FF FF FF FF FF FF 01"))), -1);
+
+    const std::string odd("a\0b\xff\xfe", 5);
+    EXPECT_EQ(Extract<std::string>(Deserialize(Serialize(Pack(odd)))), odd);
+}
+
+TEST(WireCodec, RejectsInvalidMessages) {
+    const char* bad[] = {
+        "",                 // required type missing
+        "08 00",            // type 0
+        "08 06",            // type 6
+        "08 01 12 02 1A 00",  // nested message without type
+        "08 02 1A 05 01",   // truncated packed field
+        "FF",               // garbage
+    };
+    for (const char* b : bad) {
+        SCOPED_TRACE(b);
+        RecursiveAttribute out(std::vector<int>{42});
+        try {
+            Deserialize(golden::Bytes(b), out);
+            ADD_FAILURE() << "parsed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Failed to deserialize message.");
+        }
+        EXPECT_EQ(Extract<int>(out), 42) << "target must stay untouched";
+    }
+}
+
+TEST(WireCodec, AcceptsUnpackedAndForeignPayloads) {
+    // INT32 carrying int64 entries: the foreign field is dropped.
+    auto t = Deserialize(golden::Bytes("08 02 1A 01 05 22 01 07"));
+    EXPECT_EQ(t.elements<int>(), std::vector<int>{5});
+    // Unpacked int32 (key 0x18), int64 (0x20) and double (0x29) elements.
+    EXPECT_EQ(Deserialize(golden::Bytes("08 02 18 05 18 06")).elements<int>(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(Deserialize(golden::Bytes("08 03 20 07 20 08")).elements<long long>(), (std::vector<long long>{7, 8}));
+    EXPECT_EQ(Deserialize(golden::Bytes("08 04 29 00 00 00 00 00 00 F8 3F")).elements<double>(), std::vector<double>{1.5});
+    // Unknown field numbers are skipped.
+    EXPECT_EQ(Deserialize(golden::Bytes("08 02 38 01 1A 01 05")).elements<int>(), std::vector<int>{5});
+}
+
+TEST(WireCodec, NestedTreesRoundTrip) {
+    auto tree = Pack(std::make_tuple(std::string("Stream.SetNumberOfFrames"),
+                                     std::make_tuple(RemoteId(12), std::vector<std::string>{"x", ""},
+                                                     std::make_tuple(1.25, std::vector<long long>{}))));
+    auto back = Deserialize(Serialize(tree));
+    std::tuple<std::string, std::tuple<RemoteId, std::vector<std::string>, std::tuple<double, std::vector<long long>>>> v;
+    Unpack(back, v);
+    EXPECT_EQ(std::get<0>(v), "Stream.SetNumberOfFrames");
+    EXPECT_EQ(std::get<0>(std::get<1>(v)), RemoteId(12));
+    EXPECT_EQ(std::get<1>(std::get<1>(v)), (std::vector<std::string>{"x", ""}));
+    EXPECT_EQ(std::get<0>(std::get<2>(std::get<1>(v))), 1.25);
+}
+
+TEST(WireCodec, DeepTreesFailCleanly) {
+    // A hostile peer nests lists far deeper than any reply; parsing must fail
+    // with the decode error instead of exhausting the stack.
+    std::string bytes("\x08\x01", 2);
+    for (int depth = 0; depth < 3000; ++depth) {
+        std::string length;
+        for (std::size_t n = bytes.size(); ; n >>= 7) {
+            if (n < 0x80) { length.push_back(static_cast<char>(n)); break; }
+            length.push_back(static_cast<char>((n & 0x7F) | 0x80));
+        }
+        bytes = std::string("\x08\x01\x12", 3) + length + bytes;
+    }
+    EXPECT_THROW(Deserialize(bytes), std::runtime_error);
+}
+
+enum class Colour { Red = 0, Green = 100 };
+
+struct Record {
+    int a = 0;
+    long long b = 0;
+    std::string c;
+    bool d = false;
+    auto tie() { return std::tie(a, b, c, d); }
+};
+
+TEST(Packing, ScalarReadErrors) {
+    EXPECT_TRUE(Extract<bool>(Pack(std::vector<int>{2})));
+    EXPECT_TRUE(Extract<bool>(Pack(std::vector<int>{-1})));
+    EXPECT_THROW(Extract<int>(Pack(5LL)), std::bad_cast);
+    EXPECT_THROW(Extract<long long>(Pack(5)), std::bad_cast);
+    EXPECT_THROW(Extract<long long>(Pack(std::string("5"))), std::bad_cast);
+    EXPECT_THROW(Extract<int>(Pack(std::vector<int>{})), std::out_of_range);
+    EXPECT_TRUE(Extract<std::vector<int>>(Pack(std::vector<int>{})).empty());
+    EXPECT_EQ(Extract<int>(Pack(std::vector<int>{3, 4})), 3);
+
+    RecursiveAttribute moved = Pack(1);
+    RecursiveAttribute taker = std::move(moved);
+    try {
+        Extract<int>(moved);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Tried to read from empty RecursiveAttribute.");
+    }
+}
+
+TEST(Packing, ByteListsAndEnums) {
+    auto bytes = Extract<std::vector<unsigned char>>(Pack(std::vector<unsigned char>{}));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(Extract<std::vector<unsigned char>>(Pack(std::vector<std::string>{"a", "b"})),
+              (std::vector<unsigned char>{'a'}));
+    EXPECT_EQ(Extract<Colour>(Pack(Colour::Green)), Colour::Green);
+    EXPECT_EQ(static_cast<int>(Extract<Colour>(Pack(7))), 7);  // no range check
+    std::vector<Colour> colours{Colour::Red};
+    Unpack(Pack(std::vector<int>{100, 0}), colours);  // appends
+    EXPECT_EQ(colours, (std::vector<Colour>{Colour::Red, Colour::Green, Colour::Red}));
+}
+
+TEST(Packing, TuplesAndRecords) {
+    std::tuple<int, int> two{9, 9};
+    EXPECT_THROW(Unpack(Pack(std::make_tuple(1)), two), std::out_of_range);
+    EXPECT_EQ(std::get<0>(two), 1) << "member 0 is written before the failure";
+    EXPECT_THROW(Unpack(Pack(1), two), std::bad_cast);
+
+    Record r;
+    r.a = 5;
+    r.c = "keep";
+    EXPECT_THROW(Unpack(Pack(std::make_tuple(1, 2LL)), r), std::out_of_range);
+    EXPECT_EQ(r.a, 5);
+    EXPECT_EQ(r.c, "keep") << "a short record list writes nothing";
+
+    Record full;
+    full.a = 1, full.b = -2, full.c = "x", full.d = true;
+    std::vector<Record> records{full, full};
+    auto back = Extract<std::vector<Record>>(Pack(records));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].b, -2);
+    EXPECT_TRUE(back[1].d);
+    // Extra members are ignored.
+    Record extra = Extract<Record>(Pack(std::make_tuple(1, 2LL, std::string("s"), true, 99)));
+    EXPECT_EQ(extra.c, "s");
+
+    std::pair<int, std::string> p;
+    Unpack(Pack(std::make_tuple(4, std::string("four"))), p);
+    EXPECT_EQ(p.second, "four");
+}
+
+TEST(Packing, ChildrenAreSharedNotCopied) {
+    RecursiveAttribute child = Pack(std::vector<long long>(1000, 1));
+    RecursiveAttribute list(std::vector<RecursiveAttribute>{child});
+    EXPECT_EQ(list.elements<RecursiveAttribute>()[0].node(), child.node());
+    RecursiveAttribute copy = Extract<RecursiveAttribute>(list);
+    EXPECT_EQ(copy.node(), list.node());
+}
+
+TEST(RemoteIdentifiers, TextOrderAndEquality) {
+    EXPECT_EQ(RemoteId(7).toString(), "7");
+    EXPECT_EQ(RemoteId(-1).toString(), "-1");
+    EXPECT_EQ(RemoteId(std::string()).toString(), "");
+    EXPECT_EQ(RemoteId().toString(), "RemoteId()");
+    EXPECT_LT(RemoteId(-5), RemoteId(3));
+    EXPECT_LT(RemoteId("7"), RemoteId(7));
+    EXPECT_NE(RemoteId("7"), RemoteId(7));
+    EXPECT_LT(RemoteId("B"), RemoteId("a"));
+    EXPECT_LT(RemoteId("b"), RemoteId("ba"));
+    EXPECT_LT(RemoteId("\x7f"), RemoteId("\x80"));  // bytes compare unsigned
+    EXPECT_LT(RemoteId(), RemoteId(std::numeric_limits<long long>::min()));
+    EXPECT_LT(RemoteId(), RemoteId(std::string()));
+    EXPECT_FALSE(RemoteId() < RemoteId());
+    EXPECT_EQ(RemoteId(), RemoteId());
+    EXPECT_NE(RemoteId(), RemoteId(0));
+    EXPECT_THROW(RemoteId("a").asInt64(), std::bad_cast);
+    EXPECT_THROW(RemoteId(1).asString(), std::bad_cast);
+    EXPECT_TRUE(RemoteId(1).isInt64());
+    EXPECT_FALSE(RemoteId().isInt64());
+    EXPECT_FALSE(RemoteId().isString());
+}
+
+TEST(RemoteIdentifiers, PackingAndReading) {
+    EXPECT_THROW(Pack(std::vector<RemoteId>{7, "a"}), std::bad_cast);
+    EXPECT_THROW(Pack(std::vector<RemoteId>{"a", 7}), std::bad_cast);
+
+    RemoteId id;
+    Unpack(Pack(5), id);
+    EXPECT_TRUE(id.empty()) << "an INT32 node leaves the id as it was";
+    Unpack(Pack(9LL), id);
+    EXPECT_EQ(id, RemoteId(9));
+    Unpack(Pack(std::string("s")), id);
+    EXPECT_EQ(id, RemoteId("s"));
+    EXPECT_THROW(Unpack(Pack(std::vector<long long>{}), id), std::out_of_range);
+    EXPECT_EQ(id, RemoteId("s"));
+
+    std::vector<RemoteId> ids;
+    Unpack(Pack(std::vector<std::string>{"x", "y"}), ids);
+    EXPECT_EQ(ids, (std::vector<RemoteId>{"x", "y"}));
+    Unpack(Pack(1.0), ids);
+    EXPECT_EQ(ids.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+"""Command registry: the wire names the emulator serves and their handlers.
+
+Each area module in `lwemu.handlers` has a `register(registry)` function that
+adds its commands (one by one or through an `ObjectClass`) and, where it
+holds equipment, a reset hook that puts that equipment into a fresh store.
+No central switch: a new area is a new module.
+
+A handler is `handler(ctx, args)` where `args` is the argument tree (a LIST)
+and `ctx` a `Context`. It returns the result tree, None for a command
+without result, or an awaitable of either (for commands that answer
+later); it raises `errors.ServerError` to answer with code 101.
+"""
+
+from .store import ObjectClass
+
+
+class Context:
+    """What a handler sees of one request."""
+
+    __slots__ = ('emulation', 'session_id', 'message_id', 'command')
+
+    def __init__(self, emulation, session_id, message_id, command):
+        self.emulation = emulation
+        self.session_id = session_id
+        self.message_id = message_id
+        self.command = command
+
+    @property
+    def store(self):
+        return self.emulation.store
+
+    @property
+    def config(self):
+        return self.emulation.config
+
+
+class Registry:
+    def __init__(self):
+        self.commands = {}
+        self.classes = {}
+        self.reset_hooks = []
+        self.defaults = {}
+
+    def command(self, name, handler=None):
+        """Registers `handler` under `name`; usable as a decorator."""
+        if handler is None:
+            return lambda fn: self.command(name, fn)
+        if name in self.commands:
+            raise ValueError('command already registered: %s' % name)
+        if not callable(handler):
+            raise TypeError('handler of %s is not callable' % name)
+        self.commands[name] = handler
+        return handler
+
+    def object_class(self, cls):
+        if not isinstance(cls, ObjectClass):
+            raise TypeError('expected an ObjectClass')
+        if cls.name in self.classes:
+            raise ValueError('class already registered: %s' % cls.name)
+        self.classes[cls.name] = cls
+        for name, handler in cls.commands():
+            self.command(name, handler)
+        return cls
+
+    def on_reset(self, hook):
+        """`hook(emulation)` runs after every reset, on the fresh store, in
+        registration order (handler modules load in name order)."""
+        self.reset_hooks.append(hook)
+        return hook
+
+    def default_config(self, key, value):
+        """A configuration entry (JSON data) with its default, replaceable
+        through the control channel's reset."""
+        if key in self.defaults:
+            raise ValueError('config key already declared: %s' % key)
+        self.defaults[key] = value

@@ -1,0 +1,298 @@
+"""Transport of the emulated traffic server: the traffic listener, the control
+listener and the process's bounded life.
+
+One asyncio loop on the main thread owns every socket, the `Emulation` and
+its store; nothing else runs. Requests of one connection are read as they
+arrive and never wait for an earlier request's answer; replies leave in the
+order they are produced (a delayed reply lets later ones pass).
+
+Both listeners bind 127.0.0.1 only.
+"""
+
+import asyncio
+import inspect
+import json
+import os
+import sys
+import time
+
+from . import codec
+from .emulation import Emulation, ScriptError, stderr_log
+
+LOOPBACK = '127.0.0.1'
+
+
+class TrafficSession:
+    """One client connection; owned by the loop."""
+
+    def __init__(self, server, session_id, reader, writer):
+        self.server = server
+        self.id = session_id
+        self.reader = reader
+        self.writer = writer
+        self.closed = False
+        self.tasks = set()
+
+    def write(self, data):
+        if not self.closed:
+            self.writer.write(data)
+
+    def close(self):
+        if not self.closed:
+            self.closed = True
+            self.writer.close()
+
+    async def serve(self):
+        emu = self.server.emulation
+        try:
+            while not self.closed:
+                try:
+                    header = await self.reader.readexactly(codec.HEADER_SIZE)
+                except (asyncio.IncompleteReadError, ConnectionError):
+                    return
+                try:
+                    flags, message_id, length = codec.parse_header(header)
+                except codec.FrameError as exc:
+                    emu.frame_error(self.id, str(exc))
+                    return
+                try:
+                    body = await self.reader.readexactly(length)
+                except (asyncio.IncompleteReadError, ConnectionError):
+                    return
+                try:
+                    body = codec.open_body(flags, body)
+                except codec.FrameError as exc:
+                    emu.frame_error(self.id, str(exc))
+                    return
+                plan = emu.accept(self.id, message_id, flags, body)
+                if plan.delay > 0 or plan.action == 'run':
+                    # Handlers may answer later; each request gets its own
+                    # task so the next request is read at once.
+                    task = asyncio.ensure_future(self.carry_out(plan, message_id))
+                    self.tasks.add(task)
+                    task.add_done_callback(self.tasks.discard)
+                else:
+                    await self.carry_out(plan, message_id)
+        finally:
+            self.close()
+            for task in list(self.tasks):
+                task.cancel()
+            emu.session_closed(self.id)
+            self.server.sessions.discard(self)
+
+    async def carry_out(self, plan, message_id):
+        emu = self.server.emulation
+        if plan.delay > 0:
+            await asyncio.sleep(plan.delay)
+        if plan.action == 'none':
+            return
+        if plan.action == 'close':
+            self.close()
+            return
+        frame = plan.frame
+        if plan.action == 'run':
+            try:
+                value = emu.run(plan.ctx, plan.args)
+                if inspect.isawaitable(value):
+                    value = await value
+                tree = emu.result_tree(value)
+            except asyncio.CancelledError:
+                raise
+            except Exception as exc:  # every failure is answered, never dropped
+                tree = emu.error_tree(exc)
+            emu.note_reply(plan.ctx, tree)
+            try:
+                frame = codec.build_frame(codec.encode(tree), message_id)
+            except codec.FrameError as exc:
+                frame = codec.build_frame(codec.encode(
+                    emu.error_tree(exc)), message_id)
+        self.write(frame)
+        if plan.close_after:
+            self.close()
+
+
+class EmulatorServer:
+    def __init__(self, emulation, exit_on_control_close=True, time_limit=600.0,
+                 parent_pid=None, log=stderr_log):
+        self.emulation = emulation
+        self.exit_on_control_close = exit_on_control_close
+        self.time_limit = time_limit
+        self.parent_pid = parent_pid
+        self.log = log
+        self.sessions = set()
+        self.next_session = 1
+        self.controls = set()
+        self.control_seen = False
+        self.journal_changed = None
+        self.stopped = None
+        self.stop_reason = None
+
+    # -- lifecycle ---------------------------------------------------------
+
+    def stop(self, reason):
+        if not self.stopped.is_set():
+            self.stop_reason = reason
+            self.log('stopping: %s' % reason)
+            self.stopped.set()
+
+    async def watchdog(self):
+        deadline = time.monotonic() + self.time_limit
+        original_parent = os.getppid()
+        while not self.stopped.is_set():
+            if time.monotonic() >= deadline:
+                self.stop('time limit of %g s reached' % self.time_limit)
+            elif self.parent_pid is not None and not _alive(self.parent_pid):
+                self.stop('parent %d is gone' % self.parent_pid)
+            elif os.getppid() != original_parent:
+                self.stop('parent process is gone')
+            try:
+                await asyncio.wait_for(self.stopped.wait(), 0.2)
+            except asyncio.TimeoutError:
+                pass
+
+    async def run(self, port=0, control_port=0, announce=None):
+        self.stopped = asyncio.Event()
+        self.journal_changed = asyncio.Event()
+        self.emulation.journal_listeners.append(lambda entry: self.journal_changed.set())
+        traffic = await asyncio.start_server(self.on_traffic, LOOPBACK, port)
+        control = await asyncio.start_server(self.on_control, LOOPBACK, control_port)
+        ports = {'port': traffic.sockets[0].getsockname()[1],
+                 'control': control.sockets[0].getsockname()[1],
+                 'pid': os.getpid()}
+        if announce:
+            announce(ports)
+        watchdog = asyncio.ensure_future(self.watchdog())
+        await self.stopped.wait()
+        watchdog.cancel()
+        traffic.close()
+        control.close()
+        for session in list(self.sessions):
+            session.close()
+        for writer in list(self.controls):
+            writer.close()
+        return self.stop_reason
+
+    # -- traffic -----------------------------------------------------------
+
+    async def on_traffic(self, reader, writer):
+        session = TrafficSession(self, self.next_session, reader, writer)
+        self.next_session += 1
+        self.sessions.add(session)
+        await session.serve()
+
+    # -- control -----------------------------------------------------------
+
+    async def on_control(self, reader, writer):
+        self.controls.add(writer)
+        self.control_seen = True
+        try:
+            while True:
+                line = await reader.readline()
+                if not line:
+                    break
+                try:
+                    request = json.loads(line)
+                    if not isinstance(request, dict):
+                        raise ValueError('request must be a JSON object')
+                    response = await self.control(request)
+                    response['ok'] = True
+                except (ValueError, KeyError, TypeError, ScriptError) as exc:
+                    response = {'ok': False, 'error': '%s: %s' % (type(exc).__name__, exc)}
+                writer.write(json.dumps(response).encode('utf-8') + b'\n')
+                if response.get('shutdown'):
+                    self.stop('shutdown requested')
+        except ConnectionError:
+            pass
+        finally:
+            self.controls.discard(writer)
+            writer.close()
+            if self.exit_on_control_close and not self.controls:
+                self.stop('control connection closed')
+
+    async def control(self, request):
+        emu = self.emulation
+        op = request.get('op')
+        if op == 'ping':
+            return {'port_sessions': len(self.sessions)}
+        if op == 'script':
+            spec = dict(request)
+            command = spec.pop('command')
+            emu.add_script(command, spec)
+            return {}
+        if op == 'clear_scripts':
+            emu.clear_scripts(request.get('command'))
+            return {}
+        if op == 'journal':
+            entries = _matching(emu.journal, request.get('command'))
+            if request.get('clear'):
+                emu.journal.clear()
+            return {'journal': entries}
+        if op == 'wait':
+            return await self.wait(int(request['count']), request.get('command'),
+                                   float(request.get('timeout', 10)))
+        if op == 'commands':
+            return {'commands': emu.command_names()}
+        if op == 'edit_commands':
+            names = emu.edit_commands(request.get('drop', ()), request.get('add', ()),
+                                      bool(request.get('restore')))
+            return {'commands': names}
+        if op == 'objects':
+            return {'objects': [o.to_json() for o in emu.store.objects(request.get('class'))]}
+        if op == 'config':
+            return {'config': emu.config}
+        if op == 'reset':
+            emu.reset(request.get('config'))
+            if request.get('close_connections'):
+                for session in list(self.sessions):
+                    session.close()
+            return {}
+        if op == 'shutdown':
+            return {'shutdown': True}
+        raise ValueError('unknown op %r' % (op,))
+
+    async def wait(self, count, command, timeout):
+        """Until `count` journal entries (of `command`, if given) exist."""
+        deadline = time.monotonic() + timeout
+        while True:
+            entries = _matching(self.emulation.journal, command)
+            if len(entries) >= count:
+                return {'journal': entries}
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise ValueError('timeout: %d of %d requests%s arrived' % (
+                    len(entries), count, ' of %s' % command if command else ''))
+            self.journal_changed.clear()
+            try:
+                await asyncio.wait_for(self.journal_changed.wait(), remaining)
+            except asyncio.TimeoutError:
+                pass
+
+
+def _matching(journal, command):
+    return [e for e in journal if command is None or e['command'] == command]
+
+
+def _alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
+def serve(port=0, control_port=0, exit_on_control_close=True, time_limit=600.0,
+          parent_pid=None, ids='int', verbose=False, out=sys.stdout):
+    """Runs the emulator until one of its ends; prints the ports as the first
+    line of `out`. Returns the reason it stopped."""
+    log = stderr_log if verbose else (lambda text: None)
+    emulation = Emulation(log=stderr_log)
+    emulation.reset({'ids': ids})
+    server = EmulatorServer(emulation, exit_on_control_close, time_limit, parent_pid, log)
+
+    def announce(ports):
+        out.write(json.dumps(ports) + '\n')
+        out.flush()
+
+    return asyncio.run(server.run(port, control_port, announce))
