@@ -35,10 +35,13 @@ def main(argv=None):
                         help='form of the remote identifiers handed out (default: int)')
     parser.add_argument('--verbose', action='store_true', help='log lifecycle events on stderr')
     args = parser.parse_args(argv)
-    reason = serve(port=args.port, control_port=args.control_port,
-                   exit_on_control_close=not args.keep_after_control,
-                   time_limit=args.time_limit, parent_pid=args.parent_pid,
-                   ids=args.ids, verbose=args.verbose)
+    try:
+        reason = serve(port=args.port, control_port=args.control_port,
+                       exit_on_control_close=not args.keep_after_control,
+                       time_limit=args.time_limit, parent_pid=args.parent_pid,
+                       ids=args.ids, verbose=args.verbose)
+    except KeyboardInterrupt:
+        return 130
     if args.verbose:
         sys.stderr.write('lwemu: exit (%s)\n' % reason)
     return 0

@@ -31,15 +31,15 @@ class Script:
     """One scripted answer to a command, used `times` times (None: until
     cleared)."""
 
-    def __init__(self, spec):
-        kind = spec.get('kind')
+    def __init__(self, fields):
+        kind = fields.get('kind')
         if kind not in SCRIPT_KINDS:
             raise ScriptError('kind must be one of %s' % ', '.join(SCRIPT_KINDS))
         self.kind = kind
-        self.delay = float(spec.get('delay') or 0)
+        self.delay = float(fields.get('delay') or 0)
         if self.delay < 0:
             raise ScriptError('delay must not be negative')
-        times = spec.get('times', 1)
+        times = fields.get('times', 1)
         if times is not None and (not isinstance(times, int) or times < 1):
             raise ScriptError('times must be a positive integer or null')
         self.times = times
@@ -47,20 +47,20 @@ class Script:
         self.raw = None   # how, data for malformed
         try:
             if kind == 'value':
-                self.tree = codec.ok_reply(codec.from_json(spec['value']) if 'value' in spec else None)
+                self.tree = codec.ok_reply(codec.from_json(fields['value']) if 'value' in fields else None)
             elif kind == 'error':
-                names = errors.names_of(spec.get('names', 'TechnicalError'))
-                self.tree = codec.error_reply(names, spec.get('message', ''))
+                names = errors.names_of(fields.get('names', 'TechnicalError'))
+                self.tree = codec.error_reply(names, fields.get('message', ''))
             elif kind == 'code':
-                payload = codec.from_json(spec['payload']) if 'payload' in spec else None
-                self.tree = codec.reply_tree(int(spec['code']), payload)
+                payload = codec.from_json(fields['payload']) if 'payload' in fields else None
+                self.tree = codec.reply_tree(int(fields['code']), payload)
             elif kind == 'tree':
-                self.tree = codec.from_json(spec['tree'])
+                self.tree = codec.from_json(fields['tree'])
             elif kind == 'malformed':
-                how = spec.get('how', 'body')
+                how = fields.get('how', 'body')
                 if how not in MALFORMED:
                     raise ScriptError('how must be one of %s' % ', '.join(MALFORMED))
-                self.raw = (how, bytes.fromhex(spec.get('data', '')))
+                self.raw = (how, bytes.fromhex(fields.get('data', '')))
         except (KeyError, TypeError, ValueError) as exc:
             if isinstance(exc, ScriptError):
                 raise
@@ -98,7 +98,7 @@ def malformed_frame(how, data, message_id):
 
 class Plan:
     """What the transport does with one request: after `delay` seconds,
-    either write `frame` bytes, run the handler (`run` is set), send
+    either write `frame` bytes, run the handler (action "run"), send
     nothing, or close the connection."""
 
     __slots__ = ('delay', 'action', 'frame', 'ctx', 'args', 'close_after')
@@ -180,8 +180,8 @@ class Emulation:
             self.dropped.discard(name)
         return self.command_names()
 
-    def add_script(self, command, spec):
-        script = Script(spec)
+    def add_script(self, command, fields):
+        script = Script(fields)
         self.scripts.setdefault(command, []).append(script)
         return script
 

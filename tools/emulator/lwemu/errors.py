@@ -49,13 +49,13 @@ def chain(name):
     return list(reversed(names))
 
 
-def names_of(spec):
+def names_of(given):
     """A name list from a test's description: a single name is expanded to
     its chain, a list is taken as it is (so a test can send any list, an
     empty or unusual one included)."""
-    if isinstance(spec, str):
-        return chain(spec)
-    return [str(n) for n in spec]
+    if isinstance(given, str):
+        return chain(given)
+    return [str(n) for n in given]
 
 
 class ServerError(Exception):

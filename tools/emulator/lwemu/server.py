@@ -20,6 +20,7 @@ from . import codec
 from .emulation import Emulation, ScriptError, stderr_log
 
 LOOPBACK = '127.0.0.1'
+CONTROL_LINE_LIMIT = 256 * 1024 * 1024  # one JSON request may carry a large tree
 
 
 class TrafficSession:
@@ -65,14 +66,10 @@ class TrafficSession:
                     emu.frame_error(self.id, str(exc))
                     return
                 plan = emu.accept(self.id, message_id, flags, body)
-                if plan.delay > 0 or plan.action == 'run':
-                    # Handlers may answer later; each request gets its own
-                    # task so the next request is read at once.
-                    task = asyncio.ensure_future(self.carry_out(plan, message_id))
-                    self.tasks.add(task)
-                    task.add_done_callback(self.tasks.discard)
+                if plan.delay > 0:
+                    self.spawn(self.later(plan, message_id))
                 else:
-                    await self.carry_out(plan, message_id)
+                    self.carry_out(plan, message_id)
         finally:
             self.close()
             for task in list(self.tasks):
@@ -80,35 +77,63 @@ class TrafficSession:
             emu.session_closed(self.id)
             self.server.sessions.discard(self)
 
-    async def carry_out(self, plan, message_id):
-        emu = self.server.emulation
-        if plan.delay > 0:
-            await asyncio.sleep(plan.delay)
+    def spawn(self, coroutine):
+        # A request that answers later gets a task of its own, so that the
+        # next request is read at once; closing the session cancels it.
+        task = asyncio.ensure_future(coroutine)
+        self.tasks.add(task)
+        task.add_done_callback(self.tasks.discard)
+
+    async def later(self, plan, message_id):
+        await asyncio.sleep(plan.delay)
+        self.carry_out(plan, message_id)
+
+    def carry_out(self, plan, message_id):
+        """Acts on a plan now. Handlers that return a value are answered
+        before the next request is looked at, which keeps their replies in
+        arrival order; awaitable results are answered when they complete."""
         if plan.action == 'none':
             return
         if plan.action == 'close':
             self.close()
             return
-        frame = plan.frame
         if plan.action == 'run':
+            emu = self.server.emulation
             try:
                 value = emu.run(plan.ctx, plan.args)
-                if inspect.isawaitable(value):
-                    value = await value
-                tree = emu.result_tree(value)
-            except asyncio.CancelledError:
-                raise
             except Exception as exc:  # every failure is answered, never dropped
-                tree = emu.error_tree(exc)
-            emu.note_reply(plan.ctx, tree)
-            try:
-                frame = codec.build_frame(codec.encode(tree), message_id)
-            except codec.FrameError as exc:
-                frame = codec.build_frame(codec.encode(
-                    emu.error_tree(exc)), message_id)
-        self.write(frame)
+                self.answer(plan, message_id, error=exc)
+                return
+            if inspect.isawaitable(value):
+                self.spawn(self.await_answer(plan, message_id, value))
+            else:
+                self.answer(plan, message_id, value=value)
+            return
+        self.write(plan.frame)
         if plan.close_after:
             self.close()
+
+    async def await_answer(self, plan, message_id, awaitable):
+        try:
+            value = await awaitable
+        except asyncio.CancelledError:
+            raise
+        except Exception as exc:
+            self.answer(plan, message_id, error=exc)
+        else:
+            self.answer(plan, message_id, value=value)
+
+    def answer(self, plan, message_id, value=None, error=None):
+        emu = self.server.emulation
+        try:
+            tree = emu.error_tree(error) if error is not None else emu.result_tree(value)
+            frame = codec.build_frame(codec.encode(tree), message_id)
+        except (codec.FrameError, TypeError, ValueError) as exc:
+            # A result that cannot be sent is still answered.
+            tree = emu.error_tree(exc)
+            frame = codec.build_frame(codec.encode(tree), message_id)
+        emu.note_reply(plan.ctx, tree)
+        self.write(frame)
 
 
 class EmulatorServer:
@@ -124,10 +149,15 @@ class EmulatorServer:
         self.controls = set()
         self.control_seen = False
         self.journal_changed = None
+        self.loop = None
         self.stopped = None
         self.stop_reason = None
 
     # -- lifecycle ---------------------------------------------------------
+
+    def stop_threadsafe(self, reason):
+        """`stop` for callers outside the loop's thread."""
+        self.loop.call_soon_threadsafe(self.stop, reason)
 
     def stop(self, reason):
         if not self.stopped.is_set():
@@ -151,11 +181,13 @@ class EmulatorServer:
                 pass
 
     async def run(self, port=0, control_port=0, announce=None):
+        self.loop = asyncio.get_running_loop()
         self.stopped = asyncio.Event()
         self.journal_changed = asyncio.Event()
         self.emulation.journal_listeners.append(lambda entry: self.journal_changed.set())
         traffic = await asyncio.start_server(self.on_traffic, LOOPBACK, port)
-        control = await asyncio.start_server(self.on_control, LOOPBACK, control_port)
+        control = await asyncio.start_server(self.on_control, LOOPBACK, control_port,
+                                             limit=CONTROL_LINE_LIMIT)
         ports = {'port': traffic.sockets[0].getsockname()[1],
                  'control': control.sockets[0].getsockname()[1],
                  'pid': os.getpid()}
@@ -215,9 +247,9 @@ class EmulatorServer:
         if op == 'ping':
             return {'port_sessions': len(self.sessions)}
         if op == 'script':
-            spec = dict(request)
-            command = spec.pop('command')
-            emu.add_script(command, spec)
+            fields = dict(request)
+            command = fields.pop('command')
+            emu.add_script(command, fields)
             return {}
         if op == 'clear_scripts':
             emu.clear_scripts(request.get('command'))

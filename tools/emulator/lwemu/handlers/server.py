@@ -47,16 +47,16 @@ PHYSICAL_FIELDS = ('type', 'link', 'mac', 'vendor', 'product')
 def build_equipment(emulation):
     store = emulation.store
     server = store.create('Server')
-    for spec in emulation.config['equipment']:
-        if not isinstance(spec, dict):
+    for entry in emulation.config['equipment']:
+        if not isinstance(entry, dict):
             raise ValueError('equipment entries must be objects')
         physical = store.create('PhysicalInterface', parent=server.id)
         for field in PHYSICAL_FIELDS:
-            physical.data[field] = str(spec.get(field, ''))
-        for interface_spec in spec.get('interfaces', []):
+            physical.data[field] = str(entry.get(field, ''))
+        for member in entry.get('interfaces', []):
             interface = store.create('Interface', parent=physical.id)
-            interface.data['speed'] = int(interface_spec.get('speed', 1000000000))
-            interface.data['switch'] = int(interface_spec.get('switch', 1))
+            interface.data['speed'] = int(member.get('speed', 1000000000))
+            interface.data['switch'] = int(member.get('switch', 1))
     service = emulation.config['service']
     unknown = set(service) - set(DEFAULT_SERVICE)
     if unknown:

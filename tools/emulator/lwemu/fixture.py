@@ -1,0 +1,248 @@
+"""Test-side handle of an emulator process, and the pytest fixture.
+
+The emulator must run in a process of its own: a `_loadweaver` call holds
+the Python interpreter lock while it waits for its reply, so a server thread
+inside the test process could never answer.
+
+    from lwemu.fixture import emulator          # in a conftest.py
+    def test_x(emulator):
+        emulator.reply_error('Server.GetVersion', 'InvalidConfig', 'no')
+        ... connect to 127.0.0.1:emulator.port ...
+        [req] = emulator.journal('Server.GetVersion')
+
+Trees are `lwemu.codec.Node` values (`codec.L`, `codec.I32`, `codec.I64`,
+`codec.DBL`, `codec.STR`); the journal gives them back the same way.
+"""
+
+import json
+import os
+import selectors
+import socket
+import subprocess
+import sys
+import time
+
+from . import codec
+
+EMULATOR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+class EmulatorError(Exception):
+    """The control channel refused a request."""
+
+
+class Request:
+    """One journal entry: a request in arrival order."""
+
+    __slots__ = ('seq', 'conn', 'id', 'command', 'args', 'flags', 'error', 'reply')
+
+    def __init__(self, entry):
+        self.seq = entry['seq']
+        self.conn = entry['conn']
+        self.id = entry['id']
+        self.command = entry['command']
+        self.args = codec.from_json(entry['args']) if entry['args'] is not None else None
+        self.flags = entry['flags']
+        self.error = entry['error']
+        self.reply = entry['reply']
+
+    def __repr__(self):
+        if self.command is None:
+            return 'Request(#%d conn=%s error=%r)' % (self.seq, self.conn, self.error)
+        return 'Request(#%d conn=%s id=%s %s %r)' % (self.seq, self.conn, self.id,
+                                                      self.command, self.args)
+
+
+def _tree(value):
+    return value if isinstance(value, dict) else codec.to_json(value)
+
+
+class Emulator:
+    """A running emulator process and its control connection."""
+
+    def __init__(self, proc, port, control_port):
+        self.proc = proc
+        self.pid = proc.pid
+        self.port = port
+        self.control_port = control_port
+        self._control = socket.create_connection(('127.0.0.1', control_port), timeout=30)
+        self._lines = self._control.makefile('rb')
+
+    @classmethod
+    def start(cls, time_limit=600, ids='int', python=None, extra_args=(), startup_timeout=15):
+        env = dict(os.environ)
+        env['PYTHONPATH'] = EMULATOR_DIR + (os.pathsep + env['PYTHONPATH'] if env.get('PYTHONPATH') else '')
+        command = [python or sys.executable, '-m', 'lwemu', '--parent-pid', str(os.getpid()),
+                   '--time-limit', str(time_limit), '--ids', ids] + list(extra_args)
+        proc = subprocess.Popen(command, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, env=env)
+        try:
+            line = _read_line(proc, startup_timeout)
+            ports = json.loads(line)
+            return cls(proc, ports['port'], ports['control'])
+        except BaseException:
+            _end(proc)
+            raise
+
+    def stop(self):
+        """Closing the control connection ends the emulator; if it has not
+        gone shortly after, it is terminated by its process id."""
+        try:
+            self._lines.close()
+            self._control.close()
+        except OSError:
+            pass
+        _end(self.proc)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    # -- control requests ----------------------------------------------------
+
+    def request(self, op, **fields):
+        fields['op'] = op
+        self._control.sendall(json.dumps(fields).encode('utf-8') + b'\n')
+        line = self._lines.readline()
+        if not line:
+            raise EmulatorError('emulator closed the control connection')
+        response = json.loads(line)
+        if not response.pop('ok'):
+            raise EmulatorError(response['error'])
+        return response
+
+    def script(self, command, kind, times=1, delay=0, **fields):
+        """Adds a scripted answer for `command` (used `times` times, None:
+        until cleared; scripts of one command are used in the order added)."""
+        self.request('script', command=command, kind=kind, times=times, delay=delay, **fields)
+
+    def reply(self, command, value=None, **kw):
+        """Code 100 with `value` (a tree; None: the empty default node)."""
+        if value is not None:
+            kw['value'] = _tree(value)
+        self.script(command, 'value', **kw)
+
+    def reply_error(self, command, names='TechnicalError', message='', **kw):
+        """Code 101. `names` as a text is expanded to the error's full chain
+        ("BadIPv4Address" gives DomainError, ConfigError, BadIPAddress,
+        BadIPv4Address); a list is sent exactly as given."""
+        self.script(command, 'error', names=names, message=message, **kw)
+
+    def reply_code(self, command, code, payload=None, **kw):
+        if payload is not None:
+            kw['payload'] = _tree(payload)
+        self.script(command, 'code', code=code, **kw)
+
+    def reply_tree(self, command, tree, **kw):
+        """Any reply tree, for example a LIST with the code only."""
+        self.script(command, 'tree', tree=_tree(tree), **kw)
+
+    def reply_malformed(self, command, how='body', data=b'', **kw):
+        """A broken reply frame: 'body' (not a message), 'version',
+        'options', 'short_length', 'huge_length', 'compression' (flag set,
+        body not zlib), 'truncated' (then closes), 'bytes' (`data` as is)."""
+        self.script(command, 'malformed', how=how, data=bytes(data).hex(), **kw)
+
+    def no_reply(self, command, **kw):
+        self.script(command, 'none', **kw)
+
+    def close_on(self, command, **kw):
+        """Closes the client's connection instead of answering."""
+        self.script(command, 'close', **kw)
+
+    def delay(self, command, seconds, **kw):
+        """Answers normally, `seconds` later."""
+        self.script(command, 'default', delay=seconds, **kw)
+
+    def clear_scripts(self, command=None):
+        self.request('clear_scripts', command=command)
+
+    def journal(self, command=None, clear=False):
+        """Requests in arrival order (of one command, if given)."""
+        return [Request(e) for e in self.request('journal', command=command, clear=clear)['journal']]
+
+    def wait_requests(self, count, command=None, timeout=10):
+        """Blocks until `count` requests (of `command`) arrived; returns them.
+        Raises EmulatorError after `timeout` seconds."""
+        entries = self.request('wait', count=count, command=command, timeout=timeout)['journal']
+        return [Request(e) for e in entries]
+
+    def commands(self):
+        return self.request('commands')['commands']
+
+    def drop_commands(self, *names):
+        """Removes names from the handshake list; requests for them are then
+        answered as unknown commands."""
+        return self.request('edit_commands', drop=list(names))['commands']
+
+    def add_commands(self, *names):
+        return self.request('edit_commands', add=list(names))['commands']
+
+    def restore_commands(self):
+        return self.request('edit_commands', restore=True)['commands']
+
+    def objects(self, cls=None):
+        """The store's objects (as dicts: id, id_kind, class, parent, owner,
+        attrs as trees in JSON form, data)."""
+        return self.request('objects', **{'class': cls})['objects']
+
+    def config(self):
+        return self.request('config')['config']
+
+    def reset(self, ids='int', close_connections=False, **config):
+        """Fresh store, journal, scripts and handshake list. `ids` is 'int'
+        or 'string'; `equipment=[...]` and `service={...}` replace the
+        emulated equipment (see handlers/server.py for the layout)."""
+        config['ids'] = ids
+        self.request('reset', config=config, close_connections=close_connections)
+
+
+def _read_line(proc, timeout):
+    selector = selectors.DefaultSelector()
+    selector.register(proc.stdout, selectors.EVENT_READ)
+    deadline = time.monotonic() + timeout
+    data = b''
+    try:
+        while not data.endswith(b'\n'):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not selector.select(remaining):
+                raise EmulatorError('emulator did not report its ports')
+            chunk = os.read(proc.stdout.fileno(), 4096)
+            if not chunk:
+                raise EmulatorError('emulator exited with %s before reporting its ports' % proc.wait())
+            data += chunk
+    finally:
+        selector.close()
+    return data.decode('utf-8').splitlines()[0]
+
+
+def _end(proc, grace=5):
+    """Waits for the emulator to go; terminates it by its pid if it does not."""
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        proc.terminate()
+        try:
+            proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    if proc.stdout:
+        proc.stdout.close()
+
+
+try:
+    import pytest
+except ImportError:  # the fixture is optional; the Emulator class is not
+    pytest = None
+
+if pytest is not None:
+    @pytest.fixture
+    def emulator():
+        """A fresh emulator process per test, stopped afterwards."""
+        emu = Emulator.start()
+        try:
+            yield emu
+        finally:
+            emu.stop()
