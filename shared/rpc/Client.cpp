@@ -1,0 +1,381 @@
+#include "rpc/Client.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "rpc/Logging.h"
+#include "rpc/MessageClient.h"
+
+namespace Quandrel {
+namespace RPC {
+
+namespace asio = boost::asio;
+using MessageProtocol::Message;
+using MessageProtocol::MessageClient;
+
+// ---------------------------------------------------------------- errors
+
+Client::ConnectionError::ConnectionError(const std::string& host, int port) : ConnectionError(host, port, NoName()) {
+    addTypeName("ConnectionError");
+}
+Client::ConnectionError::ConnectionError(const std::string& host, int port, NoName) {
+    setMessage(host + ":" + std::to_string(port));
+}
+Client::ConnectionTimeout::ConnectionTimeout(const std::string& host, int port) : ConnectionError(host, port) {
+    addTypeName("ConnectionTimeout");
+}
+Client::BadResultCode::BadResultCode(int code) {
+    setMessage(std::to_string(static_cast<std::uint32_t>(code)));
+    addTypeName("BadResultCode");
+}
+
+namespace Detail {
+
+// Times one request: "RPC: <name> <microseconds> us" at INFO when its reply
+// or error arrives.
+class Benchmark {
+public:
+    explicit Benchmark(std::string name) : name_(std::move(name)), start_(std::chrono::system_clock::now()) {}
+    Benchmark(const Benchmark&) = delete;
+    ~Benchmark() {
+        if (!reported_) report();
+    }
+    void report() {
+        reported_ = true;
+        if (!Logging::Detail::IsAllowed(Logging::INFO)) return;
+        const auto elapsed = std::chrono::system_clock::now() - start_;
+        QLOG(Logging::INFO) << "RPC: " << name_ << " "
+                            << std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1000 << " us";
+    }
+
+private:
+    std::string name_;
+    std::chrono::system_clock::time_point start_;
+    bool reported_ = false;
+};
+
+}  // namespace Detail
+
+// ---------------------------------------------------------------- Impl
+
+// Ownership and threads: callers touch only the hand-over state (under
+// handoverMutex_) and the mapper (under mapperMutex_). The message client,
+// its socket and tables belong to the I/O thread. Members are ordered so that
+// destruction releases the message client before the loop it refers to.
+class Client::Impl {
+public:
+    struct Outgoing {
+        std::string frame;  // HeaderSize bytes of room, then the body
+        MessageClient::Callback callback;
+        bool persistent = false;
+        std::shared_ptr<std::promise<std::uint32_t>> sent;  // persistent requests only
+    };
+
+    std::string host_;
+    std::uint16_t port_ = 0;
+
+    mutable std::mutex mapperMutex_;
+    std::shared_ptr<const ExceptionMapper> mapper_ = std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper);
+
+    asio::io_context loop_{1};
+    std::shared_ptr<MessageClient> messageClient_;
+    std::set<std::string> commands_;
+
+    // Hand-over from callers to the I/O thread. Testing `stopped_` and
+    // queueing happen under one lock, so no request can slip in after the
+    // loop stopped taking work and wait for ever.
+    std::mutex handoverMutex_;
+    bool stopped_ = false;
+    bool drainPosted_ = false;
+    std::vector<Outgoing> outbox_;
+
+    std::thread thread_;
+
+    std::shared_ptr<const ExceptionMapper> mapper() const {
+        std::lock_guard<std::mutex> lock(mapperMutex_);
+        return mapper_;
+    }
+
+    [[noreturn]] void rethrowMapped() const {
+        auto m = mapper();
+        if (!*m) throw std::bad_function_call();
+        (*m)();
+        throw;
+    }
+
+    // The exception that leaves the mapper for `e`.
+    template <class E>
+    std::exception_ptr mapped(const E& e) const {
+        try {
+            throw e;
+        } catch (...) {
+            try {
+                rethrowMapped();
+            } catch (...) {
+                return std::current_exception();
+            }
+        }
+    }
+
+    static std::string reservedFrame(const std::string& name, const RecursiveAttribute& arguments) {
+        std::string frame(Message::HeaderSize, '\0');
+        RecursiveAttribute request(std::vector<RecursiveAttribute>{Pack(name), arguments});
+        std::string body;
+        Serialize(request, body);
+        frame.append(body);
+        return frame;
+    }
+
+    // Queues a request for the I/O thread; false when the loop has stopped.
+    bool handOver(Outgoing&& request) {
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        if (stopped_) return false;
+        outbox_.push_back(std::move(request));
+        if (!drainPosted_) {
+            drainPosted_ = true;
+            asio::post(loop_, [this] { drain(); });
+        }
+        return true;
+    }
+
+    // I/O thread: hands every queued request to the framed connection.
+    void drain() {
+        std::vector<Outgoing> batch;
+        {
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            batch.swap(outbox_);
+            drainPosted_ = false;
+        }
+        for (auto& request : batch) {
+            try {
+                std::uint32_t id = messageClient_->send(std::move(request.frame), request.callback, request.persistent);
+                if (request.sent) request.sent->set_value(id);
+            } catch (const MessageClient::ConnectionError& e) {
+                fail(request, mapped(Client::ConnectionError(e.host(), e.port())));
+            } catch (...) {
+                fail(request, std::current_exception());
+            }
+        }
+    }
+
+    static void fail(Outgoing& request, std::exception_ptr error) {
+        if (request.sent)
+            request.sent->set_exception(error);
+        else if (request.callback)
+            request.callback(Expected<std::string>(error));
+    }
+
+    // I/O thread, after a loss: no request is taken from now on, and those
+    // handed over but not yet sent fail like requests made after the loss.
+    void onLoss() {
+        std::vector<Outgoing> left;
+        {
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            stopped_ = true;
+            left.swap(outbox_);
+        }
+        for (auto& request : left) fail(request, mapped(Client::ConnectionError(host_, port_)));
+    }
+
+    std::future<std::string> send(const std::string& name, const RecursiveAttribute& arguments, bool useMapper) {
+        auto promise = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> future = promise->get_future();
+        Outgoing request;
+        request.frame = reservedFrame(name, arguments);
+        auto benchmark = std::make_shared<Detail::Benchmark>(name);
+        request.callback = [promise, benchmark](Expected<std::string> reply) {
+            benchmark->report();
+            if (reply.valid())
+                promise->set_value(std::move(reply.get()));
+            else
+                promise->set_exception(reply.error());
+        };
+        if (!handOver(std::move(request))) {
+            Client::ConnectionError error(host_, port_);
+            promise->set_exception(useMapper ? mapped(error) : std::make_exception_ptr(error));
+        }
+        return future;
+    }
+
+    std::uint32_t sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
+                                             MessageClient::Callback callback) {
+        Outgoing request;
+        request.frame = reservedFrame(name, arguments);
+        request.callback = std::move(callback);
+        request.persistent = true;
+        request.sent = std::make_shared<std::promise<std::uint32_t>>();
+        auto sent = request.sent->get_future();
+        if (!handOver(std::move(request))) throw Client::ConnectionError(host_, port_);
+        return sent.get();
+    }
+
+    void removePersistentCallback(std::uint32_t id) {
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        if (stopped_) return;
+        auto client = messageClient_;
+        asio::post(loop_, [client, id] { client->removePersistentCallback(id); });
+    }
+
+    void runLoop() {
+        for (;;) {
+            try {
+                loop_.run();
+                return;
+            } catch (const std::exception& e) {
+                // A handler must never end the process: treat it as a loss.
+                QLOG(Logging::ERROR) << "RPC: unexpected exception on the I/O thread: " << e.what();
+            } catch (...) {
+                QLOG(Logging::ERROR) << "RPC: unexpected exception on the I/O thread: unknown exception";
+            }
+            try {
+                messageClient_->handle_error();
+            } catch (...) {
+            }
+        }
+    }
+
+    // Closes the connection (waiting at most 4 seconds for the I/O thread to
+    // carry the close out), stops the loop and joins the thread. Whatever is
+    // still waiting afterwards fails with the connection error.
+    void stop() {
+        bool wasStopped;
+        {
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            wasStopped = stopped_;
+            stopped_ = true;
+        }
+        if (!wasStopped && thread_.joinable()) {
+            auto closed = std::make_shared<std::promise<void>>();
+            auto done = closed->get_future();
+            auto client = messageClient_;
+            asio::post(loop_, [client, closed] {
+                try {
+                    client->handle_error();
+                    closed->set_value();
+                } catch (...) {
+                    closed->set_exception(std::current_exception());
+                }
+            });
+            done.wait_until(std::chrono::system_clock::now() + std::chrono::seconds(4));
+        }
+        loop_.stop();
+        if (thread_.joinable()) thread_.join();
+        // The I/O thread is gone: fail what it never got to.
+        for (auto& request : outbox_) fail(request, std::make_exception_ptr(Client::ConnectionError(host_, port_)));
+        outbox_.clear();
+        if (messageClient_) messageClient_->handle_error();
+    }
+};
+
+// ---------------------------------------------------------------- Client
+
+Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) : impl_(new Impl) {
+    impl_->host_ = host;
+    impl_->port_ = port;
+    if (timeoutSeconds < 1) timeoutSeconds = 10;
+    try {
+        impl_->messageClient_ = MessageClient::Create(impl_->loop_, host, port, timeoutSeconds);
+    } catch (const MessageClient::ConnectionTimeout& e) {
+        throw ConnectionTimeout(e.host(), e.port());
+    } catch (const MessageClient::ConnectionError& e) {
+        throw ConnectionError(e.host(), e.port());
+    }
+    Impl* impl = impl_.get();
+    impl_->messageClient_->setLossHandler([impl] { impl->onLoss(); });
+    impl_->loop_.restart();
+    impl_->thread_ = std::thread([impl] { impl->runLoop(); });
+
+    try {
+        auto raw = impl_->send(Detail::GetTypeName(Identity<Detail::GetCommands>()),
+                               RecursiveAttribute(std::vector<RecursiveAttribute>{}), false);
+        auto names = deserialize_maybe_result<std::vector<std::string>>(raw.get());
+        impl_->commands_.insert(names.begin(), names.end());
+    } catch (...) {
+        impl_->stop();
+        throw;
+    }
+}
+
+Client::~Client() {
+    try {
+        impl_->stop();
+    } catch (...) {
+    }
+}
+
+bool Client::hasCommandImpl(const std::string& name) const { return impl_->commands_.count(name) != 0; }
+
+std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& arguments) const {
+    if (!hasCommandImpl(name)) {
+        std::promise<std::string> failed;
+        try {
+            throw UnknownCommand(name);
+        } catch (...) {
+            try {
+                rethrow_mapped_exception();
+            } catch (...) {
+                failed.set_exception(std::current_exception());
+            }
+        }
+        return failed.get_future();
+    }
+    return impl_->send(name, arguments, true);
+}
+
+void Client::sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const {
+    if (hasCommandImpl(name)) impl_->send(name, arguments, false);
+}
+
+std::uint32_t Client::sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
+                                                     std::function<void(Expected<std::string>)> callback) const {
+    return impl_->sendWithPersistentCallback(name, arguments, std::move(callback));
+}
+
+void Client::removePersistentCallback(std::uint32_t id) const { impl_->removePersistentCallback(id); }
+
+Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) const {
+    auto next = std::make_shared<const ExceptionMapper>(std::move(mapper));
+    std::lock_guard<std::mutex> lock(impl_->mapperMutex_);
+    ExceptionMapper previous = *impl_->mapper_;
+    impl_->mapper_ = std::move(next);
+    return previous;
+}
+
+void Client::setDefaultExceptionMapper() const { setExceptionMapper(&Client::DefaultExceptionMapper); }
+
+void Client::rethrow_mapped_exception() const { impl_->rethrowMapped(); }
+
+void Client::DefaultExceptionMapper() { throw; }
+
+RecursiveAttribute Client::decodeReply(const std::string& body) const {
+    RecursiveAttribute reply;
+    Deserialize(body, reply);
+    const auto& elements = reply.elements<RecursiveAttribute>();
+    const int code = Extract<int>(elements.at(0));
+    const RecursiveAttribute& payload = elements.at(1);
+    if (code == RESULT_SUCCESS) return payload;
+    if (code == RESULT_EXCEPTION) {
+        Exception error = Extract<Exception>(payload);
+        try {
+            throw error;
+        } catch (...) {
+            rethrow_mapped_exception();
+        }
+    }
+    throw BadResultCode(code);
+}
+
+Client::ScopedExceptionMapper::ScopedExceptionMapper(const Client& client, ExceptionMapper mapper)
+    : client_(client), previous_(client.setExceptionMapper(std::move(mapper))) {}
+
+Client::ScopedExceptionMapper::~ScopedExceptionMapper() {
+    // noexcept: a failure to restore ends the process.
+    client_.setExceptionMapper(std::move(previous_));
+}
+
+}  // namespace RPC
+}  // namespace Quandrel

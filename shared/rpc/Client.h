@@ -1,0 +1,157 @@
+#pragma once
+// One connection to one server process.
+//
+// Threads: any number of threads may call one Client at once (the script's
+// thread, packet-dump download threads, tunnel threads). Each Client owns one
+// I/O thread that does all socket work; callers serialise their requests,
+// hand them over and block on a future until the reply arrives. There is no
+// time-out, and a lost connection is never re-established.
+#include <functional>
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "rpc/Command.h"
+#include "rpc/Exception.h"
+#include "rpc/Expected.h"
+#include "rpc/Pack.h"
+#include "rpc/RemoteId.h"
+
+namespace Quandrel {
+namespace RPC {
+
+// Result codes of a reply.
+enum ResultCode { RESULT_SUCCESS = 100, RESULT_EXCEPTION = 101 };
+
+// The raw reply of one asynchronous command and its decoder.
+template <class T>
+class Future {
+public:
+    Future(std::future<std::string> raw, std::function<T(const std::string&)> decode)
+        : raw_(std::move(raw)), decode_(std::move(decode)) {}
+    // Waits without time-out; rethrows a transport error unchanged.
+    T get() {
+        std::string body = raw_.get();
+        return decode_(body);
+    }
+
+private:
+    std::future<std::string> raw_;
+    std::function<T(const std::string&)> decode_;
+};
+
+class Client {
+public:
+    using ExceptionMapper = std::function<void()>;
+
+    // The connection cannot be made or is gone; message "host:port".
+    class ConnectionError : public Exception {
+    public:
+        ConnectionError(const std::string& host, int port);
+
+    protected:
+        struct NoName {};
+        ConnectionError(const std::string& host, int port, NoName);
+    };
+    // The connect attempt failed (refused, unreachable) or outlived its deadline.
+    class ConnectionTimeout : public ConnectionError {
+    public:
+        ConnectionTimeout(const std::string& host, int port);
+    };
+    // A reply code other than 100 and 101; message: the code as unsigned.
+    class BadResultCode : public Exception {
+    public:
+        explicit BadResultCode(int code);
+    };
+
+    // Installs a mapper for its lifetime and puts the previous one back.
+    class ScopedExceptionMapper {
+    public:
+        ScopedExceptionMapper(const Client& client, ExceptionMapper mapper);
+        ~ScopedExceptionMapper();
+        ScopedExceptionMapper(const ScopedExceptionMapper&) = delete;
+        ScopedExceptionMapper& operator=(const ScopedExceptionMapper&) = delete;
+
+    private:
+        const Client& client_;
+        ExceptionMapper previous_;
+    };
+
+    // Connects (a time-out below one second means 10 seconds), starts the
+    // I/O thread and performs the command handshake.
+    Client(const std::string& host, std::uint16_t port, int timeoutSeconds);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // True when the server's handshake listed exactly this command name.
+    bool hasCommandImpl(const std::string& name) const;
+
+    // Sends a request; the future holds the raw reply body or the error.
+    std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& arguments) const;
+    std::uint32_t sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
+                                                 std::function<void(Expected<std::string>)> callback) const;
+    void removePersistentCallback(std::uint32_t id) const;
+
+    // The exception mapper may be replaced while other threads call it; each
+    // call sees either the old or the new mapper, whole.
+    ExceptionMapper setExceptionMapper(ExceptionMapper mapper) const;
+    void setDefaultExceptionMapper() const;
+    // Inside a catch block: lets the mapper translate the exception being
+    // handled, and rethrows it when the mapper returns.
+    [[noreturn]] void rethrow_mapped_exception() const;
+    static void DefaultExceptionMapper();
+
+    // Synchronous command: packs, sends, waits, decodes.
+    template <class Cmd, class R>
+    R do_send(const typename Cmd::argument_type& arguments) const {
+        auto raw = sendImpl(Communication::GetTypeName(Identity<Cmd>()), Pack(arguments));
+        return deserialize_maybe_result<R>(raw.get());
+    }
+
+    template <class Cmd, class... A>
+    typename Cmd::result_type send(A&&... arguments) const {
+        return do_send<Cmd, typename Cmd::result_type>(typename Cmd::argument_type(std::forward<A>(arguments)...));
+    }
+
+    // Fire-and-forget (destroy, stop and shut-down commands): the request is
+    // sent, its reply discarded, and no error of any kind is reported.
+    template <class Cmd, class... A>
+    void send_no_return(A&&... arguments) const noexcept {
+        try {
+            sendUnmapped(Communication::GetTypeName(Identity<Cmd>()),
+                         Pack(typename Cmd::argument_type(std::forward<A>(arguments)...)));
+        } catch (...) {
+        }
+    }
+
+    template <class Cmd>
+    Future<typename Cmd::result_type> do_send_async(const typename Cmd::argument_type& arguments) const {
+        using R = typename Cmd::result_type;
+        auto raw = sendImpl(Communication::GetTypeName(Identity<Cmd>()), Pack(arguments));
+        return Future<R>(std::move(raw), [this](const std::string& body) { return deserialize_maybe_result<R>(body); });
+    }
+
+    // Decodes a raw reply: 100 gives the payload as T, 101 the server's error
+    // through the mapper, any other code BadResultCode.
+    template <class T>
+    T deserialize_maybe_result(const std::string& body) const {
+        RecursiveAttribute payload = decodeReply(body);
+        if constexpr (!std::is_void<T>::value) return Extract<T>(payload);
+    }
+
+private:
+    // Splits a reply, throws for codes other than 100, returns the payload.
+    RecursiveAttribute decodeReply(const std::string& body) const;
+    // Sends without the command check's mapper and without waiting.
+    void sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const;
+
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace RPC
+}  // namespace Quandrel

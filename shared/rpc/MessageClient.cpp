@@ -1,0 +1,288 @@
+#include "rpc/MessageClient.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <cstring>
+#include <vector>
+
+#include "rpc/Command.h"
+#include "rpc/Compression.h"
+#include "rpc/Logging.h"
+
+namespace Quandrel {
+namespace RPC {
+namespace MessageProtocol {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+
+namespace {
+constexpr std::size_t InitialReadBuffer = 64 * 1024;
+constexpr std::size_t MaxGather = 64;  // frames per gathered write
+}  // namespace
+
+MessageClient::MessageClient(asio::io_context& loop)
+    : loop_(loop), readBuffer_(Message::HeaderSize, '\0'), socket_(loop), timer_(loop) {}
+
+std::shared_ptr<MessageClient> MessageClient::Create(asio::io_context& loop, const std::string& host,
+                                                     std::uint16_t port, int timeoutSeconds) {
+    auto client = std::make_shared<MessageClient>(loop);
+    client->self_ = client;
+    try {
+        client->connect(host, port, std::chrono::seconds(timeoutSeconds));
+    } catch (const ConnectionError&) {
+        throw;
+    } catch (...) {
+        throw ConnectionError(host, port);
+    }
+    return client;
+}
+
+void MessageClient::connect(const std::string& host, std::uint16_t port, std::chrono::seconds timeout) {
+    host_ = host;
+    port_ = port;
+
+    asio::ip::tcp::resolver resolver(loop_);
+    // An empty host resolves as no name at all: the loopback addresses.
+    auto endpoints = resolver.resolve(host, std::to_string(port), asio::ip::tcp::resolver::address_configured);
+
+    timer_.expires_after(timeout);
+    auto self = self_.lock();
+    timer_.async_wait([self](const error_code& ec) {
+        if (ec == asio::error::operation_aborted) return;
+        if (ec) {
+            QLOG(Logging::ERROR) << "Unexpected error_code in connection timeout handler: " << ec.message();
+            return;
+        }
+        QLOG(Logging::INFO) << "Connection timeout detected. Closing the socket!";
+        error_code ignored;
+        self->socket_.close(ignored);
+    });
+
+    error_code result = asio::error::would_block;
+    asio::async_connect(socket_, endpoints,
+                        [&result](const error_code& ec, const asio::ip::tcp::endpoint&) { result = ec; });
+    // No I/O thread yet: drive the loop here, one handler at a time.
+    while (result == asio::error::would_block) {
+        if (loop_.run_one() == 0) break;
+    }
+    if (result || !socket_.is_open()) {
+        error_code ignored;
+        timer_.cancel();
+        socket_.close(ignored);
+        // Let the cancelled timer's handler run so nothing refers to us.
+        loop_.restart();
+        loop_.poll();
+        throw ConnectionTimeout(host, port);
+    }
+
+    QLOG(Logging::TRACE) << "Timer: Connection succeeded. Canceling the timer.";
+    timer_.cancel();
+    error_code ignored;
+    // Small request frames must leave at once, not wait for the previous
+    // reply's acknowledgement.
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    socket_.non_blocking(true, ignored);
+    readBuffer_.assign(InitialReadBuffer, '\0');
+    start_read();
+}
+
+std::uint32_t MessageClient::send(std::string frame, Callback callback, bool persistent) {
+    if (!socket_.is_open()) {
+        QLOG(Logging::ERROR) << "RPC::MessageProtocol::MessageClient: send failed because socket is not open.";
+        throw ConnectionError(host_, port_);
+    }
+    Message message = Message::FromReservedFrame(std::move(frame));
+    const std::uint32_t id = message.id();
+    // Registered before the frame is queued: a reply can never outrun it.
+    // After a wrap of the identifier the older entry wins.
+    (persistent ? persistent_ : pending_).emplace(id, std::move(callback));
+    writeQueue_.push_back(std::move(message));
+    if (!writing_) start_write();
+    return id;
+}
+
+void MessageClient::removePersistentCallback(std::uint32_t id) { persistent_.erase(id); }
+
+// Writes as much of the queue as the socket takes right now; what is left
+// goes out with one asynchronous gathered write at a time.
+void MessageClient::start_write() {
+    while (!writeQueue_.empty() && socket_.is_open()) {
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(std::min(writeQueue_.size(), MaxGather));
+        std::size_t offset = frontOffset_;
+        for (auto& m : writeQueue_) {
+            buffers.emplace_back(m.data().data() + offset, m.data().size() - offset);
+            offset = 0;
+            if (buffers.size() == MaxGather) break;
+        }
+        error_code ec;
+        std::size_t n = socket_.write_some(buffers, ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            writing_ = true;
+            auto self = self_.lock();
+            socket_.async_write_some(buffers, [self](const error_code& e, std::size_t written) {
+                self->handle_write(e, written);
+            });
+            return;
+        }
+        if (ec) {
+            writing_ = false;
+            handle_error();
+            return;
+        }
+        handle_write(error_code(), n);
+    }
+}
+
+void MessageClient::handle_write(const error_code& ec, std::size_t written) {
+    if (ec) {
+        writing_ = false;
+        handle_error();
+        return;
+    }
+    while (written > 0 && !writeQueue_.empty()) {
+        const std::size_t left = writeQueue_.front().data().size() - frontOffset_;
+        if (written >= left) {
+            written -= left;
+            writeQueue_.pop_front();
+            frontOffset_ = 0;
+        } else {
+            frontOffset_ += written;
+            written = 0;
+        }
+    }
+    if (writing_) {
+        // Completion of an asynchronous write: continue with what is queued.
+        writing_ = false;
+        start_write();
+    }
+}
+
+void MessageClient::start_read() {
+    // Keep room for at least one header, and for the whole of a frame whose
+    // header is already here.
+    std::size_t need = Message::HeaderSize;
+    if (readLen_ - readPos_ >= Message::HeaderSize) {
+        Message::Header h;
+        if (Message::DecodeHeader(readBuffer_.data() + readPos_, h)) need = h.totalLength;
+    }
+    if (readPos_ > 0 && readBuffer_.size() - readPos_ < std::max(need, InitialReadBuffer / 2)) {
+        std::memmove(&readBuffer_[0], readBuffer_.data() + readPos_, readLen_ - readPos_);
+        readLen_ -= readPos_;
+        readPos_ = 0;
+    }
+    if (readBuffer_.size() - readPos_ < need) readBuffer_.resize(readPos_ + need);
+
+    auto self = self_.lock();
+    socket_.async_read_some(asio::buffer(&readBuffer_[readLen_], readBuffer_.size() - readLen_),
+                            [self](const error_code& ec, std::size_t n) { self->handle_read(ec, n); });
+}
+
+void MessageClient::handle_read(const error_code& ec, std::size_t received) {
+    if (ec) {
+        handle_error();
+        return;
+    }
+    readLen_ += received;
+    while (readLen_ - readPos_ >= Message::HeaderSize) {
+        Message::Header h;
+        if (!Message::DecodeHeader(readBuffer_.data() + readPos_, h)) {
+            handle_error();
+            return;
+        }
+        if (readLen_ - readPos_ < h.totalLength) break;  // the rest is on its way
+        if (!handle_frame(readBuffer_.data() + readPos_, h)) {
+            handle_error();
+            return;
+        }
+        readPos_ += h.totalLength;
+    }
+    if (readPos_ == readLen_) readPos_ = readLen_ = 0;
+    if (socket_.is_open()) start_read();
+}
+
+bool MessageClient::handle_frame(const char* p, const Message::Header& h) {
+    const char* body = p + Message::HeaderSize;
+    const std::size_t size = h.totalLength - Message::HeaderSize;
+    std::string reply;
+    if (h.flags & Message::FlagCompressed) {
+        try {
+            reply = Uncompress(body, body + size);
+        } catch (const std::exception& e) {
+            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
+            return false;
+        }
+    } else {
+        reply.assign(body, size);
+    }
+    deliver(h.id, Expected<std::string>(std::move(reply)));
+    return true;
+}
+
+void MessageClient::deliver(std::uint32_t id, Expected<std::string> reply) {
+    try {
+        auto it = pending_.find(id);
+        if (it != pending_.end()) {
+            Callback callback = std::move(it->second);
+            pending_.erase(it);
+            callback(std::move(reply));
+            return;
+        }
+        it = persistent_.find(id);
+        if (it != persistent_.end()) {
+            it->second(std::move(reply));
+            return;
+        }
+        QLOG(Logging::ERROR) << "Client received response with unknown message id: " << id;
+    } catch (const std::exception& e) {
+        QLOG(Logging::ERROR) << "Caught exception from the client callback: " << e.what();
+    }
+}
+
+void MessageClient::handle_error() {
+    std::map<std::uint32_t, Callback> waiting;
+    waiting.swap(pending_);
+    close();
+    for (auto& entry : waiting) {
+        try {
+            entry.second(Expected<std::string>::fromException(ConnectionError(host_, port_)));
+        } catch (const std::exception& e) {
+            QLOG(Logging::ERROR) << "MessageClient::handle_error: caught exception from the client callback. Reason: "
+                                 << e.what();
+        } catch (...) {
+            QLOG(Logging::ERROR)
+                << "MessageClient::handle_error: caught exception from the client callback. Reason: unknown exception.";
+        }
+    }
+    if (!lost_) {
+        lost_ = true;
+        if (onLoss_) onLoss_();
+    }
+}
+
+void MessageClient::close() {
+    if (!socket_.is_open()) return;
+    try {
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both);
+    } catch (const std::exception& e) {
+        QLOG(Logging::ERROR) << "MessageClient::close: socket::shutdown: caught " << Demangle(typeid(e).name())
+                             << ": " << e.what();
+    } catch (...) {
+        QLOG(Logging::ERROR) << "MessageClient::close: socket::shutdown: caught unknown exception";
+    }
+    try {
+        socket_.close();
+    } catch (const std::exception& e) {
+        QLOG(Logging::ERROR) << "MessageClient::close: socket::close: caught " << Demangle(typeid(e).name()) << ": "
+                             << e.what();
+    } catch (...) {
+        QLOG(Logging::ERROR) << "MessageClient::close: socket::close: caught unknown exception";
+    }
+}
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quandrel

@@ -1,0 +1,119 @@
+#pragma once
+// The framed TCP connection under a Client.
+//
+// Threads: Create() runs on the calling thread before the I/O thread exists
+// and drives the event loop itself while connecting. Afterwards everything
+// here (socket, read buffer, write queue, both callback tables) belongs to
+// the I/O thread that runs the loop; send(), close() and the handlers run
+// there only. Pending handlers hold a strong reference, so the object lives
+// until the last one has run.
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "rpc/Expected.h"
+#include "rpc/Message.h"
+
+namespace Quandrel {
+namespace RPC {
+namespace MessageProtocol {
+
+class MessageClient : public std::enable_shared_from_this<MessageClient> {
+public:
+    // The connection is gone or could not be made. Deliberately not a
+    // Quandrel::RPC::Exception: requests waiting when the connection breaks
+    // receive it without passing the connection's exception mapper.
+    class ConnectionError : public virtual std::exception {
+    public:
+        ConnectionError(std::string host, int port) : host_(std::move(host)), port_(port) {}
+        const char* what() const noexcept override { return "ConnectionError"; }
+        const std::string& host() const { return host_; }
+        int port() const { return port_; }
+
+    private:
+        std::string host_;
+        int port_;
+    };
+    class ConnectionTimeout : public ConnectionError {
+    public:
+        using ConnectionError::ConnectionError;
+        const char* what() const noexcept override { return "ConnectionTimeout"; }
+    };
+
+    using Callback = std::function<void(Expected<std::string>)>;
+
+    // Resolves and connects within `timeoutSeconds` (counted from the end of
+    // resolution) and starts the read loop. Throws ConnectionError when the
+    // host cannot be resolved, ConnectionTimeout when no address accepts in
+    // time (refused and unreachable included).
+    static std::shared_ptr<MessageClient> Create(boost::asio::io_context& loop, const std::string& host,
+                                                 std::uint16_t port, int timeoutSeconds);
+
+    // I/O thread. `frame` holds Message::HeaderSize bytes of room followed by
+    // the body. Registers the callback, queues the frame and returns the
+    // message identifier. Throws ConnectionError when the socket is closed and
+    // std::runtime_error "Message is too long: N" for an oversized body.
+    std::uint32_t send(std::string frame, Callback callback, bool persistent);
+    void removePersistentCallback(std::uint32_t id);
+    void close();
+    // Fails every waiting request with ConnectionError and closes.
+    void handle_error();
+    bool isOpen() const { return socket_.is_open(); }
+
+    const std::string& host() const { return host_; }
+    std::uint16_t port() const { return port_; }
+
+    // Called on the I/O thread after a connection loss has failed the
+    // waiting requests (the Client stops taking requests then).
+    void setLossHandler(std::function<void()> handler) { onLoss_ = std::move(handler); }
+
+    MessageClient(boost::asio::io_context& loop);
+
+private:
+    void connect(const std::string& host, std::uint16_t port, std::chrono::seconds timeout);
+    void start_write();
+    void handle_write(const boost::system::error_code& ec, std::size_t written);
+    void start_read();
+    void handle_read(const boost::system::error_code& ec, std::size_t received);
+    // Handles one complete frame at `p`; false when the connection must end.
+    bool handle_frame(const char* p, const Message::Header& h);
+    void deliver(std::uint32_t id, Expected<std::string> reply);
+
+    std::weak_ptr<MessageClient> self_;
+    boost::asio::io_context& loop_;
+    std::string host_;
+    std::uint16_t port_ = 0;
+
+    // Read buffer, reused for every frame: bytes [readPos_, readLen_) are
+    // received and not yet handled. Grows to the largest frame seen.
+    std::string readBuffer_;
+    std::size_t readPos_ = 0;
+    std::size_t readLen_ = 0;
+
+    // Whole frames waiting to leave, oldest first. One write is in flight at
+    // a time; it may gather several queued frames. frontOffset_ counts the
+    // bytes of the front frame already written.
+    std::deque<Message> writeQueue_;
+    std::size_t frontOffset_ = 0;
+    bool writing_ = false;
+
+    std::map<std::uint32_t, Callback> pending_;
+    std::map<std::uint32_t, Callback> persistent_;
+    std::function<void()> onLoss_;
+    bool lost_ = false;
+
+    boost::asio::ip::tcp::socket socket_;
+    boost::asio::steady_timer timer_;
+};
+
+}  // namespace MessageProtocol
+}  // namespace RPC
+}  // namespace Quandrel

@@ -1,0 +1,521 @@
+// The client against a hand-written loopback server.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "FakeServer.h"
+#include "HexBytes.h"
+#include "LogCapture.h"
+#include "rpc/Client.h"
+#include "rpc/Message.h"
+#include "rpc/MessageClient.h"
+
+namespace Quandrel {
+namespace Communication {
+namespace Test {
+struct Echo {
+    using argument_type = std::tuple<RPC::RemoteId, int>;
+    using result_type = int;
+};
+struct Value {
+    using argument_type = std::tuple<RPC::RemoteId>;
+    using result_type = std::string;
+};
+struct Flag {
+    using argument_type = std::tuple<RPC::RemoteId>;
+    using result_type = bool;
+};
+struct Fail {
+    using argument_type = std::tuple<RPC::RemoteId>;
+    using result_type = void;
+};
+struct Missing {
+    using argument_type = std::tuple<RPC::RemoteId>;
+    using result_type = void;
+};
+struct Blob {
+    using argument_type = std::tuple<RPC::RemoteId, std::string>;
+    using result_type = std::string;
+};
+}  // namespace Test
+}  // namespace Communication
+}  // namespace Quandrel
+
+using namespace Quandrel::RPC;
+namespace Cmd = Quandrel::Communication::Test;
+using MessageProtocol::Message;
+using MessageProtocol::MessageClient;
+
+namespace {
+
+int echoedArgument(const fake::Request& r) {
+    return static_cast<int>(hand::Read(hand::Read(r.arguments).children.at(1)).integers.at(0));
+}
+
+// Translates every messaging error into a runtime_error naming it, so tests
+// can see which errors passed the mapper.
+void TranslatingMapper() {
+    try {
+        throw;
+    } catch (const Exception& e) {
+        throw std::runtime_error(std::string("mapped ") + e.what() + " " + e.getMessage());
+    }
+}
+
+std::string mappedText(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "no exception";
+}
+
+struct ClientTest : ::testing::Test {
+    fake::Server server;
+    std::unique_ptr<Client> connect() { return std::make_unique<Client>("127.0.0.1", server.port(), 5); }
+};
+
+TEST_F(ClientTest, HandshakeIsTheFirstRequestAndFillsTheCommandSet) {
+    server.commands = {"Test.Echo", "Port.SetMAC", "Port.GetCounters/Batch"};
+    auto client = connect();
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].command, "RPC.Server.GetCommands");
+    // LIST[STRING["RPC.Server.GetCommands"], LIST[]]
+    EXPECT_EQ(golden::Hex(requests[0].body),
+              "08 01 12 1A 08 05 32 16 52 50 43 2E 53 65 72 76 65 72 2E 47 65 74 43 6F 6D 6D 61 6E 64 73 12 02 08 01");
+    EXPECT_TRUE(client->hasCommandImpl("Port.GetCounters/Batch"));
+    EXPECT_TRUE(client->hasCommandImpl("Test.Echo"));
+    EXPECT_FALSE(client->hasCommandImpl("test.echo"));
+    EXPECT_FALSE(client->hasCommandImpl("Port.GetCounters"));
+}
+
+TEST_F(ClientTest, WireNamesFollowTheTypeName) {
+    EXPECT_EQ(Quandrel::Communication::GetTypeName(Identity<Cmd::Echo>()), "Test.Echo");
+    EXPECT_EQ(WireNameOf("Quandrel::Communication::Port::SetMAC"), "Port.SetMAC");
+    EXPECT_EQ(WireNameOf("Quandrel::Communication::HTTP::Client::SetRequestSize"), "HTTP.Client.SetRequestSize");
+    EXPECT_EQ(WireNameOf("Quandrel::Communication::Latency::Basic::Destroy"), "Latency.Basic.Destroy");
+    EXPECT_EQ(Detail::GetTypeName(Identity<Detail::GetCommands>()), "RPC.Server.GetCommands");
+}
+
+TEST_F(ClientTest, SynchronousCommandCarriesItsArgumentsAndResult) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        p.reply(r, hand::Success(hand::Int32({echoedArgument(r) * 2})));
+    };
+    auto client = connect();
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(7), 21), 42);
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].command, "Test.Echo");
+    EXPECT_EQ(golden::Hex(requests[1].arguments), "08 01 12 05 08 03 22 01 07 12 05 08 02 1A 01 15");
+    EXPECT_EQ(requests[1].flags, 0);
+}
+
+TEST_F(ClientTest, UnknownCommandFailsLocallyThroughTheMapper) {
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    const std::size_t before = server.count();
+    const std::uint32_t idBefore = Message::get_unique_id();
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Missing>(RemoteId(1)); }), "mapped UnknownCommand Test.Missing");
+    client->send_no_return<Cmd::Missing>(RemoteId(1));  // silently not sent
+    EXPECT_EQ(Message::get_unique_id(), idBefore + 1) << "no identifier was used";
+    EXPECT_EQ(server.count(), before);
+
+    client->setDefaultExceptionMapper();
+    try {
+        client->send<Cmd::Missing>(RemoteId(1));
+        ADD_FAILURE();
+    } catch (const UnknownCommand& e) {
+        EXPECT_EQ(e.getMessage(), "Test.Missing");
+        EXPECT_STREQ(e.what(), "UnknownCommand");
+    }
+}
+
+TEST_F(ClientTest, EmptyHandshakeListRefusesEveryCommand) {
+    server.commands = {};
+    auto client = connect();
+    EXPECT_THROW(client->send<Cmd::Echo>(RemoteId(1), 1), UnknownCommand);
+}
+
+TEST_F(ClientTest, ResultCodes) {
+    std::string nextReply;
+    server.handler = [&](fake::Peer& p, const fake::Request& r) { p.reply(r, nextReply); };
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+
+    // Other codes never pass the mapper.
+    for (auto [code, text] : {std::pair<int, const char*>{102, "102"}, {-1, "4294967295"}, {0, "0"}}) {
+        nextReply = hand::Reply(code, hand::List({}));
+        try {
+            client->send<Cmd::Fail>(RemoteId(1));
+            ADD_FAILURE() << code;
+        } catch (const Client::BadResultCode& e) {
+            EXPECT_EQ(e.getMessage(), text);
+            EXPECT_STREQ(e.what(), "BadResultCode");
+        }
+    }
+
+    // 101 reaches the caller through the mapper.
+    nextReply = hand::Error({"TechnicalError", "ConfigError"}, "bad value");
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped ConfigError bad value");
+    client->setDefaultExceptionMapper();
+    try {
+        client->send<Cmd::Fail>(RemoteId(1));
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "ConfigError");
+        EXPECT_EQ(e.getTypeNames(), (std::vector<std::string>{"TechnicalError", "ConfigError"}));
+        EXPECT_EQ(e.getMessage(), "bad value");
+    }
+    nextReply = hand::Error({}, "nameless");
+    try {
+        client->send<Cmd::Fail>(RemoteId(1));
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Exception");
+    }
+
+    // Success payloads of several kinds.
+    nextReply = hand::Success(hand::Int32({2}));
+    EXPECT_TRUE(client->send<Cmd::Flag>(RemoteId(1)));
+    nextReply = hand::Success(hand::String({std::string("a\0b", 3)}));
+    EXPECT_EQ(client->send<Cmd::Value>(RemoteId(1)), std::string("a\0b", 3));
+    nextReply = hand::Success();  // void ignores the payload
+    client->send<Cmd::Fail>(RemoteId(1));
+}
+
+TEST_F(ClientTest, UndecodableRepliesFailTheCallOnly) {
+    std::string nextReply;
+    server.handler = [&](fake::Peer& p, const fake::Request& r) { p.reply(r, nextReply); };
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+
+    nextReply = hand::List({hand::Int32({100})});  // code only
+    EXPECT_THROW(client->send<Cmd::Value>(RemoteId(1)), std::out_of_range);
+    nextReply = "\x08\x09";  // not a message
+    try {
+        client->send<Cmd::Value>(RemoteId(1));
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Failed to deserialize message.");
+    }
+    nextReply = hand::List({hand::String({"100"}), hand::List({})});  // code of the wrong kind
+    EXPECT_THROW(client->send<Cmd::Value>(RemoteId(1)), std::bad_cast);
+    nextReply = hand::Success(hand::Int64({5}));  // result of the wrong kind
+    EXPECT_THROW(client->send<Cmd::Value>(RemoteId(1)), std::bad_cast);
+    nextReply = hand::Int32({100});  // reply is not a list
+    EXPECT_THROW(client->send<Cmd::Value>(RemoteId(1)), std::bad_cast);
+
+    // The connection is still up.
+    nextReply = hand::Success(hand::String({"fine"}));
+    EXPECT_EQ(client->send<Cmd::Value>(RemoteId(1)), "fine");
+}
+
+TEST_F(ClientTest, CompressedBodiesBothWays) {
+    const std::string big(1 << 20, 'x');
+    server.commands.push_back("Test.Blob");
+    server.handler = [&](fake::Peer& p, const fake::Request& r) {
+        const std::string body = hand::Success(hand::String({big + "!"}));
+        p.sendRaw(fake::Frame(r.id, fake::Deflate(body), 1));
+    };
+    auto client = connect();
+    EXPECT_EQ(client->send<Cmd::Blob>(RemoteId(1), big), big + "!");
+    auto request = server.received().back();
+    EXPECT_EQ(request.flags, 1);
+    EXPECT_LT(request.wireBody.size(), big.size() / 10);
+    EXPECT_EQ(hand::Read(hand::Read(request.arguments).children.at(1)).strings.at(0), big);
+}
+
+TEST_F(ClientTest, OversizedRequestFailsAloneAndUnmapped) {
+    server.commands.push_back("Test.Blob");
+    server.handler = [](fake::Peer& p, const fake::Request& r) { p.reply(r, hand::Success(hand::String({"ok"}))); };
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    std::string noise(Message::MaxBodyLength, '\0');
+    std::uint64_t x = 88172645463325252ull;
+    for (auto& c : noise) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        c = static_cast<char>(x);
+    }
+    try {
+        client->send<Cmd::Blob>(RemoteId(1), noise);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Message is too long: ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(client->send<Cmd::Blob>(RemoteId(1), "small"), "ok");
+}
+
+TEST_F(ClientTest, LossFailsWaitingRequestsThenLaterOnesAtOnce) {
+    server.handler = [](fake::Peer&, const fake::Request&) {};  // never answers
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    auto first = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(1)));
+    auto second = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(2)));
+    server.waitFor(3);
+    server.closeAll();
+    for (auto* f : {&first, &second}) {
+        try {
+            f->get();
+            ADD_FAILURE();
+        } catch (const Exception&) {
+            ADD_FAILURE() << "must not be a messaging Exception";
+        } catch (const MessageClient::ConnectionError& e) {
+            EXPECT_STREQ(e.what(), "ConnectionError");
+            EXPECT_EQ(e.port(), server.port());
+        }
+    }
+    const std::size_t before = server.count();
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Value>(RemoteId(3)); }),
+              "mapped ConnectionError 127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(server.count(), before);
+    client.reset();  // returns at once: the loop has stopped
+}
+
+TEST_F(ClientTest, RepliesMatchByIdentifierAndUnknownOnesAreDropped) {
+    LogCapture log(Quandrel::Logging::INFO);
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        // A stray reply first, then the real one.
+        p.sendRaw(fake::Frame(r.id + 1000000, hand::Success(hand::Int32({0}))));
+        p.reply(r, hand::Success(hand::Int32({echoedArgument(r)})));
+    };
+    auto client = connect();
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 5), 5);
+    EXPECT_TRUE(log.contains(Quandrel::Logging::ERROR, "Client received response with unknown message id: "));
+    bool timed = false;
+    for (const auto& r : log.records())
+        if (r.first == Quandrel::Logging::INFO && r.second.rfind("RPC: Test.Echo ", 0) == 0 &&
+            r.second.size() > 3 && r.second.compare(r.second.size() - 3, 3, " us") == 0)
+            timed = true;
+    EXPECT_TRUE(timed);
+}
+
+TEST_F(ClientTest, ManyThreadsShareOneConnection) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        p.reply(r, hand::Success(hand::Int32({echoedArgument(r) + 1})));
+    };
+    auto client = connect();
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i)
+                if (client->send<Cmd::Echo>(RemoteId(t), t * 1000 + i) != t * 1000 + i + 1) ++wrong;
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(ClientTest, MapperReplacementRacesCallsSafely) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) { p.reply(r, hand::Error({"X"}, "boom")); };
+    auto client = connect();
+    std::atomic<bool> done{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&] {
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    client->send<Cmd::Fail>(RemoteId(1));
+                    ++bad;
+                } catch (const std::runtime_error& e) {
+                    if (std::string(e.what()) != "A" && std::string(e.what()) != "B") ++bad;
+                } catch (const Exception& e) {
+                    if (std::string(e.what()) != "X") ++bad;  // the default mapper
+                } catch (...) {
+                    ++bad;
+                }
+            }
+        });
+    std::thread swapper([&] {
+        for (int i = 0; !done; ++i) {
+            if (i % 3 == 0) client->setExceptionMapper([] { throw std::runtime_error("A"); });
+            else if (i % 3 == 1) client->setExceptionMapper([] { throw std::runtime_error("B"); });
+            else {
+                Client::ScopedExceptionMapper scoped(*client, [] { throw std::runtime_error("A"); });
+            }
+        }
+    });
+    for (auto& t : callers) t.join();
+    done = true;
+    swapper.join();
+    EXPECT_EQ(bad.load(), 0);
+}
+
+TEST_F(ClientTest, ScopedMapperRestoresThePreviousOne) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) { p.reply(r, hand::Error({"X"}, "boom")); };
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    {
+        Client::ScopedExceptionMapper scoped(*client, &Client::DefaultExceptionMapper);
+        EXPECT_THROW(client->send<Cmd::Fail>(RemoteId(1)), Exception);
+    }
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X boom");
+    auto previous = client->setExceptionMapper(nullptr);
+    EXPECT_THROW(client->send<Cmd::Fail>(RemoteId(1)), std::bad_function_call);
+    client->setExceptionMapper(previous);
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X boom");
+}
+
+TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) { p.reply(r, hand::Error({"X"}, "ignored")); };
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    client->send_no_return<Cmd::Fail>(RemoteId(4));
+    server.waitFor(2);
+    EXPECT_EQ(server.received().back().command, "Test.Fail");
+    // The client's mapper is untouched.
+    EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
+}
+
+TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        for (int i = 0; i < 3; ++i) p.reply(r, hand::Success(hand::Int32({i})));
+    };
+    auto client = connect();
+    std::mutex m;
+    std::condition_variable cv;
+    int seen = 0;
+    auto id = client->sendImplWithPersistentCallback("Test.Value", Pack(std::make_tuple(RemoteId(1))),
+                                                     [&](Expected<std::string>) {
+                                                         std::lock_guard<std::mutex> lock(m);
+                                                         ++seen;
+                                                         cv.notify_all();
+                                                     });
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return seen == 3; });
+    lock.unlock();
+    client->removePersistentCallback(id);
+}
+
+TEST_F(ClientTest, ExceptionEscapingAHandlerEndsTheConnectionNotTheProcess) {
+    LogCapture log;
+    std::atomic<int> answered{0};
+    server.handler = [&](fake::Peer& p, const fake::Request& r) {
+        if (r.command == "Test.Echo") p.reply(r, hand::Success(hand::Int32({1})));
+        ++answered;
+    };
+    auto client = connect();
+    // A std::exception from a callback is logged and the loop goes on.
+    client->sendImplWithPersistentCallback("Test.Echo", Pack(std::make_tuple(RemoteId(1), 1)),
+                                           [](Expected<std::string>) { throw std::logic_error("callback fault"); });
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 1), 1);
+    EXPECT_TRUE(log.contains(Quandrel::Logging::ERROR, "Caught exception from the client callback: callback fault"));
+
+    // Anything else escapes the handler: the connection ends, the waiting
+    // request fails, later ones fail at once.
+    auto waiting = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(2)));
+    client->sendImplWithPersistentCallback("Test.Echo", Pack(std::make_tuple(RemoteId(1), 1)),
+                                           [](Expected<std::string>) { throw 42; });
+    EXPECT_THROW(waiting.get(), MessageClient::ConnectionError);
+    EXPECT_THROW(client->send<Cmd::Value>(RemoteId(3)), Client::ConnectionError);
+}
+
+struct BadFrame {
+    const char* name;
+    std::string bytes;
+    Quandrel::Logging::LogLevel level;
+    const char* logged;
+};
+
+TEST_F(ClientTest, MalformedFramesEndTheConnection) {
+    const BadFrame cases[] = {
+        {"version 2", fake::Header(2, 0, 0, 0, 12), Quandrel::Logging::ERROR, "RPC Error: unsupported version: 2"},
+        {"options", fake::Header(1, 0, 1, 0, 12), Quandrel::Logging::ERROR, "Unsupported Message options detected."},
+        {"oversized", fake::Header(1, 0, 0, 0, 0xFFFFFFFF), Quandrel::Logging::ERROR,
+         "RPC Error: Message exceeds maximum allowed length 4294967295/104857588"},
+        {"shorter than its header", fake::Header(1, 0, 0, 0, 3), Quandrel::Logging::ERROR, "RPC Error: "},
+        {"corrupt zlib", fake::Frame(0, "not zlib at all", 1), Quandrel::Logging::CRITICAL,
+         "RPC Error: Message decompression failed. Reason: Data error occurred during decompression."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        fake::Server peer;
+        const std::string bytes = c.bytes;
+        peer.handler = [&](fake::Peer& p, const fake::Request&) { p.sendRaw(bytes); };
+        Client client("127.0.0.1", peer.port(), 5);
+        EXPECT_THROW(client.send<Cmd::Value>(RemoteId(1)), MessageClient::ConnectionError);
+        EXPECT_THROW(client.send<Cmd::Value>(RemoteId(1)), Client::ConnectionError);
+        EXPECT_TRUE(log.contains(c.level, c.logged));
+    }
+}
+
+TEST(ClientConnect, RefusedConnectionIsATimeoutAndUnresolvableHostAnError) {
+    std::uint16_t port;
+    {
+        fake::Server closed;  // take a free port, then release it
+        port = closed.port();
+    }
+    try {
+        Client c("127.0.0.1", port, 30);
+        ADD_FAILURE();
+    } catch (const Client::ConnectionTimeout& e) {
+        EXPECT_EQ(e.getMessage(), "127.0.0.1:" + std::to_string(port));
+        EXPECT_EQ(e.getTypeNames(), (std::vector<std::string>{"ConnectionError", "ConnectionTimeout"}));
+        EXPECT_STREQ(e.what(), "ConnectionTimeout");
+    }
+    try {
+        Client c("a..b", 9002, 1);
+        ADD_FAILURE();
+    } catch (const Client::ConnectionTimeout&) {
+        ADD_FAILURE() << "an unresolvable host is not a time-out";
+    } catch (const Client::ConnectionError& e) {
+        EXPECT_EQ(e.getMessage(), "a..b:9002");
+        EXPECT_STREQ(e.what(), "ConnectionError");
+    }
+}
+
+TEST(ClientConnect, HandshakeErrorLeavesTheConstructor) {
+    fake::Server refusing;
+    refusing.handshakeReply = hand::Error({"TechnicalError", "Busy"}, "not now");
+    try {
+        Client c("127.0.0.1", refusing.port(), 5);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "Busy");
+        EXPECT_EQ(e.getMessage(), "not now");
+    }
+    fake::Server odd;
+    odd.handshakeReply = hand::Reply(102, hand::List({}));
+    EXPECT_THROW(Client("127.0.0.1", odd.port(), 5), Client::BadResultCode);
+}
+
+TEST(ClientErrors, TypesAndTexts) {
+    Client::ConnectionTimeout t("host", 9002);
+    EXPECT_EQ(t.getMessage(), "host:9002");
+    const Client::ConnectionError& asError = t;
+    EXPECT_STREQ(asError.what(), "ConnectionTimeout");
+    const Exception& asBase = t;
+    EXPECT_EQ(asBase.getTypeNames().size(), 2u);
+    EXPECT_EQ(Client::BadResultCode(7).getMessage(), "7");
+    EXPECT_EQ(UnknownCommand("Port.SetMAC").getMessage(), "Port.SetMAC");
+
+    try {
+        throw MessageClient::ConnectionTimeout("h", 1);
+    } catch (const Exception&) {
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "ConnectionTimeout");
+    }
+
+    EXPECT_THROW(Expected<std::string>::fromException<MessageClient::ConnectionError>(
+                     MessageClient::ConnectionTimeout("h", 1)),
+                 std::invalid_argument);
+
+    // The default mapper rethrows the exception being handled unchanged.
+    try {
+        try {
+            throw UnknownCommand("x");
+        } catch (...) {
+            Client::DefaultExceptionMapper();
+        }
+    } catch (const UnknownCommand& e) {
+        EXPECT_EQ(e.getMessage(), "x");
+    }
+}
+
+}  // namespace

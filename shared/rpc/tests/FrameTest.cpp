@@ -1,0 +1,161 @@
+// Frames and compression, checked against hand-built header bytes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "FakeServer.h"
+#include "HexBytes.h"
+#include "LogCapture.h"
+#include "rpc/Compression.h"
+#include "rpc/Message.h"
+
+using namespace Quandrel::RPC;
+using MessageProtocol::Message;
+using Quandrel::Logging::ERROR;
+
+namespace {
+
+std::string randomBytes(std::size_t n, unsigned seed = 1) {
+    std::mt19937_64 gen(seed);
+    std::string s(n + 8, '\0');
+    for (std::size_t i = 0; i < n; i += 8) {
+        const std::uint64_t v = gen();
+        std::memcpy(&s[i], &v, 8);
+    }
+    s.resize(n);
+    return s;
+}
+
+TEST(Frame, HeaderLayout) {
+    std::string frame(12, '\0');
+    frame += "hello";
+    Message m = Message::FromReservedFrame(frame, 7);
+    EXPECT_EQ(golden::Hex(m.data().substr(0, 12)), "01 00 00 00 00 00 00 07 00 00 00 11");
+    EXPECT_EQ(m.data().substr(12), "hello");
+
+    Message empty = Message::FromReservedFrame(std::string(12, '\0'), 0xA1B2C3D4u);
+    EXPECT_EQ(golden::Hex(empty.data()), "01 00 00 00 A1 B2 C3 D4 00 00 00 0C");
+}
+
+TEST(Frame, IdentifiersComeFromOneCounter) {
+    Message a{std::string("x")};
+    Message b{std::string("y")};
+    EXPECT_EQ(b.id(), a.id() + 1);
+}
+
+TEST(Frame, CompressionOnlyAboveThresholdAndWhenSmaller) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool compressed;
+    } cases[] = {
+        {"9999 zeros stay plain", std::string(9999, '\0'), false},
+        {"10000 zeros are compressed", std::string(10000, '\0'), true},
+        {"20000 random bytes stay plain", randomBytes(20000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Message m{c.body};
+        EXPECT_EQ(static_cast<int>(m.data()[1]), c.compressed ? 1 : 0);
+        const std::string wire = m.data().substr(12);
+        EXPECT_EQ(m.header().totalLength, wire.size() + 12);
+        if (c.compressed) {
+            // Inflate with zlib directly: the body is a plain zlib stream.
+            uLongf n = c.body.size();
+            std::string out(n, '\0');
+            ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(&out[0]), &n, reinterpret_cast<const Bytef*>(wire.data()),
+                                 wire.size()),
+                      Z_OK);
+            EXPECT_EQ(out, c.body);
+            EXPECT_LT(wire.size(), c.body.size());
+        } else {
+            EXPECT_EQ(wire, c.body);
+        }
+    }
+}
+
+TEST(Frame, SendLimitAppliesAfterCompression) {
+    // Compressible bodies far above the limit are fine once compressed.
+    Message big{std::string(Message::MaxBodyLength + 1000, 'a')};
+    EXPECT_EQ(big.data()[1], 1);
+    // An incompressible body one byte over the limit is refused.
+    try {
+        Message tooLong{randomBytes(Message::MaxBodyLength + 1)};
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Message is too long: 104857589");
+    }
+}
+
+TEST(Frame, ReceivedHeaderChecks) {
+    LogCapture log;
+    struct Case {
+        const char* name;
+        std::string header;
+        bool accepted;
+        const char* logged;
+    } cases[] = {
+        {"largest total", fake::Header(1, 0, 0, 1, 104857600), true, nullptr},
+        {"one over", fake::Header(1, 0, 0, 1, 104857601), false,
+         "RPC Error: Message exceeds maximum allowed length 104857601/104857588"},
+        {"version 2", fake::Header(2, 0, 0, 1, 12), false, "RPC Error: unsupported version: 2"},
+        {"options", fake::Header(1, 0, 0x0100, 1, 12), false, "RPC Error: Unsupported Message options detected."},
+        {"shorter than a header", fake::Header(1, 0, 0, 1, 11), false, nullptr},
+        {"flags 0x02 ignored", fake::Header(1, 2, 0, 1, 12), true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Message m;
+        m.data() = c.header;
+        EXPECT_EQ(m.decode_header(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(m.data().size(), m.header().totalLength);
+        }
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(ERROR, c.logged));
+        }
+    }
+}
+
+TEST(Compression, RoundTripsAndErrors) {
+    EXPECT_EQ(Compress(""), "");
+    EXPECT_EQ(Uncompress(""), "");
+    for (const std::string& text : {std::string("abc"), std::string(100000, 'z'), randomBytes(5000)}) {
+        EXPECT_EQ(Uncompress(Compress(text)), text);
+    }
+    const std::string packed = Compress(std::string(50000, 'q'));
+    struct Case {
+        const char* name;
+        std::string input;
+    } bad[] = {
+        {"garbage", "not a zlib stream"},
+        {"truncated", packed.substr(0, packed.size() / 2)},
+        {"bad checksum", packed.substr(0, packed.size() - 1) + char(packed.back() ^ 1)},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        try {
+            Uncompress(c.input);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Data error occurred during decompression.");
+        }
+    }
+}
+
+TEST(Compression, InflationIsBounded) {
+    // A small stream that inflates past the bound is refused as a data error
+    // instead of growing the buffer without limit; at the bound it passes.
+    const std::string zeros(4 << 20, '\0');
+    const std::string packed = Compress(zeros);
+    EXPECT_EQ(Uncompress(packed.data(), packed.data() + packed.size(), zeros.size()).size(), zeros.size());
+    try {
+        Uncompress(packed.data(), packed.data() + packed.size(), zeros.size() - 1);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Data error occurred during decompression.");
+    }
+}
+
+}  // namespace
