@@ -23,9 +23,6 @@
 namespace Quandrel {
 namespace RPC {
 
-// Result codes of a reply.
-enum ResultCode { RESULT_SUCCESS = 100, RESULT_EXCEPTION = 101 };
-
 // The raw reply of one asynchronous command and its decoder.
 template <class T>
 class Future {

@@ -13,6 +13,10 @@
 namespace Quandrel {
 namespace RPC {
 
+// Result codes of a reply: LIST[INT32 code, payload]. Any other code is an
+// error of its own.
+enum ResultCode { RESULT_SUCCESS = 100, RESULT_EXCEPTION = 101 };
+
 // Selects an overload or a trait by type without making a value of it.
 template <class T>
 struct Identity {};
