@@ -1,0 +1,215 @@
+// Latency of one synchronous remote call against the floor: a raw TCP
+// ping-pong of frames of the same size over loopback with plain sockets.
+//
+//   build/bench/rpc_bench            (all)
+//   build/bench/rpc_bench --benchmark_filter=Small
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "rpc/Client.h"
+#include "rpc/Server.h"
+
+namespace Quandrel {
+namespace Communication {
+namespace Bench {
+struct Echo {
+    using argument_type = std::tuple<RPC::RemoteId, std::string>;
+    using result_type = std::string;
+};
+}  // namespace Bench
+}  // namespace Communication
+}  // namespace Quandrel
+
+using namespace Quandrel::RPC;
+namespace Cmd = Quandrel::Communication::Bench;
+
+namespace {
+
+// Payload sizes: a typical setter, and a large body that takes the
+// compressed path (text that compresses about 4:1).
+const std::string& payload(bool large) {
+    static const std::string small(24, 's');
+    static const std::string big = [] {
+        std::string s(1 << 20, '\0');
+        std::uint64_t x = 1;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            x = x * 6364136223846793005ull + 1442695040888963407ull;
+            s[i] = static_cast<char>('a' + (x >> 60));
+        }
+        return s;
+    }();
+    return large ? big : small;
+}
+
+// ------------------------------------------------------------- the floor
+
+bool readAll(int fd, char* p, std::size_t n) {
+    while (n) {
+        ssize_t r = ::recv(fd, p, n, 0);
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+void writeAll(int fd, const char* p, std::size_t n) {
+    while (n) {
+        ssize_t r = ::send(fd, p, n, MSG_NOSIGNAL);
+        if (r <= 0) return;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+}
+
+int listener(std::uint16_t& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd, 4);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
+int connectTo(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+// One frame (12-byte header + body) out, the same back, blocking sockets.
+void RawPingPong(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
+    std::string frame(12, '\0');
+    frame += payload(large);
+    const std::uint32_t total = static_cast<std::uint32_t>(frame.size());
+    for (int i = 0; i < 4; ++i) frame[8 + i] = static_cast<char>(total >> (24 - 8 * i));
+
+    std::uint16_t port;
+    int lfd = listener(port);
+    std::thread echo([lfd] {
+        int fd = ::accept(lfd, nullptr, nullptr);
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::string buf;
+        char h[12];
+        while (readAll(fd, h, 12)) {
+            std::uint32_t n = 0;
+            for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(h[8 + i]);
+            buf.resize(n);
+            std::memcpy(&buf[0], h, 12);
+            if (!readAll(fd, &buf[12], n - 12)) break;
+            writeAll(fd, buf.data(), buf.size());
+        }
+        ::close(fd);
+    });
+    int fd = connectTo(port);
+    std::string reply(frame.size(), '\0');
+    for (auto _ : state) {
+        writeAll(fd, frame.data(), frame.size());
+        readAll(fd, &reply[0], reply.size());
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+    echo.join();
+    ::close(lfd);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(frame.size()) * 2);
+}
+BENCHMARK(RawPingPong)->Arg(0)->Arg(1)->ArgName("large")->UseRealTime();
+
+// ------------------------------------------------------------- the client
+
+// One serving side and one client connection shared by the benchmarks.
+struct Peer {
+    Server server;
+    std::thread thread;
+    std::unique_ptr<Client> client;
+
+    Peer() {
+        server.registerCommand<Cmd::Echo>([](ClientSession&, const RemoteId&, std::string s) { return s; });
+        std::promise<std::uint16_t> bound;
+        auto port = bound.get_future();
+        server.post_task([&] { bound.set_value(server.getLocalPort()); });
+        thread = std::thread([this] { server.listen("127.0.0.1", 0); });
+        client = std::make_unique<Client>("127.0.0.1", port.get(), 5);
+    }
+    ~Peer() {
+        client.reset();
+        server.stop();
+        thread.join();
+    }
+    static Peer& get() {
+        static Peer peer;
+        return peer;
+    }
+};
+
+void RemoteCall(benchmark::State& state) {
+    const std::string& body = payload(state.range(0) != 0);
+    Client& client = *Peer::get().client;
+    const RemoteId id(7);
+    for (auto _ : state) {
+        std::string back = client.send<Cmd::Echo>(id, body);
+        benchmark::DoNotOptimize(back);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()) * 2);
+}
+BENCHMARK(RemoteCall)->Arg(0)->Arg(1)->ArgName("large")->UseRealTime();
+
+// Several threads issuing small calls on one connection; time per call.
+void RemoteCallThreads(benchmark::State& state) {
+    Client& client = *Peer::get().client;
+    const RemoteId id(7);
+    for (auto _ : state) {
+        std::string back = client.send<Cmd::Echo>(id, payload(false));
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(RemoteCallThreads)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
+
+// Remembers each run's real time per iteration for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* call, const char* raw) {
+        auto c = reporter.times.find(call), r = reporter.times.find(raw);
+        if (c != reporter.times.end() && r != reporter.times.end() && r->second > 0)
+            std::cout << call << " / " << raw << " = " << c->second / r->second << "\n";
+    };
+    ratio("RemoteCall/large:0/real_time", "RawPingPong/large:0/real_time");
+    ratio("RemoteCall/large:1/real_time", "RawPingPong/large:1/real_time");
+    benchmark::Shutdown();
+    return 0;
+}
