@@ -1,0 +1,198 @@
+#pragma once
+// Result records: the snapshots and histories that servers return for the
+// traffic areas, read by the record rule (one LIST node, members in the
+// order declared here) and copied by value into the result objects.
+//
+// All time stamps are signed 64-bit nanoseconds. A history travels interval
+// list first, cumulative list second. `tie()` lists the members in wire
+// order; it is what the packing rules use.
+//
+// Plain data: a filled record belongs to the object that asked for it and
+// is used by one thread at a time.
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "communication/CounterMap.h"
+#include "communication/CounterTypes.h"
+#include "rpc/Map.h"
+#include "rpc/Pack.h"
+
+namespace Quandrel {
+namespace Communication {
+
+// A snapshot of one counter map: the shape shared by the Frame, Stream,
+// Trigger, Latency::Basic and OutOfSequence results.
+template <class Map>
+struct CounterResult {
+    long long timestamp;
+    Map counters;
+
+    CounterResult() : timestamp(0) {}
+    CounterResult(long long timestamp, Map counters) : timestamp(timestamp), counters(std::move(counters)) {}
+
+    std::tuple<long long&, Map&> tie() { return std::tie(timestamp, counters); }
+};
+
+// Lists of per-interval and cumulative samples of one counter map.
+template <class Map>
+struct CounterHistory {
+    long long timestamp;
+    std::vector<Map> interval;
+    std::vector<Map> cumulative;
+
+    CounterHistory() : timestamp(0) {}
+    CounterHistory(long long timestamp, std::vector<Map> interval, std::vector<Map> cumulative)
+        : timestamp(timestamp), interval(std::move(interval)), cumulative(std::move(cumulative)) {}
+
+    std::tuple<long long&, std::vector<Map>&, std::vector<Map>&> tie() {
+        return std::tie(timestamp, interval, cumulative);
+    }
+};
+
+namespace Frame {
+typedef StaticMap<CounterId, long long, 16> CounterMap;
+typedef CounterResult<CounterMap> Result;
+typedef CounterHistory<CounterMap> History;
+
+// A frame-size modifier's counters with the packet count per frame size.
+struct FrameSizeModifierResult {
+    long long timestamp;
+    CounterMap counters;
+    std::map<int, long long> sizes;
+
+    FrameSizeModifierResult() : timestamp(0) {}
+
+    std::tuple<long long&, CounterMap&, std::map<int, long long>&> tie() {
+        return std::tie(timestamp, counters, sizes);
+    }
+};
+}  // namespace Frame
+
+namespace Stream {
+typedef StaticMap<CounterId, long long, 16> CounterMap;
+typedef CounterResult<CounterMap> StreamResult;
+typedef CounterHistory<CounterMap> History;
+
+// A stream's transmit state. A reply adds its entries to the defaults, so an
+// entry the server omits keeps its default value.
+struct RuntimeStatusResult {
+    typedef std::map<RuntimeStatusId, int> StatusMap;
+
+    long long timestamp;
+    StatusMap status;
+
+    // Time stamp: now (system clock, ns since the epoch); status inactive,
+    // no error, no error source.
+    RuntimeStatusResult();
+
+    // For the side that fills the record; the client only reads it.
+    void setActive(bool active);
+    void setError(TransmitErrorStatus errorStatus, TransmitErrorSource errorSource);
+
+    std::tuple<long long&, StatusMap&> tie() { return std::tie(timestamp, status); }
+};
+}  // namespace Stream
+
+namespace Trigger {
+typedef StaticMap<CounterId, long long, 16> CounterMap;
+typedef CounterResult<CounterMap> Result;
+typedef CounterHistory<CounterMap> History;
+}  // namespace Trigger
+
+namespace SizeDistribution {
+typedef StaticMap<CounterId, long long, 17> CounterMap;
+
+struct SizeDistributionCounters {
+    long long timestamp;
+    CounterMap counters;
+    std::map<int, long long> sizes;  // frame size -> packet count
+
+    SizeDistributionCounters() : timestamp(0) {}
+
+    std::tuple<long long&, CounterMap&, std::map<int, long long>&> tie() {
+        return std::tie(timestamp, counters, sizes);
+    }
+};
+}  // namespace SizeDistribution
+
+namespace Latency {
+namespace Basic {
+typedef StaticMap<CounterId, long long, 21> CounterMap;
+typedef CounterResult<CounterMap> Result;
+typedef CounterHistory<CounterMap> History;
+}  // namespace Basic
+
+namespace Tracker {
+typedef StaticMap<CounterId, long long, 28> CounterMap;
+
+struct Result {
+    long long timestamp;
+    CounterMap counters;
+    std::vector<long long> buckets;  // packet count per latency bucket
+
+    Result() : timestamp(0) {}
+
+    std::tuple<long long&, CounterMap&, std::vector<long long>&> tie() {
+        return std::tie(timestamp, counters, buckets);
+    }
+};
+
+struct ResultHistory {
+    long long timestamp;
+    std::vector<CounterMap> interval;
+    std::vector<CounterMap> cumulative;
+    std::vector<std::vector<long long> > intervalBuckets;
+    std::vector<std::vector<long long> > cumulativeBuckets;
+
+    ResultHistory() : timestamp(0) {}
+
+    std::tuple<long long&, std::vector<CounterMap>&, std::vector<CounterMap>&, std::vector<std::vector<long long> >&,
+               std::vector<std::vector<long long> >&>
+    tie() {
+        return std::tie(timestamp, interval, cumulative, intervalBuckets, cumulativeBuckets);
+    }
+};
+}  // namespace Tracker
+}  // namespace Latency
+
+namespace OutOfSequence {
+typedef StaticMap<CounterId, long long, 20> CounterMap;
+typedef CounterResult<CounterMap> Result;
+typedef CounterHistory<CounterMap> History;
+}  // namespace OutOfSequence
+
+namespace HTTP {
+namespace MultiClient {
+typedef FastMap<CounterId, long long> CounterMap;
+typedef CounterHistory<CounterMap> History;
+}  // namespace MultiClient
+}  // namespace HTTP
+
+namespace Capture {
+// Reply of "Capture.GetStatus".
+typedef FastMap<StatusInfoId, long long> StatusMap;
+
+// One captured frame and the time it was received.
+struct FrameInfo {
+    long long timestamp;
+    std::vector<unsigned char> bytes;
+
+    FrameInfo() : timestamp(0) {}
+
+    std::tuple<long long&, std::vector<unsigned char>&> tie() { return std::tie(timestamp, bytes); }
+};
+
+struct CaptureResult {
+    long long timestamp;  // when the server took the result
+    std::vector<FrameInfo> frames;
+
+    CaptureResult() : timestamp(0) {}
+
+    std::tuple<long long&, std::vector<FrameInfo>&> tie() { return std::tie(timestamp, frames); }
+};
+}  // namespace Capture
+
+}  // namespace Communication
+}  // namespace Quandrel
