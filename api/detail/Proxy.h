@@ -1,0 +1,90 @@
+#pragma once
+// Non-owning observer pointers that never dangle.
+//
+// An object that may be watched derives from proxy::Proxiable<T> (T is its own
+// class). A proxy::Proxy<T> watching it is registered in the object's set of
+// observers; when the object is destroyed it sets every registered observer to
+// null. An observer that goes first (or is pointed elsewhere) takes itself out
+// of the set, so the object never writes through a stale observer either.
+// Copies of an observer register themselves, so observers may be kept in
+// standard containers.
+//
+// Threads: observers and their targets belong to the thread that runs API
+// calls; nothing here is locked.
+#include <set>
+#include <stdexcept>
+
+namespace proxy {
+
+template <class T>
+class Proxy;
+
+template <class T>
+class Proxiable {
+public:
+    Proxiable() = default;
+    // A copy is a new object that nobody watches yet.
+    Proxiable(const Proxiable&) {}
+    Proxiable& operator=(const Proxiable&) { return *this; }
+    ~Proxiable() { ClearProxies(); }
+
+    // Sets every observer of this object to null.
+    void ClearProxies() noexcept {
+        for (Proxy<T>* observer : fProxies) observer->fTarget = nullptr;
+        fProxies.clear();
+    }
+
+private:
+    friend class Proxy<T>;
+    std::set<Proxy<T>*> fProxies;  // ordered by address, each at most once
+};
+
+template <class T>
+class Proxy {
+public:
+    Proxy() noexcept : fTarget(nullptr) {}
+    explicit Proxy(T* target) : fTarget(nullptr) { reset(target); }
+    Proxy(const Proxy& other) : fTarget(nullptr) { reset(other.get()); }
+    Proxy& operator=(const Proxy& other) {
+        if (this != &other) reset(other.get());
+        return *this;
+    }
+    ~Proxy() { detach(); }
+
+    // Watches `target` instead (null: watches nothing).
+    void reset(T* target = nullptr) {
+        Proxiable<T>* subject = target;
+        if (subject == fTarget) return;
+        detach();
+        if (subject != nullptr) {
+            subject->fProxies.insert(this);
+            fTarget = subject;
+        }
+    }
+
+    // The watched object, or null when there is none or it was destroyed.
+    T* get() const noexcept { return fTarget == nullptr ? nullptr : static_cast<T*>(fTarget); }
+    explicit operator bool() const noexcept { return fTarget != nullptr; }
+
+    // The watched object; std::logic_error "Proxy Subject is null." without one.
+    T& subject() const {
+        if (fTarget == nullptr) throw std::logic_error("Proxy Subject is null.");
+        return *static_cast<T*>(fTarget);
+    }
+    T* operator->() const { return &subject(); }
+    T& operator*() const { return subject(); }
+
+private:
+    friend class Proxiable<T>;
+
+    void detach() noexcept {
+        if (fTarget != nullptr) {
+            fTarget->fProxies.erase(this);
+            fTarget = nullptr;
+        }
+    }
+
+    Proxiable<T>* fTarget;
+};
+
+}  // namespace proxy
