@@ -186,6 +186,80 @@ void RemoteCallThreads(benchmark::State& state) {
 }
 BENCHMARK(RemoteCallThreads)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();
 
+// The two halves apart: the client against a plain blocking echo server,
+// and a plain blocking client against the serving side.
+void ClientToPlainServer(benchmark::State& state) {
+    std::uint16_t port;
+    int lfd = listener(port);
+    std::thread peer([lfd] {
+        int fd = ::accept(lfd, nullptr, nullptr);
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        std::string buf;
+        char h[12];
+        bool first = true;
+        while (readAll(fd, h, 12)) {
+            std::uint32_t n = 0;
+            for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(h[8 + i]);
+            buf.resize(n - 12);
+            if (!readAll(fd, &buf[0], buf.size())) break;
+            // LIST[INT32[100], STRING[...]]: the handshake gets the command
+            // list, every later request the same short text.
+            const std::string name = first ? "Bench.Echo" : "ssssssssssssssssssssssss";
+            first = false;
+            std::string str = "\x08\x05\x32" + std::string(1, char(name.size())) + name;
+            std::string body = "\x08\x01\x12\x05\x08\x02\x1a\x01\x64\x12" + std::string(1, char(str.size())) + str;
+            std::string reply(h, 12);
+            const std::uint32_t total = static_cast<std::uint32_t>(body.size() + 12);
+            for (int i = 0; i < 4; ++i) reply[8 + i] = static_cast<char>(total >> (24 - 8 * i));
+            reply += body;
+            writeAll(fd, reply.data(), reply.size());
+        }
+        ::close(fd);
+    });
+    {
+        Client client("127.0.0.1", port, 5);
+        const RemoteId id(7);
+        for (auto _ : state) {
+            std::string back = client.send<Cmd::Echo>(id, payload(false));
+            benchmark::DoNotOptimize(back);
+        }
+    }
+    peer.join();
+    ::close(lfd);
+}
+BENCHMARK(ClientToPlainServer)->UseRealTime();
+
+void PlainClientToServer(benchmark::State& state) {
+    Peer& peer = Peer::get();
+    std::promise<std::uint16_t> bound;
+    auto port = bound.get_future();
+    peer.server.post_task([&] { bound.set_value(peer.server.getLocalPort()); });
+    int fd = connectTo(port.get());
+    // LIST[STRING["Bench.Echo"], LIST[INT64[7], STRING[24 x 's']]]
+    const std::string args = std::string("\x08\x01\x12\x05\x08\x03\x22\x01\x07\x12\x1c\x08\x05\x32\x18", 15) +
+                             std::string(24, 's');
+    const std::string name = std::string("\x08\x05\x32\x0a", 4) + "Bench.Echo";
+    const std::string body = std::string("\x08\x01\x12", 3) + char(name.size()) + name + "\x12" + char(args.size()) + args;
+    std::string frame(12, '\0');
+    frame[0] = 1;
+    const std::uint32_t total = static_cast<std::uint32_t>(body.size() + 12);
+    for (int i = 0; i < 4; ++i) frame[8 + i] = static_cast<char>(total >> (24 - 8 * i));
+    frame += body;
+    std::string reply;
+    char h[12];
+    for (auto _ : state) {
+        writeAll(fd, frame.data(), frame.size());
+        readAll(fd, h, 12);
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(h[8 + i]);
+        reply.resize(n - 12);
+        readAll(fd, &reply[0], reply.size());
+    }
+    ::close(fd);
+}
+BENCHMARK(PlainClientToServer)->UseRealTime();
+
 // Remembers each run's real time per iteration for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -209,6 +283,8 @@ int main(int argc, char** argv) {
             std::cout << call << " / " << raw << " = " << c->second / r->second << "\n";
     };
     ratio("RemoteCall/large:0/real_time", "RawPingPong/large:0/real_time");
+    ratio("ClientToPlainServer/real_time", "RawPingPong/large:0/real_time");
+    ratio("PlainClientToServer/real_time", "RawPingPong/large:0/real_time");
     ratio("RemoteCall/large:1/real_time", "RawPingPong/large:1/real_time");
     benchmark::Shutdown();
     return 0;

@@ -3,7 +3,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +17,14 @@ namespace RPC {
 
 namespace asio = boost::asio;
 using MessageProtocol::Message;
+
+namespace {
+inline void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+}  // namespace
 using MessageProtocol::MessageClient;
 
 // ---------------------------------------------------------------- errors
@@ -60,6 +70,58 @@ private:
 
 }  // namespace Detail
 
+namespace {
+
+// The reply slot of one synchronous call. The caller spins for a short while
+// before it sleeps: on loopback and LAN the reply usually arrives within
+// tens of microseconds, and waking a sleeping thread costs about as much as
+// the round trip itself. Few callers spin at once, so many threads waiting
+// on one connection do not burn the machine.
+class SyncReply {
+public:
+    void complete(Expected<std::string> reply) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            reply_ = std::make_unique<Expected<std::string>>(std::move(reply));
+            done_.store(true, std::memory_order_release);
+        }
+        cv_.notify_one();
+    }
+
+    std::string wait() {
+        if (!done_.load(std::memory_order_acquire) && spinners_.fetch_add(1, std::memory_order_relaxed) < MaxSpinners) {
+            // Pause-spin first; past that, yield, so that a busy machine
+            // still runs the thread that is about to deliver the reply.
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; !done_.load(std::memory_order_acquire); ++i) {
+                if ((i & 63) == 63) {
+                    const auto spent = std::chrono::steady_clock::now() - start;
+                    if (spent > std::chrono::microseconds(100)) break;
+                    if (spent > std::chrono::microseconds(20)) std::this_thread::yield();
+                }
+                SpinPause();
+            }
+            spinners_.fetch_sub(1, std::memory_order_relaxed);
+        } else if (!done_.load(std::memory_order_relaxed)) {
+            spinners_.fetch_sub(1, std::memory_order_relaxed);
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return done_.load(std::memory_order_relaxed); });
+        return std::move(reply_->get());
+    }
+
+private:
+    static constexpr int MaxSpinners = 2;
+    static std::atomic<int> spinners_;
+    std::atomic<bool> done_{false};
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::unique_ptr<Expected<std::string>> reply_;
+};
+std::atomic<int> SyncReply::spinners_{0};
+
+}  // namespace
+
 // ---------------------------------------------------------------- Impl
 
 // Ownership and threads: callers touch only the hand-over state (under
@@ -92,6 +154,7 @@ public:
     bool stopped_ = false;
     bool drainPosted_ = false;
     std::vector<Outgoing> outbox_;
+    std::atomic<std::size_t> outboxSize_{0};
 
     std::thread thread_;
 
@@ -131,10 +194,13 @@ public:
     }
 
     // Queues a request for the I/O thread; false when the loop has stopped.
+    // The loop is woken only when no drain is pending and the I/O thread is
+    // not watching the outbox already.
     bool handOver(Outgoing&& request) {
         std::lock_guard<std::mutex> lock(handoverMutex_);
         if (stopped_) return false;
         outbox_.push_back(std::move(request));
+        outboxSize_.store(outbox_.size(), std::memory_order_release);
         if (!drainPosted_) {
             drainPosted_ = true;
             asio::post(loop_, [this] { drain(); });
@@ -148,6 +214,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(handoverMutex_);
             batch.swap(outbox_);
+            outboxSize_.store(0, std::memory_order_relaxed);
             drainPosted_ = false;
         }
         for (auto& request : batch) {
@@ -160,6 +227,32 @@ public:
                 fail(request, std::current_exception());
             }
         }
+    }
+
+    // I/O thread, after replies were delivered: a script usually sends its
+    // next request within microseconds of getting a reply. Watching the
+    // outbox for a short while lets that request go out at once instead of
+    // waking the event loop through the reactor. While watching, callers
+    // queue without posting (drainPosted_ is held).
+    void watchOutbox() {
+        {
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            if (stopped_ || drainPosted_) return;
+            drainPosted_ = true;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+        for (int i = 0;; ++i) {
+            if (outboxSize_.load(std::memory_order_acquire) != 0) break;
+            if ((i & 63) == 63 && std::chrono::steady_clock::now() > until) break;
+            SpinPause();
+        }
+        bool pending;
+        {
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            pending = !outbox_.empty();
+            if (!pending) drainPosted_ = false;
+        }
+        if (pending) drain();
     }
 
     static void fail(Outgoing& request, std::exception_ptr error) {
@@ -199,6 +292,20 @@ public:
             promise->set_exception(useMapper ? mapped(error) : std::make_exception_ptr(error));
         }
         return future;
+    }
+
+    // The synchronous road: like send(), but the caller waits on a reply
+    // slot of its own instead of a future.
+    std::string call(const std::string& name, const RecursiveAttribute& arguments) {
+        auto slot = std::make_shared<SyncReply>();
+        Outgoing request;
+        request.frame = reservedFrame(name, arguments);
+        request.callback = [slot, benchmark = std::make_shared<Detail::Benchmark>(name)](Expected<std::string> reply) {
+            benchmark->report();
+            slot->complete(std::move(reply));
+        };
+        if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
+        return slot->wait();
     }
 
     std::uint32_t sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
@@ -286,6 +393,7 @@ Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) 
     }
     Impl* impl = impl_.get();
     impl_->messageClient_->setLossHandler([impl] { impl->onLoss(); });
+    impl_->messageClient_->setIdleHandler([impl] { impl->watchOutbox(); });
     impl_->loop_.restart();
     impl_->thread_ = std::thread([impl] { impl->runLoop(); });
 
@@ -324,6 +432,17 @@ std::future<std::string> Client::sendImpl(const std::string& name, const Recursi
         return failed.get_future();
     }
     return impl_->send(name, arguments, true);
+}
+
+std::string Client::callImpl(const std::string& name, const RecursiveAttribute& arguments) const {
+    if (!hasCommandImpl(name)) {
+        try {
+            throw UnknownCommand(name);
+        } catch (...) {
+            rethrow_mapped_exception();
+        }
+    }
+    return impl_->call(name, arguments);
 }
 
 void Client::sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const {

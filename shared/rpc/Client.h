@@ -105,8 +105,7 @@ public:
     // Synchronous command: packs, sends, waits, decodes.
     template <class Cmd, class R>
     R do_send(const typename Cmd::argument_type& arguments) const {
-        auto raw = sendImpl(Communication::GetTypeName(Identity<Cmd>()), Pack(arguments));
-        return deserialize_maybe_result<R>(raw.get());
+        return deserialize_maybe_result<R>(callImpl(Communication::GetTypeName(Identity<Cmd>()), Pack(arguments)));
     }
 
     template <class Cmd, class... A>
@@ -143,6 +142,9 @@ public:
 private:
     // Splits a reply, throws for codes other than 100, returns the payload.
     RecursiveAttribute decodeReply(const std::string& body) const;
+    // sendImpl and the wait in one: the raw reply body, or the error thrown
+    // as the future of sendImpl would hold it.
+    std::string callImpl(const std::string& name, const RecursiveAttribute& arguments) const;
     // Sends without the command check's mapper and without waiting.
     void sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const;
 

@@ -201,7 +201,9 @@ void MessageClient::handle_read(const error_code& ec, std::size_t received) {
         readPos_ += h.totalLength;
     }
     if (readPos_ == readLen_) readPos_ = readLen_ = 0;
-    if (socket_.is_open()) start_read();
+    if (!socket_.is_open()) return;
+    start_read();
+    if (onIdle_) onIdle_();
 }
 
 bool MessageClient::handle_frame(const char* p, const Message::Header& h) {

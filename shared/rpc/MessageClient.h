@@ -74,6 +74,9 @@ public:
     // Called on the I/O thread after a connection loss has failed the
     // waiting requests (the Client stops taking requests then).
     void setLossHandler(std::function<void()> handler) { onLoss_ = std::move(handler); }
+    // Called on the I/O thread after a batch of received frames has been
+    // handled and the next read is armed.
+    void setIdleHandler(std::function<void()> handler) { onIdle_ = std::move(handler); }
 
     MessageClient(boost::asio::io_context& loop);
 
@@ -108,6 +111,7 @@ private:
     std::map<std::uint32_t, Callback> pending_;
     std::map<std::uint32_t, Callback> persistent_;
     std::function<void()> onLoss_;
+    std::function<void()> onIdle_;
     bool lost_ = false;
 
     boost::asio::ip::tcp::socket socket_;
