@@ -11,6 +11,11 @@ bool LiveEntry(const LiveObjects::Handle& handle, Detail::LiveSet::Entry& entry)
     return Detail::LiveSet::Instance().Find(handle.address, entry) && entry.serial == handle.serial &&
            !entry.retired;
 }
+
+bool Lookup(const LiveObjects::Handle& handle, const std::type_info* cls) {
+    if (handle.address == nullptr || handle.serial == 0) return false;
+    return Detail::LiveSet::Instance().IsLive(handle.address, handle.serial, cls);
+}
 }  // namespace
 
 LiveObjects::Handle LiveObjects::Track(const CountedInstance* object, const std::type_info& mostDerived) {
@@ -26,16 +31,9 @@ LiveObjects::Handle LiveObjects::Track(const CountedInstance* object, const std:
     return handle;
 }
 
-bool LiveObjects::IsLive(const Handle& handle) {
-    Detail::LiveSet::Entry entry;
-    return LiveEntry(handle, entry);
-}
+bool LiveObjects::IsLive(const Handle& handle) { return Lookup(handle, nullptr); }
 
-bool LiveObjects::IsLiveAs(const Handle& handle, const std::type_info& cls) {
-    Detail::LiveSet::Entry entry;
-    if (!LiveEntry(handle, entry) || entry.type == nullptr) return false;
-    return Detail::LiveSet::Instance().IsA(*entry.type, cls);
-}
+bool LiveObjects::IsLiveAs(const Handle& handle, const std::type_info& cls) { return Lookup(handle, &cls); }
 
 const std::type_info* LiveObjects::TypeOf(const Handle& handle) {
     Detail::LiveSet::Entry entry;

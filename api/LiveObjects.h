@@ -11,7 +11,7 @@
 // another object, is reported dead; an object whose teardown has begun (its
 // holder is finalising it) is reported dead as well.
 //
-// All functions are thread-safe; a look-up costs one lock and one search of
+// All functions are thread-safe; a look-up costs one lock and one hash look-up in
 // the live set.
 #include <cstdint>
 #include <cstddef>

@@ -1,16 +1,14 @@
 #include "api/Utilities.h"
 
-#include <cxxabi.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 
+#include "rpc/Command.h"
 #include "rpc/Logging.h"
 
 namespace API {
@@ -42,11 +40,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 std::string Demangle(const char* name) {
     if (name == nullptr) throw std::logic_error("Demangle: null type name");
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                   std::free);
-    if (status != 0 || !readable) return name;
-    return readable.get();
+    return Quandrel::RPC::Demangle(name);
 }
 
 std::string StringToLower(const std::string& text) {

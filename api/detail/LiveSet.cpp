@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace API {
 namespace Detail {
@@ -63,9 +64,16 @@ bool LiveSet::Find(const CountedInstance* object, Entry& entry) const {
     return true;
 }
 
+bool LiveSet::IsLive(const CountedInstance* object, std::uint64_t serial, const std::type_info* cls) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    const auto found = fEntries.find(object);
+    if (found == fEntries.end() || found->second.serial != serial || found->second.retired) return false;
+    if (cls == nullptr) return true;
+    return found->second.type != nullptr && IsA(*found->second.type, *cls);
+}
+
 bool LiveSet::IsA(const std::type_info& type, const std::type_info& cls) {
     if (type == cls) return true;
-    std::lock_guard<std::mutex> lock(fMutex);
     auto bases = fBases.find(std::type_index(type));
     if (bases == fBases.end()) {
         std::vector<std::type_index> collected;
@@ -76,8 +84,15 @@ bool LiveSet::IsA(const std::type_info& type, const std::type_info& cls) {
 }
 
 std::vector<std::pair<const CountedInstance*, LiveSet::Entry>> LiveSet::Snapshot() const {
-    std::lock_guard<std::mutex> lock(fMutex);
-    return {fEntries.begin(), fEntries.end()};
+    std::vector<std::pair<const CountedInstance*, Entry>> entries;
+    {
+        std::lock_guard<std::mutex> lock(fMutex);
+        entries.assign(fEntries.begin(), fEntries.end());
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return std::less<const CountedInstance*>()(a.first, b.first);
+    });
+    return entries;
 }
 
 std::size_t LiveSet::Size() const {

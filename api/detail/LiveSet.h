@@ -8,7 +8,6 @@
 // Thread-safe: one mutex guards the record. It is never destroyed, so objects
 // that die during process exit (after the leak report) can still leave it.
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <typeindex>
 #include <typeinfo>
@@ -43,8 +42,11 @@ public:
 
     // False when the address is not recorded.
     bool Find(const CountedInstance* object, Entry& entry) const;
-    // Whether `type` is `cls` or derives publicly from it.
-    bool IsA(const std::type_info& type, const std::type_info& cls);
+    // Whether the object with that serial is recorded and not retired and,
+    // given a class, whether its recorded type is that class or derives
+    // publicly from it (an object whose type is not recorded yet is of no
+    // class).
+    bool IsLive(const CountedInstance* object, std::uint64_t serial, const std::type_info* cls);
 
     // Every recorded object in increasing address order, with its entry.
     std::vector<std::pair<const CountedInstance*, Entry>> Snapshot() const;
@@ -52,9 +54,10 @@ public:
 
 private:
     LiveSet() = default;
+    bool IsA(const std::type_info& type, const std::type_info& cls);  // fMutex held
 
     mutable std::mutex fMutex;
-    std::map<const CountedInstance*, Entry> fEntries;
+    std::unordered_map<const CountedInstance*, Entry> fEntries;
     std::uint64_t fNextSerial = 1;
     // Public base classes (the class itself included) per most-derived type.
     std::unordered_map<std::type_index, std::vector<std::type_index>> fBases;
