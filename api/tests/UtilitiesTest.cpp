@@ -1,7 +1,12 @@
 // Text and host helpers, the regular-expression wrapper and the text form of
 // the result data type.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <typeinfo>
@@ -131,6 +136,49 @@ TEST(IdentifyUser, JoinsUserAndHost) {
     EXPECT_FALSE(user.empty());
     EXPECT_FALSE(host.empty());
     EXPECT_EQ(API::IdentifyUser(), user + "@" + host);
+}
+
+// Without a login name and with an effective user that has no password entry,
+// the identity falls back to "<UNKNOWN_USER>" and says why on standard error.
+TEST(IdentifyUser, UnknownUserFallsBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to switch to an unknown user";
+    char login[128];
+    if (::getlogin_r(login, sizeof login) == 0) GTEST_SKIP() << "this process has a login name";
+    uid_t unknown = 54321;
+    while (::getpwuid(unknown) != nullptr) ++unknown;
+
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        if (::seteuid(unknown) != 0) ::_exit(2);
+        const std::string identity = API::IdentifyUser() + "\n" + API::GetHostName();
+        std::fwrite(identity.data(), 1, identity.size(), stdout);
+        std::fflush(stdout);
+        std::cerr.flush();
+        ::_exit(0);  // no exit handlers under the foreign user
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    auto drain = [](int fd) {
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        ::close(fd);
+        return text;
+    };
+    const std::string identity = drain(out[0]);
+    const std::string errors = drain(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string host = identity.substr(identity.find('\n') + 1);
+    EXPECT_EQ(identity.substr(0, identity.find('\n')), "<UNKNOWN_USER>@" + host);
+    EXPECT_EQ(errors.rfind("Could not get the username: ", 0), 0u) << errors;
+    EXPECT_EQ(errors.back(), '\n');
 }
 
 TEST(RegexHelper, TimePatternSplitsNumberAndUnit) {
