@@ -3,12 +3,12 @@
 namespace Quandrel {
 namespace Communication {
 
-InvalidConfig::InvalidConfig(long long value) {
-    setMessage(std::to_string(value));
-    addTypeName("DomainError");
-    addTypeName("ConfigError");
-    addTypeName("InvalidConfig");
-}
+// The destructors anchor each class's virtual table in this one file.
+Exception::~Exception() = default;
+
+#define LW_COMMUNICATION_ERROR_DESTRUCTOR(Name, Base, Extra) Name::~Name() = default;
+LW_COMMUNICATION_ERRORS(LW_COMMUNICATION_ERROR_DESTRUCTOR)
+#undef LW_COMMUNICATION_ERROR_DESTRUCTOR
 
 }  // namespace Communication
 }  // namespace Quandrel
