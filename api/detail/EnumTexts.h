@@ -1,0 +1,43 @@
+#pragma once
+// The text forms of an API enumeration: one table of (value, text) rows per
+// enumeration, in ascending value order, and the two converters every
+// enumeration of this kind offers.
+//
+// Stateless; any thread.
+#include <cstddef>
+#include <string>
+
+#include "api/InvalidEnumException.h"
+#include "api/PrivateExceptions.h"
+#include "api/Utilities.h"
+
+namespace API {
+namespace Detail {
+
+template <class E>
+struct EnumText {
+    E value;
+    const char* text;
+};
+
+// The row's text; a value without a row raises InvalidEnumException<E>.
+template <class E, std::size_t N>
+std::string EnumToText(const EnumText<E> (&table)[N], E value) {
+    for (const EnumText<E>& row : table)
+        if (row.value == value) return row.text;
+    throw InvalidEnumException<E>(value);
+}
+
+// The first row whose text equals `text` when both are lower-cased, as whole
+// texts: no trimming, no abbreviation, no number. Anything else raises
+// PrivateExceptions::ParseEnumException "<enumName>: <text as given>".
+template <class E, std::size_t N>
+E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& text, const char* enumName) {
+    const std::string lowered = StringToLower(text);
+    for (const EnumText<E>& row : table)
+        if (StringToLower(row.text) == lowered) return row.value;
+    throw PrivateExceptions::ParseEnumException(std::string(enumName) + ": " + text);
+}
+
+}  // namespace Detail
+}  // namespace API
