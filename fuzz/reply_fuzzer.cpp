@@ -1,0 +1,156 @@
+// Reply decoding, step for step as the client does it for a reply body:
+// decode the tree, take the LIST's element 0 as the result code and element 1
+// as the payload; 100 reads the payload as the command's result type, 101 as
+// the server's error (type names and message), any other code is refused.
+//
+// Every result type a command may have is tried on each payload. Reading
+// must either succeed or fail with the documented errors (std::runtime_error
+// for an empty handle or bad bytes, std::bad_cast for a node of another kind,
+// std::out_of_range for a missing element or member); anything else escaping
+// is a fault. A value that was read packs into a tree that reads back as the
+// same value.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "rpc/Exception.h"
+#include "rpc/Pack.h"
+#include "rpc/RecursiveAttribute.h"
+#include "rpc/RemoteId.h"
+
+using namespace Quandrel::RPC;
+
+namespace {
+
+constexpr int ResultSuccess = 100;
+constexpr int ResultException = 101;
+
+enum class Mode { Off = 0, On = 1, Auto = 2 };
+
+// A record type as the result types of commands declare them.
+struct Counters {
+    RemoteId port;
+    long long frames = 0;
+    std::vector<double> rates;
+    std::string name;
+    Mode mode = Mode::Off;
+    auto tie() { return std::tie(port, frames, rates, name, mode); }
+};
+
+struct Slot {
+    int index = 0;
+    std::vector<RemoteId> members;
+    bool enabled = false;
+    auto tie() { return std::tie(index, members, enabled); }
+};
+
+// RemoteId leaves itself empty for a node it cannot read, and an empty id
+// does not pack; such values are skipped by the round trip.
+bool Packable(const RemoteId& id) { return !id.empty(); }
+bool Packable(const Counters& c) { return !c.port.empty(); }
+template <class T>
+bool Packable(const T&) {
+    return true;
+}
+template <class... T>
+bool Packable(const std::tuple<T...>& t) {
+    return std::apply([](const auto&... m) { return (Packable(m) && ...); }, t);
+}
+template <class T>
+bool Packable(const std::vector<T>& v) {
+    for (const auto& x : v)
+        if (!Packable(x)) return false;
+    return true;
+}
+
+template <class T>
+void ReadAs(const RecursiveAttribute& payload) {
+    T value;
+    try {
+        value = Extract<T>(payload);
+    } catch (const std::runtime_error&) {
+        return;
+    } catch (const std::bad_cast&) {
+        return;
+    } catch (const std::out_of_range&) {
+        return;
+    }
+    if (!Packable(value)) return;
+    const RecursiveAttribute packed = Pack(value);
+    const T back = Extract<T>(packed);
+    FUZZ_CHECK(fuzz::SameTree(Pack(back), packed));
+}
+
+void ReadResult(const RecursiveAttribute& payload) {
+    ReadAs<int>(payload);
+    ReadAs<long long>(payload);
+    ReadAs<double>(payload);
+    ReadAs<bool>(payload);
+    ReadAs<Mode>(payload);
+    ReadAs<std::string>(payload);
+    ReadAs<RemoteId>(payload);
+    ReadAs<std::vector<int>>(payload);
+    ReadAs<std::vector<std::string>>(payload);
+    ReadAs<std::vector<unsigned char>>(payload);
+    ReadAs<std::vector<RemoteId>>(payload);
+    ReadAs<std::vector<Mode>>(payload);
+    ReadAs<std::tuple<int, std::string, std::vector<long long>>>(payload);
+    ReadAs<std::pair<std::string, double>>(payload);
+    ReadAs<Counters>(payload);
+    ReadAs<std::vector<Slot>>(payload);
+    ReadAs<std::vector<std::vector<std::string>>>(payload);
+    ReadAs<RecursiveAttribute>(payload);
+}
+
+void ReadError(const RecursiveAttribute& payload) {
+    Exception error;
+    try {
+        error = Extract<Exception>(payload);
+    } catch (const std::runtime_error&) {
+        return;
+    } catch (const std::bad_cast&) {
+        return;
+    } catch (const std::out_of_range&) {
+        return;
+    }
+    // what() is the last name as a C string (cut at an embedded NUL).
+    const std::vector<std::string>& names = error.getTypeNames();
+    FUZZ_CHECK(std::strcmp(error.what(), names.empty() ? "Exception" : names.back().c_str()) == 0);
+
+    const Exception back = Extract<Exception>(Pack(error));
+    FUZZ_CHECK(back.getTypeNames() == names && back.getMessage() == error.getMessage());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    RecursiveAttribute reply;
+    try {
+        Deserialize(reinterpret_cast<const char*>(data), size, reply);
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    int code;
+    const RecursiveAttribute* payload;
+    try {
+        const auto& elements = reply.elements<RecursiveAttribute>();
+        code = Extract<int>(elements.at(0));
+        payload = &elements.at(1);
+    } catch (const std::bad_cast&) {
+        return 0;
+    } catch (const std::out_of_range&) {
+        return 0;
+    }
+    if (code == ResultSuccess)
+        ReadResult(*payload);
+    else if (code == ResultException)
+        ReadError(*payload);
+    return 0;
+}
