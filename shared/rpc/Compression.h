@@ -8,8 +8,10 @@ namespace Quandrel {
 namespace RPC {
 
 // Largest body Uncompress produces; a peer's stream that inflates past it is
-// refused as a data error instead of exhausting memory.
-constexpr std::size_t MaxUncompressedSize = std::size_t(1) << 30;
+// refused as a data error instead of exhausting memory. A decoded tree costs
+// up to about 45 bytes of memory per body byte (many empty strings), so the
+// bound is kept at a small multiple of the largest uncompressed frame.
+constexpr std::size_t MaxUncompressedSize = std::size_t(256) << 20;
 
 std::string Compress(const std::string& text);
 // Compresses [data, data + size) and appends the result to `out`.
