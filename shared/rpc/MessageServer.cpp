@@ -4,6 +4,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <cstring>
+
 #include "rpc/Compression.h"
 #include "rpc/Logging.h"
 
@@ -26,7 +28,7 @@ AbstractMessageSession::AbstractMessageSession(asio::io_context& loop, MessageHa
 AbstractMessageSession::~AbstractMessageSession() = default;
 
 MessageSession::MessageSession(asio::io_context& loop, MessageHandler* handler, Sessions* sessions)
-    : AbstractMessageSession(loop, handler), sessions_(sessions), receive_(std::string()) {
+    : AbstractMessageSession(loop, handler), sessions_(sessions) {
     QLOG(Logging::TRACE) << "Creating MessageSession";
 }
 
@@ -37,41 +39,64 @@ MessageSession::~MessageSession() {
     socket_.close(ignored);
 }
 
+namespace {
+constexpr std::size_t InitialReceiveBuffer = 64 * 1024;
+}  // namespace
+
 void MessageSession::read_header() {
-    receive_.data().resize(Message::HeaderSize);
-    auto self = shared_from_this();
-    asio::async_read(socket_, asio::buffer(&receive_.data()[0], Message::HeaderSize),
-                     [self](const error_code& ec, std::size_t) { self->on_read_header(ec); });
-}
-
-void MessageSession::on_read_header(const error_code& ec) {
-    if (ec || !receive_.decode_header()) {
-        leave();
-        return;
+    std::size_t need = Message::HeaderSize;
+    if (readLen_ - readPos_ >= Message::HeaderSize) {
+        Message::Header h;
+        if (Message::DecodeHeader(receive_.data() + readPos_, h)) need = h.totalLength;
     }
+    if (readPos_ > 0 && receive_.size() - readPos_ < std::max(need, InitialReceiveBuffer / 2)) {
+        std::memmove(&receive_[0], receive_.data() + readPos_, readLen_ - readPos_);
+        readLen_ -= readPos_;
+        readPos_ = 0;
+    }
+    if (receive_.size() < std::max(readPos_ + need, InitialReceiveBuffer)) receive_.resize(std::max(readPos_ + need, InitialReceiveBuffer));
     auto self = shared_from_this();
-    asio::async_read(socket_,
-                     asio::buffer(&receive_.data()[Message::HeaderSize], receive_.data().size() - Message::HeaderSize),
-                     [self](const error_code& e, std::size_t) { self->on_read_body(e); });
+    socket_.async_read_some(asio::buffer(&receive_[readLen_], receive_.size() - readLen_),
+                            [self](const error_code& ec, std::size_t n) { self->on_read(ec, n); });
 }
 
-void MessageSession::on_read_body(const error_code& ec) {
+void MessageSession::on_read(const error_code& ec, std::size_t received) {
     if (ec) {
         leave();
         return;
     }
-    const Message::Header h = receive_.header();
-    std::string body;
-    if (h.flags & Message::FlagCompressed) {
-        try {
-            body = Uncompress(receive_.body(), receive_.body() + receive_.bodySize());
-        } catch (const std::exception& e) {
-            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
+    readLen_ += received;
+    while (!left_ && readLen_ - readPos_ >= Message::HeaderSize) {
+        Message::Header h;
+        if (!Message::DecodeHeader(receive_.data() + readPos_, h)) {  // logged there
             leave();
             return;
         }
+        if (readLen_ - readPos_ < h.totalLength) break;  // the rest is on its way
+        if (!on_frame(receive_.data() + readPos_, h)) {
+            leave();
+            return;
+        }
+        readPos_ += h.totalLength;
+    }
+    if (readPos_ == readLen_) readPos_ = readLen_ = 0;
+    // The next request is read at once; replies go out as they are produced.
+    if (!left_) read_header();
+}
+
+bool MessageSession::on_frame(const char* p, const Message::Header& h) {
+    const char* data = p + Message::HeaderSize;
+    const std::size_t size = h.totalLength - Message::HeaderSize;
+    std::string body;
+    if (h.flags & Message::FlagCompressed) {
+        try {
+            body = Uncompress(data, data + size);
+        } catch (const std::exception& e) {
+            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
+            return false;
+        }
     } else {
-        body.assign(receive_.body(), receive_.bodySize());
+        body.assign(data, size);
     }
     std::weak_ptr<MessageSession> weak = shared_from_this();
     asio::io_context& loop = loop_;
@@ -84,8 +109,7 @@ void MessageSession::on_read_body(const error_code& ec) {
         });
     };
     handler_->handleRequest(*this, std::move(body), std::move(reply));
-    // The next request is read at once; replies go out as they are produced.
-    if (!left_) read_header();
+    return true;
 }
 
 void MessageSession::write(std::uint32_t id, std::string payload) {
@@ -101,23 +125,43 @@ void MessageSession::write(std::uint32_t id, std::string payload) {
         leave();
         return;
     }
-    if (writeQueue_.size() == 1) write_next();
+    if (!writing_) write_next();
 }
 
+// Writes what the socket takes at once; the rest leaves with one
+// asynchronous write at a time, frames in queue order.
 void MessageSession::write_next() {
-    auto self = shared_from_this();
-    const std::string& frame = writeQueue_.front().data();
-    asio::async_write(socket_, asio::buffer(frame),
-                      [self](const error_code& ec, std::size_t bytes) { self->on_written(ec, bytes); });
+    while (!writeQueue_.empty() && !left_) {
+        const std::string& frame = writeQueue_.front().data();
+        error_code ec;
+        const std::size_t n = socket_.write_some(
+            asio::buffer(frame.data() + frontOffset_, frame.size() - frontOffset_), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            writing_ = true;
+            auto self = shared_from_this();
+            socket_.async_wait(asio::ip::tcp::socket::wait_write,
+                               [self](const error_code& e) { self->on_written(e, 0); });
+            return;
+        }
+        if (ec) {
+            leave();
+            return;
+        }
+        frontOffset_ += n;
+        if (frontOffset_ == frame.size()) {
+            writeQueue_.pop_front();
+            frontOffset_ = 0;
+        }
+    }
 }
 
 void MessageSession::on_written(const error_code& ec, std::size_t) {
+    writing_ = false;
     if (ec) {
         leave();
         return;
     }
-    writeQueue_.pop_front();
-    if (!writeQueue_.empty()) write_next();
+    write_next();
 }
 
 void MessageSession::leave() {
@@ -176,6 +220,7 @@ void MessageServer::start_accept() {
                  [&](error_code& e) { session->socket().set_option(asio::socket_base::keep_alive(true), e); });
         error_code ignored;
         session->socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+        session->socket().non_blocking(true, ignored);
         sessions_.insert(session);
         session->read_header();
         start_accept();

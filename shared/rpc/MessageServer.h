@@ -66,14 +66,21 @@ public:
     void close();
 
 private:
-    void on_read_header(const boost::system::error_code& ec);
-    void on_read_body(const boost::system::error_code& ec);
+    void on_read(const boost::system::error_code& ec, std::size_t received);
+    // Handles one complete request frame at `p`; false when the session must end.
+    bool on_frame(const char* p, const Message::Header& h);
     void write_next();
     void on_written(const boost::system::error_code& ec, std::size_t bytes);
 
     Sessions* sessions_;
     std::deque<Message> writeQueue_;
-    Message receive_;
+    std::size_t frontOffset_ = 0;
+    bool writing_ = false;
+    // Receive buffer, reused for every request: bytes [readPos_, readLen_)
+    // are received and not yet handled; a read may bring several frames.
+    std::string receive_;
+    std::size_t readPos_ = 0;
+    std::size_t readLen_ = 0;
     bool left_ = false;
 };
 
