@@ -1,0 +1,60 @@
+#include "api/Loadweaver.h"
+
+#include <stdexcept>
+
+#include "api/detail/ChildObject.h"
+
+namespace API {
+
+namespace {
+const std::string VERSION = "2.21.0";
+
+// Builds the root: constructed, held, initialised. Should a step fail, the
+// holder releases what was made and the error propagates.
+std::shared_ptr<ChildObject<Loadweaver>> MakeRoot(Loadweaver* root) {
+    ChildObject<Loadweaver> holder(root);
+    holder.Get()->Initialize();
+    return std::make_shared<ChildObject<Loadweaver>>(holder);
+}
+}  // namespace
+
+// The root's private record, where its children are kept by kind, each kind
+// in the order its objects were added; deleting the record releases whatever
+// it still holds. Finalize deletes it.
+struct Loadweaver::Impl {};
+
+namespace Detail {
+std::shared_ptr<ChildObject<Loadweaver>>& GetLWPtr() {
+    // Guarded initialisation: one root even when threads race; a failed
+    // creation is retried by the next call. Destroyed at process exit, which
+    // finalises a root that is still alive.
+    static std::shared_ptr<ChildObject<Loadweaver>> fLWPtr = MakeRoot(new Loadweaver());
+    return fLWPtr;
+}
+}  // namespace Detail
+
+Loadweaver::Loadweaver() : AbstractObject(nullptr, "Loadweaver"), fImpl(new Impl()) {}
+
+Loadweaver::~Loadweaver() = default;
+
+Loadweaver* Loadweaver::InstanceGet() {
+    // Taken once; empty if DestroyInstance ran first. Registered for exit
+    // after fLWPtr, so it goes first.
+    static std::weak_ptr<ChildObject<Loadweaver>> fWeakPtr = Detail::GetLWPtr();
+    std::shared_ptr<ChildObject<Loadweaver>> holder = fWeakPtr.lock();
+    if (!holder) throw std::runtime_error("LW Instance already destroyed.");
+    return holder->Get();
+}
+
+void Loadweaver::DestroyInstance() { Detail::GetLWPtr().reset(); }
+
+std::string Loadweaver::APIVersionGet() const { return VERSION; }
+
+bool Loadweaver::Initialize() { return AbstractObject::Initialize(); }
+
+bool Loadweaver::Finalize() {
+    fImpl.reset();
+    return AbstractObject::Finalize();
+}
+
+}  // namespace API

@@ -1,0 +1,179 @@
+/* Typemaps and macros shared by every area of the module.
+ *
+ * Conventions every module function follows (argument conversion, results,
+ * ownership) come from SWIG's standard typemaps; this file adds what makes
+ * them safe, and the macros the area files use to declare their classes:
+ *
+ *   LW_API_CLASS(Name)          a library-owned class API::Name (every class
+ *                               below AbstractObject, and any other class
+ *                               whose objects the library owns): Python never
+ *                               constructs, owns or deletes it, and every
+ *                               wrapped object of it is checked for liveness
+ *                               before use.
+ *   LW_API_CLASS_DELETE(Name)   the same, for the few library-owned classes
+ *                               that keep a delete_ function: it only drops
+ *                               Python's claim and never frees the object.
+ *   LW_TUPLE_RESULT(Function, Class)
+ *                               a function returning a constant reference to
+ *                               a list of API::Class pointers hands Python a
+ *                               tuple of borrowed instances instead.
+ *   LW_DOC(Symbol, Text)        the documentation text of a function.
+ */
+
+#ifndef LW_COMMON_I
+#define LW_COMMON_I
+
+%include <stdint.i>
+%include <std_string.i>
+%include "runtime.swg"
+
+/* ---- Object arguments ------------------------------------------------- */
+
+/* The object of an operation: None or an emptied wrapped object never reaches
+ * the operation. A delete_ function (whose object is disowned) takes None as
+ * "nothing to delete". */
+%typemap(in, noblock=1) SWIGTYPE *self (void *argp = 0, int res = 0) {
+  res = SWIG_ConvertPtr($input, &argp, $descriptor, $disown | 0);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp && !($disown | 0)) {
+    %argument_fail(($input == Py_None ? SWIG_TypeError : LW_SWIG_DeadObjectError), "$type", $symname, $argnum);
+  }
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+
+/* Overload resolution tests the type only: a wrapped object whose object is
+ * gone still selects its signature, whose conversion then reports it. */
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE * {
+  void *vptr = 0;
+  int res = SWIG_ConvertPtr($input, &vptr, $descriptor, LW_POINTER_TYPECHECK);
+  $1 = SWIG_CheckState(res);
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE *const& {
+  void *vptr = 0;
+  int res = SWIG_ConvertPtr($input, &vptr, $*descriptor, LW_POINTER_TYPECHECK);
+  $1 = SWIG_CheckState(res);
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE &, const SWIGTYPE & {
+  void *vptr = 0;
+  int res = SWIG_ConvertPtr($input, &vptr, $descriptor, SWIG_POINTER_NO_NULL | LW_POINTER_TYPECHECK);
+  $1 = SWIG_CheckState(res);
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) SWIGTYPE {
+  void *vptr = 0;
+  int res = SWIG_ConvertPtr($input, &vptr, $&descriptor, SWIG_POINTER_NO_NULL | LW_POINTER_TYPECHECK);
+  $1 = SWIG_CheckState(res);
+}
+
+/* A list of library-owned objects handed to an operation: every element must
+ * be present and alive (LW_OBJECT_LIST in containers.i registers the lists). */
+%define LW_CHECK_LIST_ARGUMENT(LW_LIST, LW_DESCRIPTOR, LW_TYPE, LW_SYMNAME, LW_ARGNUM)
+  {
+    std::size_t lw_index = 0;
+    int lw_code = lw_py::CheckObjectList(LW_LIST, LW_DESCRIPTOR, &lw_index);
+    if (lw_code != SWIG_OK) {
+      PyErr_Format(lw_code == LW_SWIG_DeadObjectError ? PyExc_ReferenceError : PyExc_ValueError,
+                   "in method '%s', argument %s of type '%s', element %zu %s", LW_SYMNAME, LW_ARGNUM, LW_TYPE,
+                   lw_index, lw_code == LW_SWIG_DeadObjectError ? "no longer exists" : "is None");
+      SWIG_fail;
+    }
+  }
+%enddef
+
+%define LW_CHECKED_OBJECT_TYPEMAPS
+%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0), const SWIGTYPE & (void *argp = 0, int res = 0) {
+  res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp) { %argument_nullref("$type", $symname, $argnum); }
+  LW_CHECK_LIST_ARGUMENT(argp, $descriptor, "$type", "$symname", "$argnum")
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+%typemap(in) SWIGTYPE (void *argp, int res = 0) {
+  res = SWIG_ConvertPtr($input, &argp, $&descriptor, %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp) {
+    %argument_nullref("$type", $symname, $argnum);
+  }
+  LW_CHECK_LIST_ARGUMENT(argp, $&descriptor, "$type", "$symname", "$argnum")
+  $1 = *(%reinterpret_cast(argp, $&ltype));
+}
+%enddef
+
+/* The container types' own operations (containers.i) use these: a list may
+ * hold None or objects that are gone, and can still be inspected, changed
+ * and cleared. */
+%define LW_PLAIN_OBJECT_TYPEMAPS
+%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0), const SWIGTYPE & (void *argp = 0, int res = 0) {
+  res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp) { %argument_nullref("$type", $symname, $argnum); }
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+%typemap(in) SWIGTYPE (void *argp, int res = 0) {
+  res = SWIG_ConvertPtr($input, &argp, $&descriptor, %convertptr_flags);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  if (!argp) {
+    %argument_nullref("$type", $symname, $argnum);
+  }
+  $1 = *(%reinterpret_cast(argp, $&ltype));
+}
+%enddef
+
+LW_CHECKED_OBJECT_TYPEMAPS
+
+/* ---- Integers --------------------------------------------------------- */
+
+/* Counts and indexes are 32-bit wide, as on the platform the module was
+ * made for: a larger value is an OverflowError, not a huge request. */
+%apply unsigned int { size_t, std::size_t };
+%apply int { ptrdiff_t, std::ptrdiff_t };
+
+/* ---- Class macros ----------------------------------------------------- */
+
+%define LW_API_CLASS(Name)
+%nodefaultctor API::Name;
+%nodefaultdtor API::Name;
+%ignore API::Name::~Name;
+%init %{
+  lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
+%}
+%enddef
+
+%define LW_API_CLASS_DELETE(Name)
+%nodefaultctor API::Name;
+%extend API::Name {
+  /* The library's tree owns the object: delete_ only gives up Python's claim. */
+  ~Name() {}
+}
+%init %{
+  lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
+%}
+%enddef
+
+%define LW_TUPLE_RESULT(Function, Class)
+%typemap(out) const std::vector< API::Class * > & Function {
+  static swig_type_info* lw_element = SWIG_TypeQuery("API::" #Class " *");
+  $result = PyTuple_New((Py_ssize_t)$1->size());
+  if (!$result) SWIG_fail;
+  for (std::size_t i = 0; i < $1->size(); ++i) {
+    PyObject* item = SWIG_NewPointerObj(%as_voidptr((*$1)[i]), lw_element, 0);
+    if (!item) { Py_DECREF($result); $result = 0; SWIG_fail; }
+    PyTuple_SET_ITEM($result, (Py_ssize_t)i, item);
+  }
+}
+%enddef
+
+%define LW_DOC(Symbol, Text)
+%feature("docstring") Symbol Text;
+%enddef
+
+#endif

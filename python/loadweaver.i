@@ -1,0 +1,40 @@
+/* The _loadweaver extension module: one interface file per API area, in the
+ * order of the module's function table. The container types come last: the
+ * list parameters and results of the API are declared before them, so that a
+ * list parameter accepts only its container type and a list result is an
+ * owned container. */
+
+%module loadweaver
+
+%include "common.i"
+
+/* Every module function hands whatever its operation throws to the one
+ * translation into a Python error. */
+%exception {
+  try {
+    $action
+  } catch (...) {
+    SetPythonException();
+    SWIG_fail;
+  }
+}
+
+%include "exceptions.i"
+%include "constants.i"
+%include "values.i"
+%include "object.i"
+%include "root.i"
+%include "functions.i"
+%include "containers.i"
+
+/* Every class below AbstractObject is library-owned; one exposed without
+ * LW_API_CLASS would hand scripts unchecked addresses, so the import fails
+ * instead. */
+%init %{
+  for (swig_cast_info* cast = SWIGTYPE_p_API__AbstractObject->cast; cast; cast = cast->next) {
+    if (!lw_py::FindTreeClass(cast->type)) {
+      PyErr_Format(PyExc_ImportError, "%s is exposed without LW_API_CLASS", SWIG_TypePrettyName(cast->type));
+      return NULL;
+    }
+  }
+%}
