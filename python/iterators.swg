@@ -331,10 +331,14 @@ namespace swig {
     if (!SWIG_IsOK(res) || !iter) {
       %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
     }
-    switch (swig::LwPosition(iter, arg1, &$1)) {
-      case 0: break;
-      case 1: %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
-      default: SWIG_exception_fail(SWIG_IndexError, "iterator does not point into this container");
+    {
+      $1_ltype position;
+      switch (swig::LwPosition(iter, arg1, &position)) {
+        case 0: break;
+        case 1: %argument_fail(SWIG_TypeError, "$type", $symname, $argnum);
+        default: SWIG_exception_fail(SWIG_IndexError, "iterator does not point into this container");
+      }
+      $1 = position;
     }
   }
 
