@@ -51,17 +51,32 @@ struct TreeClass {
   const API::CountedInstance* (*counted)(void* object);
 };
 
-/* Both tables are never destroyed: wrapped objects may still be released
- * while the process exits. */
-inline std::unordered_map<const swig_type_info*, TreeClass>& TreeClasses() {
-  static auto* table = new std::unordered_map<const swig_type_info*, TreeClass>();
-  return *table;
+/* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): how to
+ * check the elements of one handed to an operation. */
+typedef int (*ListChecker)(const void* list, const swig_type_info* element, std::size_t* index);
+struct ObjectList {
+  ListChecker check;
+  const swig_type_info* element;
+};
+
+/* The tables of this module. They are never destroyed, since wrapped objects
+ * may still be released while the process exits. Each module of this kind
+ * keeps its own: each links its own copy of the library, so an object made
+ * by one is not an object of the other's tree. */
+struct Tables {
+  std::unordered_map<const swig_type_info*, TreeClass> treeClasses;
+  std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle> handles;
+  std::unordered_map<const swig_type_info*, ObjectList> objectLists;
+};
+
+inline Tables& ModuleTables() {
+  static Tables* tables = new Tables();
+  return *tables;
 }
 
-inline std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle>& Handles() {
-  static auto* table = new std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle>();
-  return *table;
-}
+inline std::unordered_map<const swig_type_info*, TreeClass>& TreeClasses() { return ModuleTables().treeClasses; }
+inline std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle>& Handles() { return ModuleTables().handles; }
+inline std::unordered_map<const swig_type_info*, ObjectList>& ObjectLists() { return ModuleTables().objectLists; }
 
 inline const TreeClass* FindTreeClass(const swig_type_info* ty) {
   if (!ty) return 0;
@@ -100,19 +115,6 @@ inline API::LiveObjects::Handle HandleOf(const TreeClass& tc, void* object) {
 inline bool IsLive(const SwigPyObject* sobj) {
   auto it = Handles().find(sobj);
   return it != Handles().end() && API::LiveObjects::IsLive(it->second);
-}
-
-/* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): how to
- * check the elements of one handed to an operation. */
-typedef int (*ListChecker)(const void* list, const swig_type_info* element, std::size_t* index);
-struct ObjectList {
-  ListChecker check;
-  const swig_type_info* element;
-};
-
-inline std::unordered_map<const swig_type_info*, ObjectList>& ObjectLists() {
-  static auto* table = new std::unordered_map<const swig_type_info*, ObjectList>();
-  return *table;
 }
 
 /* A list holds addresses only, so its elements are checked by address and

@@ -143,3 +143,27 @@ def test_list_parameter_of_an_api_operation_takes_only_its_container(lw):
     # turned into one explicitly.
     objects = lw.AbstractObjectList([lw.LW()])
     assert len(objects) == 1 and objects[0].this == lw.LW().this
+
+
+LIST_TYPE = "std::vector< API::AbstractObject *,std::allocator< API::AbstractObject * > > const &"
+
+
+def test_list_parameter_accepts_only_its_container_type(lw, lwtest):
+    objects = lwtest.ObjectsMake()  # a list result is an owned container
+    assert type(objects) is lw.AbstractObjectList and objects.this.own()
+    assert lwtest.ObjectsCount(objects) == 1
+    for wrong in ([None], (None,), lw.StreamList(), lw.IntegerList()):
+        with pytest.raises(TypeError) as info:
+            lwtest.ObjectsCount(wrong)
+        assert str(info.value) == "in method 'ObjectsCount', argument 1 of type '%s'" % LIST_TYPE
+    with pytest.raises(ValueError) as info:
+        lwtest.ObjectsCount(None)
+    assert str(info.value) == "invalid null reference in method 'ObjectsCount', argument 1 of type '%s'" % LIST_TYPE
+
+
+def test_list_result_by_constant_reference_is_a_tuple_of_borrowed_instances(lw, lwtest):
+    objects = lwtest.ObjectsGet()
+    assert type(objects) is tuple and len(objects) == 2
+    assert type(objects[0]) is lw.AbstractObject and not objects[0].this.own()
+    assert objects[1] is None
+    assert objects[0].this == lwtest.ObjectsMake()[0].this

@@ -77,6 +77,28 @@ def test_proxies_of_a_destroyed_root_raise_reference_error():
     assert proc.stderr == ""
 
 
+def test_list_elements_are_checked_before_the_operation_runs():
+    proc = run_python(
+        """
+        import loadweaver as lw, lwtest
+        objects = lwtest.ObjectsMake()
+        objects.append(None)
+        for step in ("none", "dead"):
+            try:
+                lwtest.ObjectsCount(objects)
+            except (ValueError, ReferenceError) as e:
+                print(type(e).__name__, e)
+            del objects[1:]
+            lwtest.RootDestroy()
+        """
+    )
+    kind = "std::vector< API::AbstractObject *,std::allocator< API::AbstractObject * > > const &"
+    assert proc.stdout.splitlines() == [
+        "ValueError in method 'ObjectsCount', argument 1 of type '%s', element 1 is None" % kind,
+        "ReferenceError in method 'ObjectsCount', argument 1 of type '%s', element 0 no longer exists" % kind,
+    ]
+
+
 # ---- Ownership of library objects ---------------------------------------------
 
 

@@ -1,14 +1,22 @@
 /* Test support module _lwtest: a second extension module of the same kind as
  * _loadweaver. It shares _loadweaver's type table (the ring of shared tables)
- * and its translation of C++ exceptions, and offers one function that throws
- * whatever the tests name, so that every row of the translation can be
- * exercised. Built with the tests only; scripts never see it. */
+ * and its translation of C++ exceptions, and offers what the API itself does
+ * not have yet: a function that throws whatever the tests name, so that every
+ * row of the translation can be exercised, and functions with a list
+ * parameter and a list result of API objects.
+ *
+ * It links its own copy of the library, so the API objects it hands out (its
+ * own root) belong to it: use them with its functions only. Built with the
+ * tests only; scripts never see it. */
 
 %module lwtest
 
 %include "common.i"
 %include "translate.swg"
 %import "exceptions.i"
+/* The list template is known but not instantiated here, as for the API's
+ * own declarations: the list type is _loadweaver's container type. */
+%import <std_vector.i>
 
 %exception {
   try {
@@ -28,8 +36,23 @@
        API::RouterRequired *, API::RouterSolicitationFailed *, API::TCPAlreadyConnected *,
        API::TCPConnectionRefused *, API::TCPConnectionTimout *);
 
+namespace API { class AbstractObject; }
+LW_TUPLE_RESULT(ObjectsGet, AbstractObject)
+
+/* This module's own liveness registrations, on the shared type records. */
+%init %{
+  lw_py::RegisterTreeClass< API::AbstractObject >(SWIG_TypeQuery("API::AbstractObject *"));
+  lw_py::RegisterTreeClass< API::Loadweaver >(SWIG_TypeQuery("API::Loadweaver *"));
+  lw_py::RegisterObjectList< API::AbstractObject >(SWIG_TypeQuery("std::vector< API::AbstractObject * > *"),
+                                                   SWIG_TypeQuery("API::AbstractObject *"));
+%}
+
 %{
 #include <stdexcept>
+#include <vector>
+
+#include "api/AbstractObject.h"
+#include "api/Loadweaver.h"
 
 #include "api/Exception.h"
 #include "api/InvalidEnumException.h"
@@ -53,6 +76,20 @@ void ThrowApi(const std::string& info) {
 %}
 
 %inline %{
+/* A list parameter and list results (a container, a tuple) of API objects;
+ * the objects are this module's root. */
+std::size_t ObjectsCount(const std::vector<API::AbstractObject*>& objects) { return objects.size(); }
+std::vector<API::AbstractObject*> ObjectsMake() {
+  return std::vector<API::AbstractObject*>(1, API::Loadweaver::InstanceGet());
+}
+void RootDestroy() { API::Loadweaver::DestroyInstance(); }
+const std::vector<API::AbstractObject*>& ObjectsGet() {
+  static std::vector<API::AbstractObject*> objects;
+  objects.assign(1, API::Loadweaver::InstanceGet());
+  objects.push_back(nullptr);
+  return objects;
+}
+
 /* Text and truth values through the module's conversions. */
 std::string Echo(const std::string& text) { return text; }
 std::string WithByte(int byte) { return std::string("a") + static_cast<char>(byte) + "b"; }
