@@ -117,6 +117,20 @@ def test_python_cannot_take_ownership_of_a_library_object(lw, take):
     assert lw.LW().APIVersionGet() == "2.21.0"
 
 
+def test_delete_function_of_a_library_class_never_frees_the_object(lwtest):
+    import _lwtest
+
+    node = lwtest.TestNodeGet()
+    for _ in range(2):
+        assert _lwtest.delete_TestNode(node) is None
+        assert lwtest.TestNodeAlive() and node.Number() == 7
+    with pytest.raises(ValueError):
+        node.thisown = True
+    del node
+    gc.collect()
+    assert lwtest.TestNodeAlive() and lwtest.TestNodeGet().Number() == 7
+
+
 def test_giving_up_ownership_of_a_library_object_changes_nothing(lw):
     root = lw.LW()
     assert root.this.disown() is None

@@ -39,6 +39,37 @@
 namespace API { class AbstractObject; }
 LW_TUPLE_RESULT(ObjectsGet, AbstractObject)
 
+%{
+#include "api/AbstractObject.h"
+#include "api/detail/ChildObject.h"
+
+namespace API {
+/* A library-owned object of this module, held by the module itself, whose
+ * class keeps a delete_ function (LW_API_CLASS_DELETE). */
+class TestNode : public AbstractObject, public proxy::Proxiable<TestNode> {
+public:
+  TestNode() : AbstractObject(nullptr, "TestNode") {}
+  bool Initialize() override { return AbstractObject::Initialize(); }
+  bool Finalize() override { return AbstractObject::Finalize(); }
+  int Number() const { return 7; }
+};
+}  // namespace API
+
+static API::ChildObject<API::TestNode>& TestNodeHolder() {
+  static API::ChildObject<API::TestNode> holder(new API::TestNode());
+  return holder;
+}
+%}
+
+/* Its bases are this module's business. */
+namespace API {
+class TestNode {
+public:
+  int Number() const;
+};
+}
+LW_API_CLASS_DELETE(TestNode)
+
 /* This module's own liveness registrations, on the shared type records. */
 %init %{
   lw_py::RegisterTreeClass< API::AbstractObject >(SWIG_TypeQuery("API::AbstractObject *"));
@@ -53,6 +84,8 @@ LW_TUPLE_RESULT(ObjectsGet, AbstractObject)
 
 #include "api/AbstractObject.h"
 #include "api/Loadweaver.h"
+#include "api/detail/ChildObject.h"
+
 
 #include "api/Exception.h"
 #include "api/InvalidEnumException.h"
@@ -88,6 +121,12 @@ const std::vector<API::AbstractObject*>& ObjectsGet() {
   objects.assign(1, API::Loadweaver::InstanceGet());
   objects.push_back(nullptr);
   return objects;
+}
+
+/* The held node, and whether it is still alive. */
+API::TestNode* TestNodeGet() { return TestNodeHolder().Get(); }
+bool TestNodeAlive() {
+  return TestNodeHolder().IsSet() && TestNodeHolder().Get()->GetMetaDataName() == "TestNode";
 }
 
 /* Text and truth values through the module's conversions. */
