@@ -2,7 +2,7 @@
 
 import pytest
 
-from conftest import run_python
+from childprocess import run_python
 
 # Python class, its base, the message of the default constructor, the message
 # with the information "x".

@@ -2,7 +2,7 @@
 
 import pytest
 
-from conftest import run_python
+from childprocess import run_python
 
 # Every constant, in the order initialisation installs them.
 CONSTANTS = [

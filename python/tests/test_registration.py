@@ -4,7 +4,7 @@ those cases run in a child interpreter."""
 
 import pytest
 
-from conftest import run_python
+from childprocess import run_python
 
 
 @pytest.mark.parametrize("name", ["DataSize", "Duration", "DataRate", "LoadweaverAPIException", "DomainError",

@@ -6,7 +6,7 @@ interpreter.
 
 import pytest
 
-from conftest import run_python
+from childprocess import run_python
 
 
 def test_root_is_a_borrowed_loadweaver(lw):

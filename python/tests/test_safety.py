@@ -6,7 +6,7 @@ import gc
 
 import pytest
 
-from conftest import run_python
+from childprocess import run_python
 
 # ---- None in place of the object --------------------------------------------
 
@@ -77,7 +77,7 @@ def test_proxies_of_a_destroyed_root_raise_reference_error():
     assert proc.stderr == ""
 
 
-def test_list_elements_are_checked_before_the_operation_runs():
+def test_list_elements_are_checked_before_the_operation_runs(lwtest):
     proc = run_python(
         """
         import loadweaver as lw, lwtest
