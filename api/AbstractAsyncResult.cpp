@@ -1,0 +1,7 @@
+#include "api/AbstractAsyncResult.h"
+
+namespace API {
+
+AbstractAsyncResult::~AbstractAsyncResult() = default;
+
+}  // namespace API

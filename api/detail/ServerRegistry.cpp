@@ -1,0 +1,86 @@
+#include "api/detail/ServerRegistry.h"
+
+#include <map>
+
+#include "api/CommunicationCompatibility.h"
+#include "api/Exception.h"
+#include "api/LoadweaverPort.h"
+#include "api/LoadweaverServer.h"
+#include "rpc/Client.h"
+
+namespace API {
+namespace Detail {
+
+namespace {
+
+using Starter = void (LoadweaverServer::*)(const std::vector<LoadweaverPort*>&);
+
+// Groups the ports by server (ordered by the server object's address) and
+// hands each group to `start` of its server, one after the other.
+void PerServer(const std::vector<LoadweaverPort*>& ports, Starter start) {
+    std::map<LoadweaverServer*, std::vector<LoadweaverPort*>> groups;
+    for (LoadweaverPort* port : ports)
+        if (port != nullptr) groups[port->ServerGet()].push_back(port);
+    for (const auto& group : groups) (group.first->*start)(group.second);
+}
+
+}  // namespace
+
+ServerRegistry::ServerRegistry() : ServerRegistry(&CommunicationCompatibility::CheckServer1x) {}
+
+ServerRegistry::ServerRegistry(Probe probe) : fProbe(std::move(probe)) {}
+
+ServerRegistry::~ServerRegistry() { ServerRemoveAll(); }
+
+LoadweaverServer* ServerRegistry::ServerAdd(AbstractObject& root, const std::string& host, int port,
+                                            int64_t timeout) {
+    try {
+        ChildObject<LoadweaverServer> holder(new LoadweaverServer(root, host, port, timeout));
+        holder.Get()->Initialize();
+        fServers.push_back(holder);
+        return holder.Get();
+    } catch (const Quandrel::RPC::Client::ConnectionTimeout& e) {
+        throw LoadweaverServerUnreachable(e.getMessage());
+    } catch (const Quandrel::RPC::Client::ConnectionError& e) {
+        if (fProbe(host)) throw LoadweaverServerIncompatible(host);
+        throw LoadweaverServerUnreachable(e.getMessage());
+    }
+}
+
+std::vector<LoadweaverServer*> ServerRegistry::ServerGet() const {
+    std::vector<LoadweaverServer*> servers;
+    for (const auto& holder : fServers) servers.push_back(holder.Get());
+    return servers;
+}
+
+void ServerRegistry::ServerRemove(LoadweaverServer& server) {
+    for (auto holder = fServers.begin(); holder != fServers.end(); ++holder) {
+        if (holder->Get() == &server) {
+            ChildObject<LoadweaverServer> released = *holder;
+            fServers.erase(holder);
+            return;  // `released` goes here: the server is finalised and deleted
+        }
+    }
+}
+
+void ServerRegistry::ServerRemoveAll() {
+    for (auto& holder : fServers) holder.reset();
+    fServers.clear();
+}
+
+int ServerRegistry::ServerCount() const { return static_cast<int>(fServers.size()); }
+
+void ServerRegistry::PortsStart(const std::vector<LoadweaverPort*>& ports) { PerServer(ports, &LoadweaverServer::PortsStart); }
+
+void ServerRegistry::PortsStop(const std::vector<LoadweaverPort*>& ports) { PerServer(ports, &LoadweaverServer::PortsStop); }
+
+void ServerRegistry::PortsStartAll() {
+    for (LoadweaverServer* server : ServerGet()) server->PortsStartAll();
+}
+
+void ServerRegistry::PortsStopAll() {
+    for (LoadweaverServer* server : ServerGet()) server->PortsStopAll();
+}
+
+}  // namespace Detail
+}  // namespace API

@@ -1,0 +1,72 @@
+#pragma once
+// The root's traffic-server connections: adding (connect, discover, install
+// the error translation), listing and removing them, and the operations that
+// act on ports of several servers at once, one request per server.
+//
+// The root keeps one ServerRegistry in its private record, in the place of
+// its list of servers, and forwards its server operations to it; its
+// Finalize calls ServerRemoveAll first. Servers are released in the order
+// they were added.
+//
+// Threads: the thread that runs API calls; nothing is locked.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/detail/ChildObject.h"
+
+namespace API {
+
+class AbstractObject;
+class LoadweaverPort;
+class LoadweaverServer;
+
+namespace Detail {
+
+class ServerRegistry {
+public:
+    // Asks whether a server of the previous generation answers on the host;
+    // CommunicationCompatibility::CheckServer1x unless a test says otherwise.
+    using Probe = std::function<bool(const std::string& host)>;
+
+    ServerRegistry();
+    explicit ServerRegistry(Probe probe);
+    ServerRegistry(const ServerRegistry&) = delete;
+    ServerRegistry& operator=(const ServerRegistry&) = delete;
+    // Releases the servers still listed, first to last.
+    ~ServerRegistry();
+
+    // Connects to host:port, initialises the server below `root` and lists
+    // it. A connection time-out raises LoadweaverServerUnreachable (the
+    // error's "host:port" as information); any other connection error
+    // LoadweaverServerIncompatible (the host) when the probe finds a server
+    // of the previous generation, LoadweaverServerUnreachable otherwise; any
+    // other error passes unchanged. A server that fails is finalised and
+    // deleted before the error leaves, and the list is unchanged.
+    LoadweaverServer* ServerAdd(AbstractObject& root, const std::string& host, int port, int64_t timeout);
+    // In the order added.
+    std::vector<LoadweaverServer*> ServerGet() const;
+    // Finalises and deletes that server before returning; a server not
+    // listed is ignored.
+    void ServerRemove(LoadweaverServer& server);
+    void ServerRemoveAll();
+    int ServerCount() const;
+
+    // One "Server.StartPorts" ("Server.StopPorts") per server of the given
+    // ports, each with that server's ports in list order, servers by
+    // ascending object address. The first error ends the operation. Null
+    // entries name no port and are skipped.
+    void PortsStart(const std::vector<LoadweaverPort*>& ports);
+    void PortsStop(const std::vector<LoadweaverPort*>& ports);
+    // Every port of every server, server by server in list order.
+    void PortsStartAll();
+    void PortsStopAll();
+
+private:
+    Probe fProbe;
+    ChildObjects<LoadweaverServer> fServers;
+};
+
+}  // namespace Detail
+}  // namespace API
