@@ -112,7 +112,8 @@ public:
     // The server's current time, nanoseconds ("Server.GetCurrentTimestamp").
     int64_t TimestampGet() const;
 
-    // Starts (stops) the given ports with one request, in the given order.
+    // Starts (stops) the given ports with one request, in the given order,
+    // repeats included; null entries name no port and are left out.
     void PortsStart(const std::vector<LoadweaverPort*>& ports);
     void PortsStop(const std::vector<LoadweaverPort*>& ports);
     // The same with every port of PortGet (an empty list is still sent).
