@@ -18,7 +18,7 @@
 
 #include "api/AbstractObject.h"
 #include "api/detail/Proxy.h"
-#include "api/detail/ClientObject.h"
+#include "rpc/ClientObject.h"
 
 namespace API {
 

@@ -8,7 +8,7 @@
 //
 // Threads: the thread that runs API calls.
 #include "api/AbstractObject.h"
-#include "api/detail/ClientObject.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/Proxy.h"
 
 namespace API {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "api/AbstractObject.h"
-#include "api/detail/ClientObject.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/Proxy.h"
 
 namespace API {

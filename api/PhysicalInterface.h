@@ -20,7 +20,7 @@
 #include "api/LinkStatus.h"
 #include "api/LinkType.h"
 #include "api/PhysicalInterfaceType.h"
-#include "api/detail/ClientObject.h"
+#include "rpc/ClientObject.h"
 
 namespace Quandrel {
 namespace Communication {
