@@ -356,13 +356,15 @@ public:
             stopped_ = true;
         }
         if (!wasStopped && thread_.joinable()) {
+            // Requests already handed over (fire-and-forget destroy commands
+            // among them) still leave before the connection closes.
             auto closed = std::make_shared<std::promise<void>>();
             auto done = closed->get_future();
             auto client = messageClient_;
-            asio::post(loop_, [client, closed] {
+            asio::post(loop_, [this, client, closed] {
                 try {
-                    client->handle_error();
-                    closed->set_value();
+                    drain();
+                    client->closeAfterFlush(std::chrono::milliseconds(1000), [closed] { closed->set_value(); });
                 } catch (...) {
                     closed->set_exception(std::current_exception());
                 }

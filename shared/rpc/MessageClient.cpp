@@ -24,7 +24,7 @@ constexpr std::size_t MaxGather = 64;  // frames per gathered write
 }  // namespace
 
 MessageClient::MessageClient(asio::io_context& loop)
-    : loop_(loop), readBuffer_(Message::HeaderSize, '\0'), socket_(loop), timer_(loop) {}
+    : loop_(loop), readBuffer_(Message::HeaderSize, '\0'), socket_(loop), timer_(loop), lingerTimer_(loop) {}
 
 std::shared_ptr<MessageClient> MessageClient::Create(asio::io_context& loop, const std::string& host,
                                                      std::uint16_t port, int timeoutSeconds) {
@@ -159,6 +159,30 @@ void MessageClient::handle_write(const error_code& ec, std::size_t written) {
         writing_ = false;
         start_write();
     }
+    if (closing_ && writeQueue_.empty() && !writing_) halfClose();
+}
+
+void MessageClient::closeAfterFlush(std::chrono::milliseconds linger, std::function<void()> closed) {
+    onClosed_ = std::move(closed);
+    linger_ = linger;
+    if (!socket_.is_open()) {
+        handle_error();
+        return;
+    }
+    closing_ = true;
+    if (writeQueue_.empty() && !writing_) halfClose();
+}
+
+void MessageClient::halfClose() {
+    if (!closing_ || !socket_.is_open()) return;
+    closing_ = false;
+    error_code ignored;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    lingerTimer_.expires_after(linger_);
+    auto self = self_.lock();
+    lingerTimer_.async_wait([self](const error_code& ec) {
+        if (!ec) self->handle_error();
+    });
 }
 
 void MessageClient::start_read() {
@@ -262,6 +286,12 @@ void MessageClient::handle_error() {
     if (!lost_) {
         lost_ = true;
         if (onLoss_) onLoss_();
+    }
+    lingerTimer_.cancel();
+    if (onClosed_) {
+        auto closed = std::move(onClosed_);
+        onClosed_ = nullptr;
+        closed();
     }
 }
 

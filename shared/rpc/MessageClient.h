@@ -11,6 +11,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -66,6 +67,11 @@ public:
     void close();
     // Fails every waiting request with ConnectionError and closes.
     void handle_error();
+    // Ends the connection without losing what is queued: once every queued
+    // frame is written, the sending side is shut down and the peer is given
+    // up to `linger` to close its side (so that its replies are read, not
+    // reset); then handle_error(). `closed` runs once the socket is closed.
+    void closeAfterFlush(std::chrono::milliseconds linger, std::function<void()> closed);
     bool isOpen() const { return socket_.is_open(); }
 
     const std::string& host() const { return host_; }
@@ -89,6 +95,7 @@ private:
     // Handles one complete frame at `p`; false when the connection must end.
     bool handle_frame(const char* p, const Message::Header& h);
     void deliver(std::uint32_t id, Expected<std::string> reply);
+    void halfClose();
 
     std::weak_ptr<MessageClient> self_;
     boost::asio::io_context& loop_;
@@ -112,10 +119,14 @@ private:
     std::map<std::uint32_t, Callback> persistent_;
     std::function<void()> onLoss_;
     std::function<void()> onIdle_;
+    std::function<void()> onClosed_;
+    std::chrono::milliseconds linger_{0};
+    bool closing_ = false;
     bool lost_ = false;
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer timer_;
+    boost::asio::steady_timer lingerTimer_;
 };
 
 }  // namespace MessageProtocol

@@ -371,6 +371,16 @@ TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
     EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
 }
 
+TEST_F(ClientTest, DestroyingTheClientStillSendsWhatWasHandedOver) {
+    auto client = connect();
+    for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
+    client.reset();
+    EXPECT_TRUE(server.waitFor(301));
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), 301u);
+    EXPECT_EQ(requests.back().command, "Test.Fail");
+}
+
 TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {
     server.handler = [](fake::Peer& p, const fake::Request& r) {
         for (int i = 0; i < 3; ++i) p.reply(r, hand::Success(hand::Int32({i})));

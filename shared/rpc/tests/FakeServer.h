@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -130,10 +131,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return received_.size();
     }
-    // Waits until `n` requests have arrived (bounded by the tests' watchdog).
-    void waitFor(std::size_t n) {
+    // Waits until `n` requests have arrived; false if they do not within
+    // 30 seconds (a fault, not a slow machine).
+    bool waitFor(std::size_t n) {
         std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait(lock, [&] { return received_.size() >= n; });
+        return cv_.wait_for(lock, std::chrono::seconds(30), [&] { return received_.size() >= n; });
     }
     void closeAll() {
         std::lock_guard<std::mutex> lock(mutex_);
