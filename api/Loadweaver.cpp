@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "api/detail/ChildObject.h"
+#include "api/detail/ResultsRefresh.h"
+#include "api/detail/ServerRegistry.h"
 
 namespace API {
 
@@ -21,7 +23,11 @@ std::shared_ptr<ChildObject<Loadweaver>> MakeRoot(Loadweaver* root) {
 // The root's private record, where its children are kept by kind, each kind
 // in the order its objects were added; deleting the record releases whatever
 // it still holds. Finalize deletes it.
-struct Loadweaver::Impl {};
+struct Loadweaver::Impl {
+    // The traffic-server connections, first: the other kinds of children
+    // come after them.
+    Detail::ServerRegistry servers;
+};
 
 namespace Detail {
 std::shared_ptr<ChildObject<Loadweaver>>& GetLWPtr() {
@@ -52,7 +58,38 @@ std::string Loadweaver::APIVersionGet() const { return VERSION; }
 
 bool Loadweaver::Initialize() { return AbstractObject::Initialize(); }
 
+LoadweaverServer* Loadweaver::ServerAdd(const std::string& host, int port, int64_t timeout) {
+    return impl().servers.ServerAdd(*this, host, port, timeout);
+}
+
+std::vector<LoadweaverServer*> Loadweaver::ServerGet() { return impl().servers.ServerGet(); }
+
+void Loadweaver::ServerRemove(LoadweaverServer& server) { impl().servers.ServerRemove(server); }
+
+void Loadweaver::ServerRemoveAll() { impl().servers.ServerRemoveAll(); }
+
+int Loadweaver::ServerCount() const { return impl().servers.ServerCount(); }
+
+void Loadweaver::PortsStart(const std::vector<LoadweaverPort*>& ports) { impl().servers.PortsStart(ports); }
+
+void Loadweaver::PortsStop(const std::vector<LoadweaverPort*>& ports) { impl().servers.PortsStop(ports); }
+
+void Loadweaver::PortsStartAll() { impl().servers.PortsStartAll(); }
+
+void Loadweaver::PortsStopAll() { impl().servers.PortsStopAll(); }
+
+void Loadweaver::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
+    Detail::ResultsRefresh(results);
+}
+
+Loadweaver::Impl& Loadweaver::impl() const {
+    if (!fImpl) throw std::runtime_error("Loadweaver: the root has been finalized");
+    return *fImpl;
+}
+
 bool Loadweaver::Finalize() {
+    // Servers go first, while everything they might refer to still exists.
+    if (fImpl) fImpl->servers.ServerRemoveAll();
     fImpl.reset();
     return AbstractObject::Finalize();
 }

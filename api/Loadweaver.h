@@ -12,13 +12,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/AbstractObject.h"
 #include "api/detail/Proxy.h"
 
 namespace API {
 
+class AbstractRefreshableResult;
 class Loadweaver;
+class LoadweaverPort;
+class LoadweaverServer;
 #ifndef SWIG
 template <class T>
 class ChildObject;
@@ -47,8 +51,41 @@ public:
     // The library version, "2.21.0".
     std::string APIVersionGet() const;
 
+#ifndef SWIG
+    // Connects to a traffic server at host:port within `timeout` nanoseconds
+    // (taken in whole seconds), discovers its interfaces and lists it. The
+    // operation has no defaults; the Python function applies port 9002 and
+    // DefaultTimeout. A connection time-out raises
+    // LoadweaverServerUnreachable; any other connection error
+    // LoadweaverServerIncompatible when a server of the previous generation
+    // answers on the host, else LoadweaverServerUnreachable; other errors
+    // pass unchanged. A failed server is gone before the error leaves.
+    LoadweaverServer* ServerAdd(const std::string& host, int port, int64_t timeout);
+#endif
+    // The servers in the order they were added.
+    std::vector<LoadweaverServer*> ServerGet();
+    // Finalises (closing its connection) and deletes the server before
+    // returning; one not listed is ignored.
+    void ServerRemove(LoadweaverServer& server);
+    void ServerRemoveAll();
+    int ServerCount() const;
+
+    // One start (stop) request per server of the given ports, each with that
+    // server's ports in list order. The first error ends the operation.
+    void PortsStart(const std::vector<LoadweaverPort*>& ports);
+    void PortsStop(const std::vector<LoadweaverPort*>& ports);
+    // Every port of every server, server by server.
+    void PortsStartAll();
+    void PortsStopAll();
+
+    // Refreshes the results in one batched request per connection and result
+    // class where the server offers it, one by one otherwise. Results found
+    // below no server are skipped.
+    void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results);
+
     bool Initialize() override;
-    // Releases the root's children; the root keeps no record afterwards.
+    // Releases the root's children (the servers first, in the order they
+    // were added); the root keeps no record afterwards.
     bool Finalize() override;
 
     ~Loadweaver() override;
@@ -62,6 +99,7 @@ private:
     Loadweaver& operator=(const Loadweaver&) = delete;
 
     struct Impl;
+    Impl& impl() const;
     std::unique_ptr<Impl> fImpl;  // null once Finalize has run
 };
 

@@ -150,10 +150,9 @@ LW_CHECKED_OBJECT_TYPEMAPS
 
 %define LW_API_CLASS_DELETE(Name)
 %nodefaultctor API::Name;
-%extend API::Name {
-  /* The library's tree owns the object: delete_ only gives up Python's claim. */
-  ~Name() {}
-}
+/* The library's tree owns the object: delete_ only gives up Python's claim,
+ * whether or not the class declares its destructor. */
+%feature("unref") API::Name "(void)$this;";
 %init %{
   lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
 %}

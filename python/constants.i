@@ -13,7 +13,11 @@
 
 %{
 #include "api/AbstractObject.h"
+#include "api/CapabilityValue.h"
+#include "api/LinkStatus.h"
+#include "api/LinkType.h"
 #include "api/Loadweaver.h"
+#include "api/PhysicalInterfaceType.h"
 #include "api/ResultDataType.h"
 #include "api/TimeUnit.h"
 
@@ -29,6 +33,9 @@ static const long long MAX_INT64 = 9223372036854775807LL;
 
 /* The enumeration types that module functions take, for SWIG's conversions. */
 namespace API {
+enum class LinkStatus;
+enum class LinkType;
+enum class PhysicalInterfaceType;
 enum class ResultDataType;
 enum class TimeUnit;
 }
@@ -62,17 +69,17 @@ long long MAX_INT64;
 %constant int SequenceNumberFormat_SequenceNumber_0 = 0;
 %constant int SequenceNumberFormat_SequenceNumber_0_CRC = 1;
 
-%constant int LinkStatus_Offline = 0;
-%constant int LinkStatus_Online = 1;
-%constant int LinkStatus_Unplugged = 2;
-%constant int LinkStatus_Unknown = 3;
+%constant int LinkStatus_Offline = static_cast<int>(API::LinkStatus::Offline);
+%constant int LinkStatus_Online = static_cast<int>(API::LinkStatus::Online);
+%constant int LinkStatus_Unplugged = static_cast<int>(API::LinkStatus::Unplugged);
+%constant int LinkStatus_Unknown = static_cast<int>(API::LinkStatus::Unknown);
 
-%constant int LinkType_Ethernet = 0;
-%constant int LinkType_USB = 1;
+%constant int LinkType_Ethernet = static_cast<int>(API::LinkType::Ethernet);
+%constant int LinkType_USB = static_cast<int>(API::LinkType::USB);
 
-%constant int PhysicalInterfaceType_Trunk = 0;
-%constant int PhysicalInterfaceType_NonTrunk = 1;
-%constant int PhysicalInterfaceType_NonTrunkUSB = 2;
+%constant int PhysicalInterfaceType_Trunk = static_cast<int>(API::PhysicalInterfaceType::Trunk);
+%constant int PhysicalInterfaceType_NonTrunk = static_cast<int>(API::PhysicalInterfaceType::NonTrunk);
+%constant int PhysicalInterfaceType_NonTrunkUSB = static_cast<int>(API::PhysicalInterfaceType::NonTrunkUSB);
 
 %constant int IGMPVersion_IGMPv1 = 1;
 %constant int IGMPVersion_IGMPv2 = 2;
@@ -211,9 +218,9 @@ long long MAX_INT64;
 %constant int DeviceStatus_Starting = 3;
 %constant int DeviceStatus_Running = 4;
 
-%constant int CapabilityValue_Type_BOOLEAN = 0;
-%constant int CapabilityValue_Type_INTEGER = 1;
-%constant int CapabilityValue_Type_STRING = 2;
+%constant int CapabilityValue_Type_BOOLEAN = static_cast<int>(API::CapabilityValue::Type::BOOLEAN);
+%constant int CapabilityValue_Type_INTEGER = static_cast<int>(API::CapabilityValue::Type::INTEGER);
+%constant int CapabilityValue_Type_STRING = static_cast<int>(API::CapabilityValue::Type::STRING);
 
 %constant int DeviceOsType_Android = 0;
 %constant int DeviceOsType_iOS = 1;

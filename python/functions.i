@@ -7,7 +7,11 @@
 #define LW_FUNCTIONS_I
 
 %{
+#include "api/CapabilityValue.h"
+#include "api/LinkStatus.h"
+#include "api/LinkType.h"
 #include "api/Loadweaver.h"
+#include "api/PhysicalInterfaceType.h"
 #include "api/TimeUnit.h"
 #include "api/Utilities.h"
 
@@ -17,10 +21,26 @@ static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
 
 namespace API {
 std::string Demangle(const char* name);
+std::string ConvertLinkStatusToString(LinkStatus status);
+LinkStatus ParseLinkStatus(std::string text);
+std::string ConvertLinkTypeToString(LinkType type);
+LinkType ParseLinkType(std::string text);
+std::string ConvertPhysicalInterfaceTypeToString(PhysicalInterfaceType type);
+PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text);
 std::string ConvertTimeUnitToString(TimeUnit unit);
 TimeUnit ParseTimeUnitFromString(const std::string& text);
 int64_t ToNanoseconds(TimeUnit unit);
 }
 API::Loadweaver* LW();
+
+/* The capability value type's stream operator. No module function hands out
+ * a stream, so from Python it always fails at its first argument; as an
+ * operator it then answers NotImplemented instead of raising. */
+namespace std { class ostream; }
+%feature("python:maybecall") API::operator<<(std::ostream&, API::CapabilityValue::Type);
+%rename(__lshift__) API::operator<<(std::ostream&, API::CapabilityValue::Type);
+namespace API {
+std::ostream& operator<<(std::ostream& os, API::CapabilityValue::Type type);
+}
 
 #endif

@@ -23,7 +23,12 @@
 %include "constants.i"
 %include "values.i"
 %include "object.i"
+%include "results.i"
+%include "ports.i"
+%include "interfaces.i"
+%include "server.i"
 %include "root.i"
+%include "capabilities.i"
 %include "functions.i"
 %include "containers.i"
 

@@ -1,10 +1,14 @@
-/* The root object: the entry point of every script. */
+/* The root object: the entry point of every script, and the owner of the
+ * traffic-server connections. */
 
 #ifndef LW_ROOT_I
 #define LW_ROOT_I
 
 %{
+#include "api/AbstractRefreshableResult.h"
 #include "api/Loadweaver.h"
+#include "api/LoadweaverPort.h"
+#include "api/LoadweaverServer.h"
 %}
 
 %include "docs/root_docs.i"
@@ -18,5 +22,14 @@ LW_API_CLASS(Loadweaver)
 %ignore API::Loadweaver::DefaultTimeout;
 
 %include "api/Loadweaver.h"
+
+/* The operation itself has no defaults: the port and time-out a script may
+ * leave out are the Python function's, one signature per argument count. */
+%extend API::Loadweaver {
+  API::LoadweaverServer* ServerAdd(const std::string& host, int port = 9002,
+                                   int64_t timeout = API::Loadweaver::DefaultTimeout) {
+    return $self->ServerAdd(host, port, timeout);
+  }
+}
 
 #endif

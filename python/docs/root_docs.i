@@ -14,3 +14,82 @@ Added in version 2.6.0.
 Example:
   print(LW().APIVersionGet())
 ")
+LW_DOC(API::Loadweaver::ServerAdd, "Connects to a Loadweaver server and adds it to the API.
+
+The server's physical interfaces are discovered while it is added.
+
+Parameters:
+  server: the host name or IP address of the Loadweaver server
+  port: the TCP port of the server daemon (default 9002). Normally this
+        should not be overridden.
+  timeout: the connect time-out in nanoseconds (default 10000000000)
+
+Returns:
+  LoadweaverServer
+
+Raises:
+  LoadweaverServerUnreachable: the server daemon could not be reached: the
+      name or address is wrong or unreachable, or the daemon is not running.
+  LoadweaverServerIncompatible: the server runs an incompatible version.
+  A network error when the connection fails otherwise.
+  NotImplementedError when the port is not an integer.
+
+Example:
+  server = LW().ServerAdd('lw-server-1')
+  server = LW().ServerAdd('10.0.0.2', 9002)
+")
+LW_DOC(API::Loadweaver::ServerGet, "Returns the Loadweaver servers added to the API, in the order they were added.
+
+Returns:
+  LoadweaverServerList
+
+Example:
+  for server in LW().ServerGet():
+      print(server.ServiceInfoGet().ConnectionHostGet())
+")
+LW_DOC(API::Loadweaver::PortsStart, "Starts the given ports, with one request per Loadweaver server.
+
+Parameters:
+  ports: a LoadweaverPortList
+
+Raises:
+  A server error when an item of the list is no port object or of the
+  wrong type.
+
+Example:
+  ports = LoadweaverPortList()
+  ports.append(port1)
+  ports.append(port2)
+  LW().PortsStart(ports)
+")
+LW_DOC(API::Loadweaver::PortsStop, "Stops the given ports, with one request per Loadweaver server.
+
+Parameters:
+  ports: a LoadweaverPortList
+
+Raises:
+  A server error when an item of the list is no port object or of the
+  wrong type.
+
+Example:
+  LW().PortsStop(ports)
+")
+LW_DOC(API::Loadweaver::ResultsRefresh, "Refreshes the given result objects together.
+
+Results of one server and one kind travel in one request when the server
+supports it.
+
+Added in version 2.2.
+
+Parameters:
+  results: an AbstractRefreshableResultList
+
+Returns:
+  nothing
+
+Example:
+  results = AbstractRefreshableResultList()
+  results.append(snapshot1)
+  results.append(snapshot2)
+  LW().ResultsRefresh(results)
+")

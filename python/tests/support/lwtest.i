@@ -62,13 +62,13 @@ static API::ChildObject<API::TestNode>& TestNodeHolder() {
 %}
 
 /* Its bases are this module's business. */
+LW_API_CLASS_DELETE(TestNode)
 namespace API {
 class TestNode {
 public:
   int Number() const;
 };
 }
-LW_API_CLASS_DELETE(TestNode)
 
 /* This module's own liveness registrations, on the shared type records. */
 %init %{
