@@ -12,6 +12,11 @@ watchdog, which dumps the stacks and ends the run instead.
 Tests that need a fresh process (destroying the root, exit behaviour, an
 interpreter without the class layer) run a child interpreter through
 `childprocess.run_python`.
+
+Tests against a traffic server use the emulated one (tools/emulator): the
+fixture `emulator` starts a fresh emulator process per test on 127.0.0.1,
+`server` adds it to the root, and every server a test added is removed when
+the test ends.
 """
 
 import faulthandler
@@ -19,11 +24,13 @@ import sys
 
 import pytest
 
-from buildpaths import MODULE_DIR, SUPPORT_DIR
+from buildpaths import EMULATOR_DIR, MODULE_DIR, SUPPORT_DIR
 
-for path in (SUPPORT_DIR, MODULE_DIR):
+for path in (EMULATOR_DIR, SUPPORT_DIR, MODULE_DIR):
     if path not in sys.path:
         sys.path.insert(0, path)
+
+from lwemu.fixture import emulator  # noqa: E402,F401  (the fixture)
 
 WATCHDOG_SECONDS = 120
 
@@ -55,3 +62,17 @@ def lwtest(lw):
     """The test-support module (imported after the class layer, so the
     classes it raises are the module's); built with the tests only."""
     return pytest.importorskip("lwtest")
+
+
+@pytest.fixture
+def root(lw):
+    """The root; servers the test added are removed afterwards."""
+    root = lw.LW()
+    yield root
+    root.ServerRemoveAll()
+
+
+@pytest.fixture
+def server(root, emulator):
+    """The emulated server, added with its default equipment."""
+    return root.ServerAdd("127.0.0.1", emulator.port)
