@@ -2,12 +2,13 @@
  * _loadweaver. It shares _loadweaver's type table (the ring of shared tables)
  * and its translation of C++ exceptions, and offers what the API itself does
  * not have yet: a function that throws whatever the tests name, so that every
- * row of the translation can be exercised, and functions with a list
- * parameter and a list result of API objects.
+ * row of the translation can be exercised, functions with a list parameter
+ * and a list result of API objects, a small result class for the batched
+ * refresh, and capabilities made from records of the test's choosing.
  *
- * It links its own copy of the library, so the API objects it hands out (its
- * own root) belong to it: use them with its functions only. Built with the
- * tests only; scripts never see it. */
+ * It uses the library inside _loadweaver (one root, one object tree), so the
+ * objects it hands out can be passed to _loadweaver's functions. Built with
+ * the tests only; scripts never see it. */
 
 %module lwtest
 
@@ -177,4 +178,127 @@ void Throw(const std::string& kind, const std::string& info) {
   if (kind == "int") throw 42;
   throw std::invalid_argument("no such kind: " + kind);
 }
+%}
+
+/* ---- A result class for the batched refresh ------------------------------
+ *
+ * SpeedResult reads the speed of a port-creation interface
+ * ("Interface.GetSpeed", batched as "Interface.GetSpeed/Batch"), as a result
+ * class of the library would read its counters. The results hang below their
+ * interfaces and are held here until SpeedResultsClear, which a test calls
+ * before its server goes. */
+
+%{
+#include <memory>
+
+#include "api/AbstractRefreshableResult.h"
+#include "api/Capability.h"
+#include "api/CapabilityValue.h"
+#include "api/LoadweaverInterface.h"
+#include "api/detail/RefreshableResultImpl.h"
+#include "communication/Capabilities.h"
+#include "communication/InterfaceTypes.h"
+#include "rpc/ClientObject.h"
+
+namespace API {
+class SpeedResult : public AbstractRefreshableResult,
+                    public Quandrel::RPC::ClientObject<SpeedResult>,
+                    private RefreshableResultImpl<SpeedResult, Quandrel::Communication::Interface::GetSpeed> {
+public:
+  using Cmd = Quandrel::Communication::Interface::GetSpeed;
+
+  explicit SpeedResult(LoadweaverInterface& interface)
+      : AbstractRefreshableResult(interface, "SpeedResult"),
+        Quandrel::RPC::ClientObject<SpeedResult>(interface.getClient(), interface.getRemoteId()) {}
+  bool Initialize() override { return AbstractObject::Initialize(); }
+  bool Finalize() override { return AbstractObject::Finalize(); }
+  void RefreshImpl() override { AcceptResult(getClient().send<Cmd>(getRemoteId())); }
+
+  void AppendToBatch(RefreshableResultImpl::BatchType& batch) { batch.append(getRemoteId()); }
+  void AcceptResult(long long speed) {
+    value = speed;
+    ++accepted;
+  }
+
+  long long value = -1;
+  int accepted = 0;
+};
+}  // namespace API
+
+static std::vector<API::ChildObject<API::SpeedResult>>& SpeedResults() {
+  static std::vector<API::ChildObject<API::SpeedResult>> results;
+  return results;
+}
+
+/* Capabilities of the test's choosing, below the root, held here until
+ * CapabilitiesClear. Each keeps its record alive as long as it exists. */
+struct HeldCapability {
+  std::unique_ptr<Quandrel::Communication::BaseCapability> record;
+  API::ChildObject<API::Capability> capability;
+};
+static std::vector<HeldCapability>& HeldCapabilities() {
+  static std::vector<HeldCapability> held;
+  return held;
+}
+
+template <class T>
+static API::Capability* HoldCapability(int type, T value, const std::string& version) {
+  auto* record = new Quandrel::Communication::Capability<T>(
+      static_cast<Quandrel::Communication::CapabilityType>(type), std::move(value), version);
+  HeldCapability held;
+  held.record.reset(record);
+  held.capability = API::ChildObject<API::Capability>(new API::Capability(API::Loadweaver::InstanceGet(), *record));
+  held.capability.Get()->Initialize();
+  HeldCapabilities().push_back(std::move(held));
+  return HeldCapabilities().back().capability.Get();
+}
+%}
+
+/* Objects made here reach Python only as elements of a container: indexing
+ * the container wraps them in _loadweaver, whose functions then accept
+ * them. */
+%init %{
+  lw_py::RegisterTreeClass< API::LoadweaverInterface >(SWIG_TypeQuery("API::LoadweaverInterface *"));
+  lw_py::RegisterTreeClass< API::AbstractRefreshableResult >(SWIG_TypeQuery("API::AbstractRefreshableResult *"));
+  lw_py::RegisterObjectList< API::LoadweaverInterface >(
+      SWIG_TypeQuery("std::vector< API::LoadweaverInterface * > *"), SWIG_TypeQuery("API::LoadweaverInterface *"));
+  lw_py::RegisterObjectList< API::AbstractRefreshableResult >(
+      SWIG_TypeQuery("std::vector< API::AbstractRefreshableResult * > *"),
+      SWIG_TypeQuery("API::AbstractRefreshableResult *"));
+%}
+
+%inline %{
+/* `count` results, spread over the interfaces in turn. */
+std::vector<API::AbstractRefreshableResult*> SpeedResultsMake(const std::vector<API::LoadweaverInterface*>& interfaces,
+                                                              int count) {
+  std::vector<API::AbstractRefreshableResult*> made;
+  for (int n = 0; n < count && !interfaces.empty(); ++n) {
+    API::ChildObject<API::SpeedResult> holder(new API::SpeedResult(*interfaces[n % interfaces.size()]));
+    holder.Get()->Initialize();
+    SpeedResults().push_back(holder);
+    made.push_back(holder.Get());
+  }
+  return made;
+}
+/* The last speed each result took (-1: none yet), and how many it took. */
+std::vector<int64_t> SpeedResultValues(const std::vector<API::AbstractRefreshableResult*>& results) {
+  std::vector<int64_t> values;
+  for (API::AbstractRefreshableResult* result : results) values.push_back(dynamic_cast<API::SpeedResult&>(*result).value);
+  return values;
+}
+std::vector<int> SpeedResultAccepted(const std::vector<API::AbstractRefreshableResult*>& results) {
+  std::vector<int> counts;
+  for (API::AbstractRefreshableResult* result : results) counts.push_back(dynamic_cast<API::SpeedResult&>(*result).accepted);
+  return counts;
+}
+void SpeedResultsClear() { SpeedResults().clear(); }
+
+/* Four capabilities below the root: IPv6 (boolean true, "2.1"), Vlan.Stacking
+ * (integer -5, "2.3"), type 104 (text "", "2.9") and type 999 (boolean
+ * false, "0"). */
+std::vector<API::Capability*> CapabilitiesMake() {
+  return {HoldCapability<bool>(2, true, "2.1"), HoldCapability<long long>(3, -5, "2.3"),
+          HoldCapability<std::string>(104, "", "2.9"), HoldCapability<bool>(999, false, "0")};
+}
+void CapabilitiesClear() { HeldCapabilities().clear(); }
 %}
