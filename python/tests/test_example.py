@@ -1,0 +1,35 @@
+"""The example script of the README's demo, run as a user would run it,
+against the emulated server."""
+
+import os
+import subprocess
+import sys
+
+from buildpaths import MODULE_DIR, REPO
+
+
+def test_server_info_example(emulator):
+    env = dict(os.environ, PYTHONPATH=MODULE_DIR)
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "server_info.py"), "127.0.0.1",
+                           str(emulator.port)], env=env, capture_output=True, text=True, timeout=60)
+    assert proc.returncode == 0, proc.stderr
+    assert proc.stderr == ""
+    lines = proc.stdout.splitlines()
+    for heading in ("Service", "Physical interfaces", "Interfaces to create ports on", "Users"):
+        assert heading in lines
+    assert "  version:    2.10.1" in lines
+    assert sum(line.startswith("  trunk-1-") for line in lines) == 4
+
+
+def test_server_info_example_reports_an_unreachable_server():
+    import socket
+
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        port = s.getsockname()[1]
+    env = dict(os.environ, PYTHONPATH=MODULE_DIR)
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "server_info.py"), "127.0.0.1",
+                           str(port)], env=env, capture_output=True, text=True, timeout=60)
+    assert proc.returncode == 1
+    assert proc.stderr.strip() == ("Cannot add 127.0.0.1: Failed to connect with the Loadweaver server: "
+                                   "127.0.0.1:%d" % port)
