@@ -78,6 +78,16 @@ void Loadweaver::PortsStartAll() { impl().servers.PortsStartAll(); }
 
 void Loadweaver::PortsStopAll() { impl().servers.PortsStopAll(); }
 
+void Loadweaver::SchedulesStart(const std::vector<Schedule*>& schedules) {
+    if (schedules.empty()) return;
+    impl().servers.SchedulesStart(schedules);
+}
+
+void Loadweaver::SchedulesStop(const std::vector<Schedule*>& schedules) {
+    if (schedules.empty()) return;
+    impl().servers.SchedulesStop(schedules);
+}
+
 void Loadweaver::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     Detail::ResultsRefresh(results);
 }

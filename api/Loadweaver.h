@@ -24,6 +24,7 @@ class Loadweaver;
 class LoadweaverPort;
 class LoadweaverServer;
 #ifndef SWIG
+class Schedule;
 template <class T>
 class ChildObject;
 
@@ -77,6 +78,14 @@ public:
     // Every port of every server, server by server.
     void PortsStartAll();
     void PortsStopAll();
+
+#ifndef SWIG
+    // Groups the schedules per server of their owner and has each server
+    // start (stop) its group, one schedule after the other in list order.
+    // The first error ends the operation; an empty list does nothing.
+    void SchedulesStart(const std::vector<Schedule*>& schedules);
+    void SchedulesStop(const std::vector<Schedule*>& schedules);
+#endif
 
     // Refreshes the results in one batched request per connection and result
     // class where the server offers it, one by one otherwise. Results found

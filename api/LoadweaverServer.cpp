@@ -10,6 +10,7 @@
 #include "api/PacketDump.h"
 #include "api/PhysicalInterface.h"
 #include "api/PrivateExceptions.h"
+#include "api/Schedule.h"
 #include "api/User.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ConnectTimeout.h"
@@ -267,6 +268,16 @@ void LoadweaverServer::PortsStop(const std::vector<LoadweaverPort*>& ports) {
 void LoadweaverServer::PortsStartAll() { PortsStart(PortGet()); }
 
 void LoadweaverServer::PortsStopAll() { PortsStop(PortGet()); }
+
+void LoadweaverServer::SchedulesStart(const std::vector<Schedule*>& schedules) {
+    for (Schedule* schedule : schedules)
+        if (schedule != nullptr) schedule->Start();
+}
+
+void LoadweaverServer::SchedulesStop(const std::vector<Schedule*>& schedules) {
+    for (Schedule* schedule : schedules)
+        if (schedule != nullptr) schedule->Stop();
+}
 
 LoadweaverServerServiceInfo* LoadweaverServer::ServiceInfoGet() { return impl().serviceInfo.Get(); }
 

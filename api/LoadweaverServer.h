@@ -45,6 +45,7 @@ class LoadweaverPort;
 class LoadweaverServerServiceInfo;
 class PacketDump;
 class PhysicalInterface;
+class Schedule;
 class User;
 
 class LoadweaverServer : public AbstractObject, public proxy::Proxiable<LoadweaverServer> {
@@ -119,6 +120,14 @@ public:
     // The same with every port of PortGet (an empty list is still sent).
     void PortsStartAll();
     void PortsStopAll();
+
+#ifndef SWIG
+    // Start() (Stop()) on each schedule in list order, each awaited; the
+    // first error ends the walk, schedules before it stay started (stopped).
+    // Null entries name no schedule and are skipped.
+    void SchedulesStart(const std::vector<Schedule*>& schedules);
+    void SchedulesStop(const std::vector<Schedule*>& schedules);
+#endif
 
     LoadweaverServerServiceInfo* ServiceInfoGet();
 

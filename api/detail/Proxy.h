@@ -62,6 +62,10 @@ public:
         }
     }
 
+    // Watches nothing any more; unlike reset(), usable where T is only
+    // declared.
+    void clear() noexcept { detach(); }
+
     // The watched object, or null when there is none or it was destroyed.
     T* get() const noexcept { return fTarget == nullptr ? nullptr : static_cast<T*>(fTarget); }
     explicit operator bool() const noexcept { return fTarget != nullptr; }

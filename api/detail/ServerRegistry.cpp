@@ -1,11 +1,14 @@
 #include "api/detail/ServerRegistry.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "api/CommunicationCompatibility.h"
 #include "api/Exception.h"
 #include "api/LoadweaverPort.h"
 #include "api/LoadweaverServer.h"
+#include "api/SchedulableObject.h"
+#include "api/Schedule.h"
 #include "rpc/Client.h"
 
 namespace API {
@@ -13,14 +16,25 @@ namespace Detail {
 
 namespace {
 
-using Starter = void (LoadweaverServer::*)(const std::vector<LoadweaverPort*>&);
+template <class T>
+using Starter = void (LoadweaverServer::*)(const std::vector<T*>&);
 
-// Groups the ports by server (ordered by the server object's address) and
-// hands each group to `start` of its server, one after the other.
-void PerServer(const std::vector<LoadweaverPort*>& ports, Starter start) {
-    std::map<LoadweaverServer*, std::vector<LoadweaverPort*>> groups;
-    for (LoadweaverPort* port : ports)
-        if (port != nullptr) groups[port->ServerGet()].push_back(port);
+LoadweaverServer* ServerOf(LoadweaverPort& port) { return port.ServerGet(); }
+
+LoadweaverServer* ServerOf(Schedule& schedule) {
+    SchedulableObject* owner = schedule.GetSchedulableObject();
+    if (owner == nullptr) throw std::runtime_error("There is no server");
+    return owner->ServerGet();
+}
+
+// Groups the objects by server (ordered by the server object's address),
+// before anything is sent, and hands each group to `start` of its server,
+// one after the other.
+template <class T>
+void PerServer(const std::vector<T*>& objects, Starter<T> start) {
+    std::map<LoadweaverServer*, std::vector<T*>> groups;
+    for (T* object : objects)
+        if (object != nullptr) groups[ServerOf(*object)].push_back(object);
     for (const auto& group : groups) (group.first->*start)(group.second);
 }
 
@@ -73,6 +87,14 @@ int ServerRegistry::ServerCount() const { return static_cast<int>(fServers.size(
 void ServerRegistry::PortsStart(const std::vector<LoadweaverPort*>& ports) { PerServer(ports, &LoadweaverServer::PortsStart); }
 
 void ServerRegistry::PortsStop(const std::vector<LoadweaverPort*>& ports) { PerServer(ports, &LoadweaverServer::PortsStop); }
+
+void ServerRegistry::SchedulesStart(const std::vector<Schedule*>& schedules) {
+    PerServer(schedules, &LoadweaverServer::SchedulesStart);
+}
+
+void ServerRegistry::SchedulesStop(const std::vector<Schedule*>& schedules) {
+    PerServer(schedules, &LoadweaverServer::SchedulesStop);
+}
 
 void ServerRegistry::PortsStartAll() {
     for (LoadweaverServer* server : ServerGet()) server->PortsStartAll();

@@ -1,7 +1,7 @@
 #pragma once
 // The root's traffic-server connections: adding (connect, discover, install
 // the error translation), listing and removing them, and the operations that
-// act on ports of several servers at once, one request per server.
+// act on ports or schedules of several servers at once, grouped per server.
 //
 // The root keeps one ServerRegistry in its private record, in the place of
 // its list of servers, and forwards its server operations to it; its
@@ -21,6 +21,7 @@ namespace API {
 class AbstractObject;
 class LoadweaverPort;
 class LoadweaverServer;
+class Schedule;
 
 namespace Detail {
 
@@ -62,6 +63,15 @@ public:
     // Every port of every server, server by server in list order.
     void PortsStartAll();
     void PortsStopAll();
+
+    // Groups the schedules by the server of their owner (servers by
+    // ascending object address) and hands each group, in list order, to
+    // that server's SchedulesStart (SchedulesStop). The first error ends the
+    // operation. Null entries are skipped; a schedule whose owner is gone
+    // has no server and raises std::runtime_error "There is no server"
+    // before anything is sent.
+    void SchedulesStart(const std::vector<Schedule*>& schedules);
+    void SchedulesStop(const std::vector<Schedule*>& schedules);
 
 private:
     Probe fProbe;

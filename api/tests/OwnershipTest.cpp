@@ -173,6 +173,10 @@ TEST(Proxy, ObserversThatGoFirstAreForgotten) {
     proxy::Proxy<Node> longLived(&target);
     longLived.reset();
     EXPECT_EQ(longLived.get(), nullptr);
+    auto cleared = std::make_unique<proxy::Proxy<Node>>(&target);
+    cleared->clear();
+    EXPECT_EQ(cleared->get(), nullptr);
+    cleared.reset();
     // The targets' destructors run after the observers are gone (ASan checks
     // that nothing writes to them).
 }
