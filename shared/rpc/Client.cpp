@@ -89,20 +89,20 @@ public:
     }
 
     std::string wait() {
-        if (!done_.load(std::memory_order_acquire) && spinners_.fetch_add(1, std::memory_order_relaxed) < MaxSpinners) {
-            // Pause-spin first; past that, yield, so that a busy machine
-            // still runs the thread that is about to deliver the reply.
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; !done_.load(std::memory_order_acquire); ++i) {
-                if ((i & 63) == 63) {
-                    const auto spent = std::chrono::steady_clock::now() - start;
-                    if (spent > std::chrono::microseconds(100)) break;
-                    if (spent > std::chrono::microseconds(20)) std::this_thread::yield();
+        if (!done_.load(std::memory_order_acquire)) {
+            if (spinners_.fetch_add(1, std::memory_order_relaxed) < MaxSpinners) {
+                // Pause-spin first; past that, yield, so that a busy machine
+                // still runs the thread that is about to deliver the reply.
+                const auto start = std::chrono::steady_clock::now();
+                for (int i = 0; !done_.load(std::memory_order_acquire); ++i) {
+                    if ((i & 63) == 63) {
+                        const auto spent = std::chrono::steady_clock::now() - start;
+                        if (spent > std::chrono::microseconds(100)) break;
+                        if (spent > std::chrono::microseconds(20)) std::this_thread::yield();
+                    }
+                    SpinPause();
                 }
-                SpinPause();
             }
-            spinners_.fetch_sub(1, std::memory_order_relaxed);
-        } else if (!done_.load(std::memory_order_relaxed)) {
             spinners_.fetch_sub(1, std::memory_order_relaxed);
         }
         std::unique_lock<std::mutex> lock(mutex_);
