@@ -70,18 +70,24 @@ bool Packable(const std::vector<T>& v) {
     return true;
 }
 
+// Reads T, or says that the payload does not read as T: a reader may only
+// raise these three errors; anything else escapes and counts as a fault.
+template <class T>
+bool TryExtract(const RecursiveAttribute& payload, T& out) {
+    try {
+        out = Extract<T>(payload);
+        return true;
+    } catch (const std::runtime_error&) {
+    } catch (const std::bad_cast&) {
+    } catch (const std::out_of_range&) {
+    }
+    return false;
+}
+
 template <class T>
 void ReadAs(const RecursiveAttribute& payload) {
     T value;
-    try {
-        value = Extract<T>(payload);
-    } catch (const std::runtime_error&) {
-        return;
-    } catch (const std::bad_cast&) {
-        return;
-    } catch (const std::out_of_range&) {
-        return;
-    }
+    if (!TryExtract(payload, value)) return;
     if (!Packable(value)) return;
     const RecursiveAttribute packed = Pack(value);
     const T back = Extract<T>(packed);
@@ -111,15 +117,7 @@ void ReadResult(const RecursiveAttribute& payload) {
 
 void ReadError(const RecursiveAttribute& payload) {
     Exception error;
-    try {
-        error = Extract<Exception>(payload);
-    } catch (const std::runtime_error&) {
-        return;
-    } catch (const std::bad_cast&) {
-        return;
-    } catch (const std::out_of_range&) {
-        return;
-    }
+    if (!TryExtract(payload, error)) return;
     // what() is the last name as a C string (cut at an embedded NUL).
     const std::vector<std::string>& names = error.getTypeNames();
     FUZZ_CHECK(std::strcmp(error.what(), names.empty() ? "Exception" : names.back().c_str()) == 0);
