@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Shows what a traffic server offers: its service information, its
 physical interfaces, the interfaces ports can be created on, and which
-clients have ports on them.
+clients have ports on them (with one port of our own on the first interface
+while the users are listed).
 
     server_info.py HOST [PORT]
 """
@@ -71,7 +72,12 @@ def main():
         show_service(server)
         show_physical_interfaces(server)
         show_port_interfaces(server)
-        show_users(server)
+        first = server.PhysicalInterfacesGet()[0].LoadweaverInterfaceGet()[0]
+        port = server.PortCreate(first.NameGet())
+        try:
+            show_users(server)
+        finally:
+            server.PortDestroy(port)
     finally:
         root.ServerRemove(server)
 

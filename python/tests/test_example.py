@@ -19,6 +19,9 @@ def test_server_info_example(emulator):
         assert heading in lines
     assert "  version:    2.10.1" in lines
     assert sum(line.startswith("  trunk-1-") for line in lines) == 4
+    # The example's own port on the first interface shows its user there.
+    users = lines[lines.index("Users") + 1:]
+    assert len(users) == 1 and users[0].endswith(" on trunk-1-1")
 
 
 def test_server_info_example_reports_an_unreachable_server():
