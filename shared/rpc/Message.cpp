@@ -1,5 +1,7 @@
 #include "rpc/Message.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "rpc/Compression.h"
@@ -49,28 +51,32 @@ void finishFrame(std::string& frame, IdSource nextId) {
 }
 }  // namespace
 
+namespace {
+// A buffer of header room and body, padded to at least a header, made into a
+// finished frame.
+template <class IdSource>
+std::string finishedFrame(std::string frame, IdSource nextId) {
+    if (frame.size() < Message::HeaderSize) frame.insert(0, Message::HeaderSize - frame.size(), '\0');
+    finishFrame(frame, nextId);
+    return frame;
+}
+}  // namespace
+
 Message::Message(std::string body) {
-    data_.reserve(HeaderSize + body.size());
-    data_.assign(HeaderSize, '\0');
-    data_.append(body);
+    std::string frame;
+    frame.reserve(HeaderSize + body.size());
+    frame.assign(HeaderSize, '\0');
+    frame.append(body);
     body.clear();
-    finishFrame(data_, &Message::get_unique_id);
+    data_ = finishedFrame(std::move(frame), &Message::get_unique_id);
 }
 
 Message Message::FromReservedFrame(std::string frame, std::uint32_t id) {
-    if (frame.size() < HeaderSize) frame.insert(0, HeaderSize - frame.size(), '\0');
-    finishFrame(frame, [id] { return id; });
-    Message m;
-    m.data_.swap(frame);
-    return m;
+    return Message(Finished(), finishedFrame(std::move(frame), [id] { return id; }));
 }
 
 Message Message::FromReservedFrame(std::string frame) {
-    if (frame.size() < HeaderSize) frame.insert(0, HeaderSize - frame.size(), '\0');
-    finishFrame(frame, &Message::get_unique_id);
-    Message m;
-    m.data_.swap(frame);
-    return m;
+    return Message(Finished(), finishedFrame(std::move(frame), &Message::get_unique_id));
 }
 
 void Message::EncodeHeader(char* p, const Header& h) {
@@ -82,12 +88,18 @@ void Message::EncodeHeader(char* p, const Header& h) {
     put32(p + 8, h.totalLength);
 }
 
-bool Message::DecodeHeader(const char* p, Header& h) {
+Message::Header Message::ParseHeader(const char* p) {
+    Header h;
     h.version = static_cast<std::uint8_t>(p[0]);
     h.flags = static_cast<std::uint8_t>(p[1]);
     h.options = static_cast<std::uint16_t>((static_cast<unsigned char>(p[2]) << 8) | static_cast<unsigned char>(p[3]));
     h.id = get32(p + 4);
     h.totalLength = get32(p + 8);
+    return h;
+}
+
+bool Message::DecodeHeader(const char* p, Header& h) {
+    h = ParseHeader(p);
     if (h.version != Version) {
         QLOG(Logging::ERROR) << "RPC Error: unsupported version: " << static_cast<unsigned>(h.version);
         return false;
@@ -116,14 +128,47 @@ bool Message::decode_header() {
     return true;
 }
 
-Message::Header Message::header() const {
-    Header h;
-    h.version = static_cast<std::uint8_t>(data_[0]);
-    h.flags = static_cast<std::uint8_t>(data_[1]);
-    h.options = static_cast<std::uint16_t>((static_cast<unsigned char>(data_[2]) << 8) | static_cast<unsigned char>(data_[3]));
-    h.id = get32(data_.data() + 4);
-    h.totalLength = get32(data_.data() + 8);
-    return h;
+namespace {
+constexpr std::size_t InitialReadBuffer = 64 * 1024;
+}  // namespace
+
+char* FrameReader::space(std::size_t& size) {
+    std::size_t need = Message::HeaderSize;
+    if (len_ - pos_ >= Message::HeaderSize) need = std::max<std::size_t>(need, Message::ParseHeader(&buffer_[pos_]).totalLength);
+    if (pos_ > 0 && buffer_.size() - pos_ < std::max(need, InitialReadBuffer / 2)) {
+        std::memmove(&buffer_[0], buffer_.data() + pos_, len_ - pos_);
+        len_ -= pos_;
+        pos_ = 0;
+    }
+    const std::size_t wanted = std::max(pos_ + need, InitialReadBuffer);
+    if (buffer_.size() < wanted) buffer_.resize(wanted);
+    size = buffer_.size() - len_;
+    return &buffer_[len_];
+}
+
+FrameReader::Next FrameReader::next(std::uint32_t& id, std::string& body) {
+    if (len_ - pos_ < Message::HeaderSize) {
+        if (pos_ == len_) pos_ = len_ = 0;
+        return NeedMore;
+    }
+    Message::Header h;
+    if (!Message::DecodeHeader(&buffer_[pos_], h)) return Refused;  // logged there
+    if (len_ - pos_ < h.totalLength) return NeedMore;               // the rest is on its way
+    const char* data = buffer_.data() + pos_ + Message::HeaderSize;
+    const std::size_t size = h.totalLength - Message::HeaderSize;
+    if (h.flags & Message::FlagCompressed) {
+        try {
+            body = Uncompress(data, data + size);
+        } catch (const std::exception& e) {
+            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
+            return Refused;
+        }
+    } else {
+        body.assign(data, size);
+    }
+    id = h.id;
+    pos_ += h.totalLength;
+    return Frame;
 }
 
 }  // namespace MessageProtocol

@@ -58,8 +58,9 @@ public:
     // header size.
     bool decode_header();
 
-    // Parses and checks a header at `p` (HeaderSize bytes), logging as
-    // decode_header does.
+    // Reads the header fields at `p` (HeaderSize bytes) without checking them.
+    static Header ParseHeader(const char* p);
+    // Parses and checks a header at `p`, logging as decode_header does.
     static bool DecodeHeader(const char* p, Header& out);
     static void EncodeHeader(char* p, const Header& h);
 
@@ -67,7 +68,7 @@ public:
     // and wrapping at 2^32.
     static std::uint32_t get_unique_id() { return counter_.fetch_add(1, std::memory_order_relaxed); }
 
-    Header header() const;
+    Header header() const { return ParseHeader(data_.data()); }
     std::uint32_t id() const { return header().id; }
     std::string& data() { return data_; }
     const std::string& data() const { return data_; }
@@ -75,8 +76,34 @@ public:
     std::size_t bodySize() const { return data_.size() - HeaderSize; }
 
 private:
+    struct Finished {};
+    Message(Finished, std::string frame) : data_(std::move(frame)) {}
+
     static std::atomic<std::uint32_t> counter_;
     std::string data_;
+};
+
+// Cuts a received byte stream into frames. One buffer, reused for every
+// frame: bytes [pos_, len_) are received and not yet handled; a read may
+// bring several frames, and the buffer grows to the largest frame seen.
+// Used by both ends of a connection, on the thread that reads.
+class FrameReader {
+public:
+    // Where the next read may write `size` bytes: room for at least a
+    // header, and for the whole of a frame whose header has arrived.
+    char* space(std::size_t& size);
+    void received(std::size_t n) { len_ += n; }
+
+    enum Next { Frame, NeedMore, Refused };
+    // The next complete frame's identifier and body (inflated when its flag
+    // says so). Refused, logged, when a header fails the checks or a body
+    // does not inflate: the connection must end then.
+    Next next(std::uint32_t& id, std::string& body);
+
+private:
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
 };
 
 }  // namespace MessageProtocol

@@ -4,11 +4,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
-#include <cstring>
 #include <vector>
 
 #include "rpc/Command.h"
-#include "rpc/Compression.h"
 #include "rpc/Logging.h"
 
 namespace Quandrel {
@@ -19,12 +17,11 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 
 namespace {
-constexpr std::size_t InitialReadBuffer = 64 * 1024;
 constexpr std::size_t MaxGather = 64;  // frames per gathered write
 }  // namespace
 
 MessageClient::MessageClient(asio::io_context& loop)
-    : loop_(loop), readBuffer_(Message::HeaderSize, '\0'), socket_(loop), timer_(loop), lingerTimer_(loop) {}
+    : loop_(loop), socket_(loop), timer_(loop), lingerTimer_(loop) {}
 
 std::shared_ptr<MessageClient> MessageClient::Create(asio::io_context& loop, const std::string& host,
                                                      std::uint16_t port, int timeoutSeconds) {
@@ -85,7 +82,6 @@ void MessageClient::connect(const std::string& host, std::uint16_t port, std::ch
     // reply's acknowledgement.
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket_.non_blocking(true, ignored);
-    readBuffer_.assign(InitialReadBuffer, '\0');
     start_read();
 }
 
@@ -186,22 +182,10 @@ void MessageClient::halfClose() {
 }
 
 void MessageClient::start_read() {
-    // Keep room for at least one header, and for the whole of a frame whose
-    // header is already here.
-    std::size_t need = Message::HeaderSize;
-    if (readLen_ - readPos_ >= Message::HeaderSize) {
-        Message::Header h;
-        if (Message::DecodeHeader(readBuffer_.data() + readPos_, h)) need = h.totalLength;
-    }
-    if (readPos_ > 0 && readBuffer_.size() - readPos_ < std::max(need, InitialReadBuffer / 2)) {
-        std::memmove(&readBuffer_[0], readBuffer_.data() + readPos_, readLen_ - readPos_);
-        readLen_ -= readPos_;
-        readPos_ = 0;
-    }
-    if (readBuffer_.size() - readPos_ < need) readBuffer_.resize(readPos_ + need);
-
+    std::size_t size;
+    char* space = reader_.space(size);
     auto self = self_.lock();
-    socket_.async_read_some(asio::buffer(&readBuffer_[readLen_], readBuffer_.size() - readLen_),
+    socket_.async_read_some(asio::buffer(space, size),
                             [self](const error_code& ec, std::size_t n) { self->handle_read(ec, n); });
 }
 
@@ -210,42 +194,21 @@ void MessageClient::handle_read(const error_code& ec, std::size_t received) {
         handle_error();
         return;
     }
-    readLen_ += received;
-    while (readLen_ - readPos_ >= Message::HeaderSize) {
-        Message::Header h;
-        if (!Message::DecodeHeader(readBuffer_.data() + readPos_, h)) {
+    reader_.received(received);
+    std::uint32_t id;
+    std::string body;
+    for (;;) {
+        const FrameReader::Next next = reader_.next(id, body);
+        if (next == FrameReader::Refused) {
             handle_error();
             return;
         }
-        if (readLen_ - readPos_ < h.totalLength) break;  // the rest is on its way
-        if (!handle_frame(readBuffer_.data() + readPos_, h)) {
-            handle_error();
-            return;
-        }
-        readPos_ += h.totalLength;
+        if (next == FrameReader::NeedMore) break;
+        deliver(id, Expected<std::string>(std::move(body)));
     }
-    if (readPos_ == readLen_) readPos_ = readLen_ = 0;
     if (!socket_.is_open()) return;
     start_read();
     if (onIdle_) onIdle_();
-}
-
-bool MessageClient::handle_frame(const char* p, const Message::Header& h) {
-    const char* body = p + Message::HeaderSize;
-    const std::size_t size = h.totalLength - Message::HeaderSize;
-    std::string reply;
-    if (h.flags & Message::FlagCompressed) {
-        try {
-            reply = Uncompress(body, body + size);
-        } catch (const std::exception& e) {
-            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
-            return false;
-        }
-    } else {
-        reply.assign(body, size);
-    }
-    deliver(h.id, Expected<std::string>(std::move(reply)));
-    return true;
 }
 
 void MessageClient::deliver(std::uint32_t id, Expected<std::string> reply) {

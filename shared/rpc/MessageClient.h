@@ -92,8 +92,6 @@ private:
     void handle_write(const boost::system::error_code& ec, std::size_t written);
     void start_read();
     void handle_read(const boost::system::error_code& ec, std::size_t received);
-    // Handles one complete frame at `p`; false when the connection must end.
-    bool handle_frame(const char* p, const Message::Header& h);
     void deliver(std::uint32_t id, Expected<std::string> reply);
     void halfClose();
 
@@ -102,11 +100,7 @@ private:
     std::string host_;
     std::uint16_t port_ = 0;
 
-    // Read buffer, reused for every frame: bytes [readPos_, readLen_) are
-    // received and not yet handled. Grows to the largest frame seen.
-    std::string readBuffer_;
-    std::size_t readPos_ = 0;
-    std::size_t readLen_ = 0;
+    FrameReader reader_;
 
     // Whole frames waiting to leave, oldest first. One write is in flight at
     // a time; it may gather several queued frames. frontOffset_ counts the

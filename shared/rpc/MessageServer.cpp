@@ -4,9 +4,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
-#include <cstring>
 
-#include "rpc/Compression.h"
 #include "rpc/Logging.h"
 
 namespace Quandrel {
@@ -39,24 +37,11 @@ MessageSession::~MessageSession() {
     socket_.close(ignored);
 }
 
-namespace {
-constexpr std::size_t InitialReceiveBuffer = 64 * 1024;
-}  // namespace
-
 void MessageSession::read_header() {
-    std::size_t need = Message::HeaderSize;
-    if (readLen_ - readPos_ >= Message::HeaderSize) {
-        Message::Header h;
-        if (Message::DecodeHeader(receive_.data() + readPos_, h)) need = h.totalLength;
-    }
-    if (readPos_ > 0 && receive_.size() - readPos_ < std::max(need, InitialReceiveBuffer / 2)) {
-        std::memmove(&receive_[0], receive_.data() + readPos_, readLen_ - readPos_);
-        readLen_ -= readPos_;
-        readPos_ = 0;
-    }
-    if (receive_.size() < std::max(readPos_ + need, InitialReceiveBuffer)) receive_.resize(std::max(readPos_ + need, InitialReceiveBuffer));
+    std::size_t size;
+    char* space = reader_.space(size);
     auto self = shared_from_this();
-    socket_.async_read_some(asio::buffer(&receive_[readLen_], receive_.size() - readLen_),
+    socket_.async_read_some(asio::buffer(space, size),
                             [self](const error_code& ec, std::size_t n) { self->on_read(ec, n); });
 }
 
@@ -65,42 +50,25 @@ void MessageSession::on_read(const error_code& ec, std::size_t received) {
         leave();
         return;
     }
-    readLen_ += received;
-    while (!left_ && readLen_ - readPos_ >= Message::HeaderSize) {
-        Message::Header h;
-        if (!Message::DecodeHeader(receive_.data() + readPos_, h)) {  // logged there
+    reader_.received(received);
+    std::uint32_t id;
+    std::string body;
+    while (!left_) {
+        const FrameReader::Next next = reader_.next(id, body);
+        if (next == FrameReader::Refused) {
             leave();
             return;
         }
-        if (readLen_ - readPos_ < h.totalLength) break;  // the rest is on its way
-        if (!on_frame(receive_.data() + readPos_, h)) {
-            leave();
-            return;
-        }
-        readPos_ += h.totalLength;
+        if (next == FrameReader::NeedMore) break;
+        on_request(id, std::move(body));
     }
-    if (readPos_ == readLen_) readPos_ = readLen_ = 0;
     // The next request is read at once; replies go out as they are produced.
     if (!left_) read_header();
 }
 
-bool MessageSession::on_frame(const char* p, const Message::Header& h) {
-    const char* data = p + Message::HeaderSize;
-    const std::size_t size = h.totalLength - Message::HeaderSize;
-    std::string body;
-    if (h.flags & Message::FlagCompressed) {
-        try {
-            body = Uncompress(data, data + size);
-        } catch (const std::exception& e) {
-            QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
-            return false;
-        }
-    } else {
-        body.assign(data, size);
-    }
+void MessageSession::on_request(std::uint32_t id, std::string body) {
     std::weak_ptr<MessageSession> weak = shared_from_this();
     asio::io_context& loop = loop_;
-    const std::uint32_t id = h.id;
     // The reply may come from any thread, any time; a session that has gone
     // by then drops it.
     auto reply = [weak, &loop, id](std::string payload) {
@@ -109,7 +77,6 @@ bool MessageSession::on_frame(const char* p, const Message::Header& h) {
         });
     };
     handler_->handleRequest(*this, std::move(body), std::move(reply));
-    return true;
 }
 
 void MessageSession::write(std::uint32_t id, std::string payload) {

@@ -67,8 +67,7 @@ public:
 
 private:
     void on_read(const boost::system::error_code& ec, std::size_t received);
-    // Handles one complete request frame at `p`; false when the session must end.
-    bool on_frame(const char* p, const Message::Header& h);
+    void on_request(std::uint32_t id, std::string body);
     void write_next();
     void on_written(const boost::system::error_code& ec, std::size_t bytes);
 
@@ -76,11 +75,7 @@ private:
     std::deque<Message> writeQueue_;
     std::size_t frontOffset_ = 0;
     bool writing_ = false;
-    // Receive buffer, reused for every request: bytes [readPos_, readLen_)
-    // are received and not yet handled; a read may bring several frames.
-    std::string receive_;
-    std::size_t readPos_ = 0;
-    std::size_t readLen_ = 0;
+    FrameReader reader_;
     bool left_ = false;
 };
 
