@@ -12,14 +12,14 @@
 #define LW_CONSTANTS_I
 
 %{
-#include "api/AbstractObject.h"
-#include "api/CapabilityValue.h"
-#include "api/LinkStatus.h"
-#include "api/LinkType.h"
-#include "api/Loadweaver.h"
-#include "api/PhysicalInterfaceType.h"
-#include "api/ResultDataType.h"
-#include "api/TimeUnit.h"
+#include "api/core/AbstractObject.h"
+#include "api/server/CapabilityValue.h"
+#include "api/server/LinkStatus.h"
+#include "api/server/LinkType.h"
+#include "api/core/Loadweaver.h"
+#include "api/server/PhysicalInterfaceType.h"
+#include "api/core/ResultDataType.h"
+#include "api/core/TimeUnit.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */

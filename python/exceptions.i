@@ -10,7 +10,7 @@
 #define LW_EXCEPTIONS_I
 
 %{
-#include "api/Exception.h"
+#include "api/core/Exception.h"
 %}
 
 /* API::Exception's base RemoteException is not exposed. */
@@ -31,7 +31,7 @@
   %}
 }
 
-%include "api/Exception.h"
+%include "api/core/Exception.h"
 
 %include "translate.swg"
 

@@ -7,13 +7,13 @@
 #define LW_FUNCTIONS_I
 
 %{
-#include "api/CapabilityValue.h"
-#include "api/LinkStatus.h"
-#include "api/LinkType.h"
-#include "api/Loadweaver.h"
-#include "api/PhysicalInterfaceType.h"
-#include "api/TimeUnit.h"
-#include "api/Utilities.h"
+#include "api/server/CapabilityValue.h"
+#include "api/server/LinkStatus.h"
+#include "api/server/LinkType.h"
+#include "api/core/Loadweaver.h"
+#include "api/server/PhysicalInterfaceType.h"
+#include "api/core/TimeUnit.h"
+#include "api/core/Utilities.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }

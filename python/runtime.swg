@@ -32,8 +32,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "api/CountedInstance.h"
-#include "api/LiveObjects.h"
+#include "api/core/CountedInstance.h"
+#include "api/core/LiveObjects.h"
 
 /* Result code of a conversion that found a wrapped tree object whose object
  * no longer exists; the wrappers raise it as ReferenceError. */

@@ -10,8 +10,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "api/Exception.h"
-#include "api/Utilities.h"
+#include "api/core/Exception.h"
+#include "api/core/Utilities.h"
 %}
 
 %header %{

@@ -21,8 +21,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "api/CountedInstance.h"
-#include "api/Utilities.h"
+#include "api/core/CountedInstance.h"
+#include "api/core/Utilities.h"
 #include "api/detail/LiveSet.h"
 #include "rpc/Logging.h"
 

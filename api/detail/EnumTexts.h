@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "api/InvalidEnumException.h"
-#include "api/PrivateExceptions.h"
-#include "api/Utilities.h"
+#include "api/core/InvalidEnumException.h"
+#include "api/core/PrivateExceptions.h"
+#include "api/core/Utilities.h"
 
 namespace API {
 namespace Detail {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "api/AbstractRefreshableResult.h"
-#include "api/Utilities.h"
+#include "api/core/AbstractRefreshableResult.h"
+#include "api/core/Utilities.h"
 
 namespace API {
 namespace Detail {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "api/AbstractAsyncResult.h"
+#include "api/core/AbstractAsyncResult.h"
 
 namespace Quandrel {
 namespace RPC {

@@ -25,8 +25,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "api/AbstractAsyncResult.h"
-#include "api/AbstractRefreshableResult.h"
+#include "api/core/AbstractAsyncResult.h"
+#include "api/core/AbstractRefreshableResult.h"
 #include "api/detail/RefreshRegistry.h"
 #include "communication/Batch.h"
 #include "rpc/Client.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "api/AbstractRefreshableResult.h"
-#include "api/LoadweaverServer.h"
+#include "api/core/AbstractRefreshableResult.h"
+#include "api/server/LoadweaverServer.h"
 #include "api/detail/RefreshRegistry.h"
 
 namespace API {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "api/PrivateExceptions.h"
+#include "api/core/PrivateExceptions.h"
 #include "communication/Exception.h"
 #include "rpc/Client.h"
 #include "rpc/Logging.h"

@@ -31,7 +31,7 @@
 #include <memory>
 #include <string>
 
-#include "api/Exception.h"
+#include "api/core/Exception.h"
 #include "rpc/Exception.h"
 
 namespace API {

@@ -3,12 +3,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "api/CommunicationCompatibility.h"
-#include "api/Exception.h"
-#include "api/LoadweaverPort.h"
-#include "api/LoadweaverServer.h"
-#include "api/SchedulableObject.h"
-#include "api/Schedule.h"
+#include "api/server/CommunicationCompatibility.h"
+#include "api/core/Exception.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/server/LoadweaverServer.h"
+#include "api/core/SchedulableObject.h"
+#include "api/core/Schedule.h"
 #include "rpc/Client.h"
 
 namespace API {

@@ -41,7 +41,7 @@ namespace API { class AbstractObject; }
 LW_TUPLE_RESULT(ObjectsGet, AbstractObject)
 
 %{
-#include "api/AbstractObject.h"
+#include "api/core/AbstractObject.h"
 #include "api/detail/ChildObject.h"
 
 namespace API {
@@ -83,15 +83,15 @@ public:
 #include <stdexcept>
 #include <vector>
 
-#include "api/AbstractObject.h"
-#include "api/Loadweaver.h"
+#include "api/core/AbstractObject.h"
+#include "api/core/Loadweaver.h"
 #include "api/detail/ChildObject.h"
 
 
-#include "api/Exception.h"
-#include "api/InvalidEnumException.h"
-#include "api/PrivateExceptions.h"
-#include "api/TimeUnit.h"
+#include "api/core/Exception.h"
+#include "api/core/InvalidEnumException.h"
+#include "api/core/PrivateExceptions.h"
+#include "api/core/TimeUnit.h"
 #include "rpc/Client.h"
 #include "rpc/Exception.h"
 
@@ -191,10 +191,10 @@ void Throw(const std::string& kind, const std::string& info) {
 %{
 #include <memory>
 
-#include "api/AbstractRefreshableResult.h"
-#include "api/Capability.h"
-#include "api/CapabilityValue.h"
-#include "api/LoadweaverInterface.h"
+#include "api/core/AbstractRefreshableResult.h"
+#include "api/server/Capability.h"
+#include "api/server/CapabilityValue.h"
+#include "api/server/LoadweaverInterface.h"
 #include "api/detail/RefreshableResultImpl.h"
 #include "communication/Capabilities.h"
 #include "communication/InterfaceTypes.h"

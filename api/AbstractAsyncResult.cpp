@@ -1,7 +1,0 @@
-#include "api/AbstractAsyncResult.h"
-
-namespace API {
-
-AbstractAsyncResult::~AbstractAsyncResult() = default;
-
-}  // namespace API

@@ -1,0 +1,7 @@
+#include "api/core/AbstractAsyncResult.h"
+
+namespace API {
+
+AbstractAsyncResult::~AbstractAsyncResult() = default;
+
+}  // namespace API

@@ -1,0 +1,170 @@
+#pragma once
+// The API's error classes: API::Exception and the twenty public classes a
+// script can tell apart (the Python module raises each under its own name).
+// Finer errors live in PrivateExceptions.h.
+//
+// An error carries a public name (the public class it is reported as), a code
+// (its own class name, the key of the error-message table), the server that
+// raised it and an additional information text. Its message is recomputed
+// from code and information by every setter, so the server name is never part
+// of it. Errors are plain values, copied member by member.
+//
+// Construction runs down the class chain: each public level calls
+// setPublicName with its own name, each private level setPrivateName; so a
+// class ends with the public name of its nearest public class and its own
+// name as code.
+#include <string>
+#include <type_traits>
+
+#include "api/core/RemoteException.h"
+#include "api/detail/TextForm.h"
+
+namespace API {
+
+#ifndef SWIG
+namespace Detail {
+// Values an error can be built from: anything with a text form, but never
+// another error, so that copying an error always copies it.
+template <class T>
+using EnableIfInfo = std::enable_if_t<!std::is_base_of<RemoteException, T>::value>;
+}  // namespace Detail
+#endif
+
+class Exception : public RemoteException {
+public:
+    // Server "localhost", no code and no information: the message reads
+    // "localhost" until a setter runs.
+    Exception();
+#ifndef SWIG
+    // The value's text form becomes the information; message
+    // "localhost<TAB><information>" until a setter runs.
+    template <class T, class = Detail::EnableIfInfo<T>>
+    explicit Exception(const T& value) : RemoteException("localhost", "", Detail::ToText(value)) {}
+#else
+    explicit Exception(const std::string& info);
+#endif
+    Exception(const Exception& other) = default;
+    Exception& operator=(const Exception& other) = default;
+
+    void setServer(const std::string& server);
+    // Sets the public name and the code alike.
+    void setPublicName(const std::string& name);
+    void setPrivateName(const std::string& name);
+    void setInfo(const std::string& info);
+    // message = GetErrorMessage(code, information).
+    void updateMessage();
+
+    std::string getMessage() const;
+    std::string getPublicName() const;
+    std::string getInfo() const;
+
+    const char* what() const noexcept override;
+
+protected:
+    std::string fPublicName;
+};
+
+}  // namespace API
+
+// The two constructors every class below API::Exception has; `Setter` is
+// setPublicName for a public class and setPrivateName for a private one.
+#ifdef SWIG
+#define LW_EXCEPTION_CONSTRUCTORS(Name, Base, Setter) \
+public:                                               \
+    Name();                                           \
+    explicit Name(const std::string& info);
+#else
+#define LW_EXCEPTION_CONSTRUCTORS(Name, Base, Setter)                                     \
+public:                                                                                   \
+    Name() : Base() { Setter(#Name); }                                                    \
+    template <class T, class = ::API::Detail::EnableIfInfo<T>>                            \
+    explicit Name(const T& value) : Base(value) {                                         \
+        Setter(#Name);                                                                    \
+    }
+#endif
+
+namespace API {
+
+class TechnicalError : public Exception {
+    LW_EXCEPTION_CONSTRUCTORS(TechnicalError, Exception, setPublicName)
+};
+
+class DomainError : public Exception {
+    LW_EXCEPTION_CONSTRUCTORS(DomainError, Exception, setPublicName)
+};
+
+class ConfigError : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(ConfigError, DomainError, setPublicName)
+};
+
+class InitializationError : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(InitializationError, DomainError, setPublicName)
+};
+
+class InProgressError : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(InProgressError, DomainError, setPublicName)
+};
+
+class UnsupportedFeature : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(UnsupportedFeature, DomainError, setPublicName)
+};
+
+class ResponseTimeout : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(ResponseTimeout, DomainError, setPublicName)
+};
+
+class LoadweaverServerUnreachable : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(LoadweaverServerUnreachable, DomainError, setPublicName)
+};
+
+class LoadweaverServerIncompatible : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(LoadweaverServerIncompatible, DomainError, setPublicName)
+};
+
+class RendoraUnreachable : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(RendoraUnreachable, DomainError, setPublicName)
+};
+
+// A reset or aborted connection is a domain error, not an initialisation one.
+class TCPConnectionResetByPeer : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionResetByPeer, DomainError, setPublicName)
+};
+
+class TCPConnectionAborted : public DomainError {
+    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionAborted, DomainError, setPublicName)
+};
+
+class PortNumberAlreadyUsed : public ConfigError {
+    LW_EXCEPTION_CONSTRUCTORS(PortNumberAlreadyUsed, ConfigError, setPublicName)
+};
+
+class AddressResolutionFailed : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(AddressResolutionFailed, InitializationError, setPublicName)
+};
+
+class DHCPFailed : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(DHCPFailed, InitializationError, setPublicName)
+};
+
+class RouterRequired : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(RouterRequired, InitializationError, setPublicName)
+};
+
+class RouterSolicitationFailed : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(RouterSolicitationFailed, InitializationError, setPublicName)
+};
+
+class TCPAlreadyConnected : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(TCPAlreadyConnected, InitializationError, setPublicName)
+};
+
+class TCPConnectionRefused : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionRefused, InitializationError, setPublicName)
+};
+
+// The class name and its table key are spelled "Timout"; scripts match it.
+class TCPConnectionTimout : public InitializationError {
+    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionTimout, InitializationError, setPublicName)
+};
+
+}  // namespace API

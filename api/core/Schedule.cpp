@@ -1,0 +1,52 @@
+#include "api/core/Schedule.h"
+
+#include "api/core/Duration.h"
+#include "api/server/LoadweaverServer.h"
+#include "api/core/SchedulableObject.h"
+#include "communication/ScheduleTypes.h"
+
+namespace API {
+
+namespace Commands = Quandrel::Communication::Schedule;
+
+Schedule::Schedule(SchedulableObject& owner, const Quandrel::RPC::RemoteId& id, const std::string& typeName)
+    : AbstractObject(owner, typeName),
+      fOwner(&owner),
+      fServer(owner.ServerGet()),
+      fInitialTimeToWait(0),
+      fRemoteId(id) {}
+
+Schedule::~Schedule() { UnsetScheduleGroup(); }
+
+bool Schedule::Initialize() {
+    RegisterAttribute("InitialTimeToWait", [this] { return Duration(fInitialTimeToWait).toString(); });
+    return AbstractObject::Initialize();
+}
+
+bool Schedule::Finalize() {
+    getClient().send_no_return<Commands::Destroy>(fRemoteId);
+    return AbstractObject::Finalize();
+}
+
+void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
+    getClient().send<Commands::SetInitialTimeToWait>(fRemoteId, nanoseconds);
+    fInitialTimeToWait = nanoseconds;
+}
+
+long long Schedule::InitialTimeToWaitGet() const { return fInitialTimeToWait; }
+
+void Schedule::Prepare() { getClient().send<Commands::Prepare>(fRemoteId); }
+
+void Schedule::Start() { getClient().send<Commands::Start>(fRemoteId); }
+
+void Schedule::Stop() { getClient().send<Commands::Stop>(fRemoteId); }
+
+// The owner is the parent in the description tree, whose link turns null
+// when the parent goes: the owner is asked for only while that link holds.
+SchedulableObject* Schedule::GetSchedulableObject() { return ParentGet() != nullptr ? fOwner : nullptr; }
+
+const SchedulableObject* Schedule::GetSchedulableObject() const { return ParentGet() != nullptr ? fOwner : nullptr; }
+
+LoadweaverServer* Schedule::ServerGet() { return fServer.get(); }
+
+}  // namespace API

@@ -1,0 +1,35 @@
+/* The root object: the entry point of every script, and the owner of the
+ * traffic-server connections. */
+
+#ifndef LW_ROOT_I
+#define LW_ROOT_I
+
+%{
+#include "api/core/AbstractRefreshableResult.h"
+#include "api/core/Loadweaver.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/server/LoadweaverServer.h"
+%}
+
+%include "docs/core/root_docs.i"
+
+/* The observer base is not exposed. */
+%warnfilter(401) API::Loadweaver;
+LW_API_CLASS(Loadweaver)
+%ignore API::Loadweaver::Initialize;
+%ignore API::Loadweaver::Finalize;
+/* Installed with the other constants (constants.i). */
+%ignore API::Loadweaver::DefaultTimeout;
+
+%include "api/core/Loadweaver.h"
+
+/* The operation itself has no defaults: the port and time-out a script may
+ * leave out are the Python function's, one signature per argument count. */
+%extend API::Loadweaver {
+  API::LoadweaverServer* ServerAdd(const std::string& host, int port = 9002,
+                                   int64_t timeout = API::Loadweaver::DefaultTimeout) {
+    return $self->ServerAdd(host, port, timeout);
+  }
+}
+
+#endif
