@@ -9,7 +9,8 @@
 namespace API {
 
 namespace {
-const std::string VERSION = "2.21.0";
+// The project version, from the build (CMakeLists.txt, project()).
+const std::string VERSION = LW_VERSION;
 
 // Builds the root: constructed, held, initialised. Should a step fail, the
 // holder releases what was made and the error propagates.

@@ -60,8 +60,11 @@ def raw():
 @pytest.fixture(scope="session")
 def lwtest(lw):
     """The test-support module (imported after the class layer, so the
-    classes it raises are the module's); built with the tests only."""
-    return pytest.importorskip("lwtest")
+    classes it raises are the module's). The build makes it with the tests;
+    a build without it fails these tests rather than skipping them."""
+    import lwtest
+
+    return lwtest
 
 
 @pytest.fixture
