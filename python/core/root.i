@@ -13,11 +13,7 @@
 
 %include "docs/core/root_docs.i"
 
-/* The observer base is not exposed. */
-%warnfilter(401) API::Loadweaver;
 LW_API_CLASS(Loadweaver)
-%ignore API::Loadweaver::Initialize;
-%ignore API::Loadweaver::Finalize;
 /* Installed with the other constants (constants.i). */
 %ignore API::Loadweaver::DefaultTimeout;
 
