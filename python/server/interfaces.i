@@ -17,6 +17,8 @@
 %include "docs/server/interfaces_docs.i"
 
 LW_API_CLASS(PhysicalInterface)
+/* Interface discovery's business. */
+%ignore API::PhysicalInterface::updateDescriptor;
 LW_API_CLASS(LoadweaverInterface)
 LW_API_CLASS(User)
 

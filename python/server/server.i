@@ -23,6 +23,9 @@ LW_API_CLASS(LoadweaverServer)
  * business. */
 %ignore API::LoadweaverServer::getClient;
 %ignore API::LoadweaverServer::HandleError;
+/* Schedules come to Python with their areas. */
+%ignore API::LoadweaverServer::SchedulesStart;
+%ignore API::LoadweaverServer::SchedulesStop;
 %ignore API::LoadweaverServer::Impl;
 
 LW_API_CLASS(ServiceInfo)
