@@ -7,9 +7,11 @@
  *   LW_API_CLASS(Name)          a library-owned class API::Name (every class
  *                               below AbstractObject, and any other class
  *                               whose objects the library owns): Python never
- *                               constructs, owns or deletes it, and every
- *                               wrapped object of it is checked for liveness
- *                               before use.
+ *                               constructs, owns or deletes it, never sees
+ *                               its lifecycle hooks, and every wrapped object
+ *                               of it is checked for liveness before use. An
+ *                               area file says this one line per class, then
+ *                               %ignores only what is particular to it.
  *   LW_API_CLASS_DELETE(Name)   the same, for the few library-owned classes
  *                               that keep a delete_ function: it only drops
  *                               Python's claim and never frees the object.
@@ -139,23 +141,34 @@ LW_CHECKED_OBJECT_TYPEMAPS
 
 /* ---- Class macros ----------------------------------------------------- */
 
-%define LW_API_CLASS(Name)
+/* What every library-owned class hides from Python: the bases that are the
+ * library's business (messaging side, observers, description tree: SWIG's
+ * warning 401 about them is expected), its constructors (objects come from
+ * their parents), and the lifecycle hooks that the library alone runs
+ * (Initialize, Finalize, RefreshImpl); and its liveness registration. */
+%define LW_API_CLASS_COMMON(Name)
+%warnfilter(401) API::Name;
 %nodefaultctor API::Name;
-%nodefaultdtor API::Name;
-%ignore API::Name::~Name;
+%ignore API::Name::Name;
+%ignore API::Name::Initialize;
+%ignore API::Name::Finalize;
+%ignore API::Name::RefreshImpl;
 %init %{
   lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
 %}
 %enddef
 
+%define LW_API_CLASS(Name)
+LW_API_CLASS_COMMON(Name)
+%nodefaultdtor API::Name;
+%ignore API::Name::~Name;
+%enddef
+
 %define LW_API_CLASS_DELETE(Name)
-%nodefaultctor API::Name;
+LW_API_CLASS_COMMON(Name)
 /* The library's tree owns the object: delete_ only gives up Python's claim,
  * whether or not the class declares its destructor. */
 %feature("unref") API::Name "(void)$this;";
-%init %{
-  lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
-%}
 %enddef
 
 %define LW_TUPLE_RESULT(Function, Class)

@@ -1,11 +1,25 @@
 /* The module's integer constants and the read-only limits object cvar, in
  * the order module initialisation installs them.
  *
- * Each enumeration's constants are installed here, whichever area declares
- * the enumeration: an area file that includes a header with an enumeration
- * hides its enumerators (%ignore) so that they are not installed twice.
- * Values of enumerations the library already has are taken from their C++
- * enumerators; the others are written out until their area lands.
+ * An enumeration's constants are generated from the enumeration itself: SWIG
+ * reads its declaration below, at the enumeration's place in the table, and
+ * installs <Enumeration>_<Enumerator> with the enumerator's C++ value for
+ * every enumerator, so no value is written twice and none can drift. Only the
+ * enumerations of the headers read here become constants: their functions
+ * are declared in functions.i, in the order of the function table. SWIG reads
+ * a file once, so no area file installs these enumerators a second time.
+ *
+ * How an area adds its enumeration's constants (take them from the
+ * enumeration): declare the enumeration as an enum class in its own header,
+ * api/<area>/<Enumeration>.h, and %include that header here at the place its
+ * constants take in the table (new ones at the end). Where a declaration of
+ * the same name waits among the pending ones, move it into the header
+ * unchanged and delete it here (the compiler refuses the two together). A
+ * pending declaration named <Class>_<Enumeration> becomes the enumeration
+ * nested in that class, and a nested enumeration or a class constant is
+ * installed from its C++ value, as CapabilityValue_Type and
+ * Loadweaver_DefaultTimeout are: the class's header is read by its area
+ * file.
  */
 
 #ifndef LW_CONSTANTS_I
@@ -31,15 +45,6 @@ static const int MAX_INT32 = 2147483647;
 static const long long MAX_INT64 = 9223372036854775807LL;
 %}
 
-/* The enumeration types that module functions take, for SWIG's conversions. */
-namespace API {
-enum class LinkStatus;
-enum class LinkType;
-enum class PhysicalInterfaceType;
-enum class ResultDataType;
-enum class TimeUnit;
-}
-
 /* Build flags. */
 %constant int QUANDREL_ARCHLIB_HAVE_COMPAT_WARNINGS = 0;
 %constant int QUANDREL_ARCHLIB_HAVE_COMPAT_TYPES = 0;
@@ -56,182 +61,101 @@ int MAX_INT32;
 long long MAX_INT64;
 %mutable;
 
-%constant int ResultDataType_Cumulative = static_cast<int>(API::ResultDataType::Cumulative);
-%constant int ResultDataType_Interval = static_cast<int>(API::ResultDataType::Interval);
+/* Enumerations only, from here to the end of the enumeration headers; their
+ * stream operators are for C++ callers. */
+%rename("$ignore", %$isfunction) "";
+%ignore API::operator<<;
 
-%constant int FrameTagType_TimeStamp = 0;
-%constant int FrameTagType_SequenceNumber = 1;
+%include "api/core/ResultDataType.h"
 
-%constant int TimeStampFormat_Microseconds = 0;
-%constant int TimeStampFormat_Microseconds_CRC = 1;
-%constant int TimeStampFormat_TenNanoseconds = 2;
+/* Pending (areas still to come). */
+%inline %{
+namespace API {
+enum class FrameTagType { TimeStamp = 0, SequenceNumber = 1 };
+enum class TimeStampFormat { Microseconds = 0, Microseconds_CRC = 1, TenNanoseconds = 2 };
+enum class SequenceNumberFormat { SequenceNumber_0 = 0, SequenceNumber_0_CRC = 1 };
+}  // namespace API
+%}
 
-%constant int SequenceNumberFormat_SequenceNumber_0 = 0;
-%constant int SequenceNumberFormat_SequenceNumber_0_CRC = 1;
+%include "api/server/LinkStatus.h"
+%include "api/server/LinkType.h"
+%include "api/server/PhysicalInterfaceType.h"
 
-%constant int LinkStatus_Offline = static_cast<int>(API::LinkStatus::Offline);
-%constant int LinkStatus_Online = static_cast<int>(API::LinkStatus::Online);
-%constant int LinkStatus_Unplugged = static_cast<int>(API::LinkStatus::Unplugged);
-%constant int LinkStatus_Unknown = static_cast<int>(API::LinkStatus::Unknown);
+/* Pending. */
+%inline %{
+namespace API {
+enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
+enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
+enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
+enum class RetransmissionPolicy { Unknown = 0, RfcSuggested = 1, FixedTiming = 2 };
+}  // namespace API
+%}
 
-%constant int LinkType_Ethernet = static_cast<int>(API::LinkType::Ethernet);
-%constant int LinkType_USB = static_cast<int>(API::LinkType::USB);
+%include "api/core/TimeUnit.h"
 
-%constant int PhysicalInterfaceType_Trunk = static_cast<int>(API::PhysicalInterfaceType::Trunk);
-%constant int PhysicalInterfaceType_NonTrunk = static_cast<int>(API::PhysicalInterfaceType::NonTrunk);
-%constant int PhysicalInterfaceType_NonTrunkUSB = static_cast<int>(API::PhysicalInterfaceType::NonTrunkUSB);
-
-%constant int IGMPVersion_IGMPv1 = 1;
-%constant int IGMPVersion_IGMPv2 = 2;
-%constant int IGMPVersion_IGMPv3 = 3;
-
-%constant int MLDVersion_MLDv1 = 1;
-%constant int MLDVersion_MLDv2 = 2;
-
-%constant int MulticastSourceFilter_Exclude = 0;
-%constant int MulticastSourceFilter_Include = 1;
-
-%constant int RetransmissionPolicy_Unknown = 0;
-%constant int RetransmissionPolicy_RfcSuggested = 1;
-%constant int RetransmissionPolicy_FixedTiming = 2;
-
-%constant int TimeUnit_Seconds = static_cast<int>(API::TimeUnit::Seconds);
-%constant int TimeUnit_Milliseconds = static_cast<int>(API::TimeUnit::Milliseconds);
-%constant int TimeUnit_Microseconds = static_cast<int>(API::TimeUnit::Microseconds);
-%constant int TimeUnit_Nanoseconds = static_cast<int>(API::TimeUnit::Nanoseconds);
+%rename("%s", %$isfunction) "";
+/* End of the enumeration headers. */
 
 %constant int DescriptionFormat_PlainText = static_cast<int>(API::DescriptionFormat::PlainText);
-
 %constant long long Loadweaver_DefaultTimeout = API::Loadweaver::DefaultTimeout;
 
-%constant int StreamRuntimeStatus_transmit_error_status_UNKNOWN = -1;
-%constant int StreamRuntimeStatus_transmit_error_status_NONE = 0;
-%constant int StreamRuntimeStatus_transmit_error_status_OUT_OF_RESOURCES = 1;
+/* Pending. "None" is Python's: the constant has always carried SWIG's
+ * keyword prefix. */
+%rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
+%inline %{
+namespace API {
+enum class StreamRuntimeStatus_transmit_error_status { UNKNOWN = -1, NONE = 0, OUT_OF_RESOURCES = 1 };
+enum class StreamRuntimeStatus_transmit_error_source {
+    UNKNOWN = -1, NONE = 0, INTERFACE_HARDWARE = 1, SCHEDULING_CONFLICT = 2, TXUSER = 3
+};
+enum class StreamRuntimeStatus_transmit_status { UNKNOWN = -1, INACTIVE = 0, ACTIVE = 1 };
+enum class TCPConnectionState {
+    CLOSED = 1, LISTEN = 2, SYN_RECEIVED = 3, SYN_SENT = 4, ESTABLISHED = 5, FIN_WAIT_1 = 6,
+    FIN_WAIT_2 = 7, CLOSING = 8, CLOSE_WAIT = 9, LAST_ACK = 10, TIME_WAIT = 11
+};
+enum class TCPCongestionAvoidanceAlgorithm { None = 0, NewReno = 1, NewRenoWithCubic = 2, Sack = 3, SackWithCubic = 4 };
+enum class HTTPRequestMethod { Undefined = 0, Options = 1, Get = 2, Head = 3, Post = 4, Put = 5, Delete = 6, Trace = 7 };
+enum class HTTPRequestStatus {
+    Configuration = 0, Scheduled = 1, Connecting = 2, Running = 3, Finished = 4, Stopped = 5, Error = 6
+};
+enum class HTTPMultiClientStatus { Configuration = 0, Scheduled = 1, Running = 2, Finished = 3, Stopped = 4 };
+enum class HTTPRequestType { Size = 0, Duration = 1 };
+enum class HTTPSessionInfo_Role { Client = 0, Server = 1 };
+enum class HTTPMultiServerStatus { Stopped = 0, Started = 1 };
+enum class HTTPClient_RequestStartType { Direct = 0, Scheduled = 1 };
+enum class HTTPServerStatus { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
+enum class EthernetEncoding { SNAP = 0, DIX = 1 };
+enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
+enum class ModifierType { GrowingSize = 0, RandomSize = 1, MultiBurst = 2, NormalDistributionTiming = 3 };
+}  // namespace API
+%}
 
-%constant int StreamRuntimeStatus_transmit_error_source_UNKNOWN = -1;
-%constant int StreamRuntimeStatus_transmit_error_source_NONE = 0;
-%constant int StreamRuntimeStatus_transmit_error_source_INTERFACE_HARDWARE = 1;
-%constant int StreamRuntimeStatus_transmit_error_source_SCHEDULING_CONFLICT = 2;
-%constant int StreamRuntimeStatus_transmit_error_source_TXUSER = 3;
-
-%constant int StreamRuntimeStatus_transmit_status_UNKNOWN = -1;
-%constant int StreamRuntimeStatus_transmit_status_INACTIVE = 0;
-%constant int StreamRuntimeStatus_transmit_status_ACTIVE = 1;
-
-%constant int TCPConnectionState_CLOSED = 1;
-%constant int TCPConnectionState_LISTEN = 2;
-%constant int TCPConnectionState_SYN_RECEIVED = 3;
-%constant int TCPConnectionState_SYN_SENT = 4;
-%constant int TCPConnectionState_ESTABLISHED = 5;
-%constant int TCPConnectionState_FIN_WAIT_1 = 6;
-%constant int TCPConnectionState_FIN_WAIT_2 = 7;
-%constant int TCPConnectionState_CLOSING = 8;
-%constant int TCPConnectionState_CLOSE_WAIT = 9;
-%constant int TCPConnectionState_LAST_ACK = 10;
-%constant int TCPConnectionState_TIME_WAIT = 11;
-
-%constant int TCPCongestionAvoidanceAlgorithm__None = 0;
-%constant int TCPCongestionAvoidanceAlgorithm_NewReno = 1;
-%constant int TCPCongestionAvoidanceAlgorithm_NewRenoWithCubic = 2;
-%constant int TCPCongestionAvoidanceAlgorithm_Sack = 3;
-%constant int TCPCongestionAvoidanceAlgorithm_SackWithCubic = 4;
-
-%constant int HTTPRequestMethod_Undefined = 0;
-%constant int HTTPRequestMethod_Options = 1;
-%constant int HTTPRequestMethod_Get = 2;
-%constant int HTTPRequestMethod_Head = 3;
-%constant int HTTPRequestMethod_Post = 4;
-%constant int HTTPRequestMethod_Put = 5;
-%constant int HTTPRequestMethod_Delete = 6;
-%constant int HTTPRequestMethod_Trace = 7;
-
-%constant int HTTPRequestStatus_Configuration = 0;
-%constant int HTTPRequestStatus_Scheduled = 1;
-%constant int HTTPRequestStatus_Connecting = 2;
-%constant int HTTPRequestStatus_Running = 3;
-%constant int HTTPRequestStatus_Finished = 4;
-%constant int HTTPRequestStatus_Stopped = 5;
-%constant int HTTPRequestStatus_Error = 6;
-
-%constant int HTTPMultiClientStatus_Configuration = 0;
-%constant int HTTPMultiClientStatus_Scheduled = 1;
-%constant int HTTPMultiClientStatus_Running = 2;
-%constant int HTTPMultiClientStatus_Finished = 3;
-%constant int HTTPMultiClientStatus_Stopped = 4;
-
-%constant int HTTPRequestType_Size = 0;
-%constant int HTTPRequestType_Duration = 1;
-
-%constant int HTTPSessionInfo_Role_Client = 0;
-%constant int HTTPSessionInfo_Role_Server = 1;
-
-%constant int HTTPMultiServerStatus_Stopped = 0;
-%constant int HTTPMultiServerStatus_Started = 1;
-
-%constant int HTTPClient_RequestStartType_Direct = 0;
-%constant int HTTPClient_RequestStartType_Scheduled = 1;
-
-%constant int HTTPServerStatus_Running = 0;
-%constant int HTTPServerStatus_Stopped = 1;
-%constant int HTTPServerStatus_Error = 2;
-%constant int HTTPServerStatus_Unknown = 3;
-
-%constant int EthernetEncoding_SNAP = 0;
-%constant int EthernetEncoding_DIX = 1;
-
-%constant int PPPoEStatus_Initial = 0;
-%constant int PPPoEStatus_Discovering = 1;
-%constant int PPPoEStatus_Requesting = 2;
-%constant int PPPoEStatus_SessionActive = 3;
-%constant int PPPoEStatus_Terminated = 4;
-
-%constant int ModifierType_GrowingSize = 0;
-%constant int ModifierType_RandomSize = 1;
-%constant int ModifierType_MultiBurst = 2;
-%constant int ModifierType_NormalDistributionTiming = 3;
-
+/* Pending class constants of the frame-size modifiers. */
 %constant int FrameSizeModifier_DEFAULT_MIN_SIZE = 60;
 %constant int FrameSizeModifier_DEFAULT_MAX_SIZE = 1514;
-
 %constant int FrameSizeModifierGrowing_DEFAULT_ITERATION = 1;
 %constant int FrameSizeModifierGrowing_DEFAULT_STEP_SIZE = 1;
 
-%constant int LoadweaverPortResultRxData_CounterType_RxBroadcast = 0;
-%constant int LoadweaverPortResultRxData_CounterType_RxUnicast = 1;
-%constant int LoadweaverPortResultRxData_CounterType_RxAll = 2;
-
-%constant int ScheduleGroupStatus_Configuration = 0;
-%constant int ScheduleGroupStatus_Prepared = 1;
-%constant int ScheduleGroupStatus_Started = 2;
-%constant int ScheduleGroupStatus_Stopped = 3;
-%constant int ScheduleGroupStatus_Error = 4;
-
-%constant int LogLevel_Debug = 0;
-%constant int LogLevel_Info = 1;
-%constant int LogLevel_Warning = 2;
-%constant int LogLevel_Error = 3;
-%constant int LogLevel_Critical = 4;
-
-%constant int DeviceStatus_Unavailable = 0;
-%constant int DeviceStatus_Available = 1;
-%constant int DeviceStatus_Reserved = 2;
-%constant int DeviceStatus_Starting = 3;
-%constant int DeviceStatus_Running = 4;
+/* Pending. */
+%inline %{
+namespace API {
+enum class LoadweaverPortResultRxData_CounterType { RxBroadcast = 0, RxUnicast = 1, RxAll = 2 };
+enum class ScheduleGroupStatus { Configuration = 0, Prepared = 1, Started = 2, Stopped = 3, Error = 4 };
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };
+enum class DeviceStatus { Unavailable = 0, Available = 1, Reserved = 2, Starting = 3, Running = 4 };
+}  // namespace API
+%}
 
 %constant int CapabilityValue_Type_BOOLEAN = static_cast<int>(API::CapabilityValue::Type::BOOLEAN);
 %constant int CapabilityValue_Type_INTEGER = static_cast<int>(API::CapabilityValue::Type::INTEGER);
 %constant int CapabilityValue_Type_STRING = static_cast<int>(API::CapabilityValue::Type::STRING);
 
-%constant int DeviceOsType_Android = 0;
-%constant int DeviceOsType_iOS = 1;
-%constant int DeviceOsType_OSx = 2;
-%constant int DeviceOsType_Linux = 3;
-%constant int DeviceOsType_Windows = 4;
-%constant int DeviceOsType_Unknown = 5;
-
-%constant int NetworkInterfaceType_Unknown = 0;
-%constant int NetworkInterfaceType_Loopback = 1;
-%constant int NetworkInterfaceType_Ethernet = 2;
-%constant int NetworkInterfaceType_WiFi = 3;
+/* Pending. */
+%inline %{
+namespace API {
+enum class DeviceOsType { Android = 0, iOS = 1, OSx = 2, Linux = 3, Windows = 4, Unknown = 5 };
+enum class NetworkInterfaceType { Unknown = 0, Loopback = 1, Ethernet = 2, WiFi = 3 };
+}  // namespace API
+%}
 
 #endif

@@ -19,7 +19,6 @@
 /* The class layer raises these classes, so they derive from Exception. */
 %exceptionclass API::Exception;
 
-%ignore API::Exception::Exception(const std::string&);
 %ignore API::Exception::Exception(const Exception&);
 %ignore API::Exception::operator=;
 %ignore API::Exception::updateMessage;

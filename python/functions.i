@@ -1,7 +1,8 @@
 /* Free functions: the root shortcut, type names, time units and the text
  * converters of the API's enumerations, in the order of the module's
  * function table. Each area adds its converters here as its enumerations
- * land. */
+ * land (constants.i reads the enumerations themselves, and only them, from
+ * the same headers). */
 
 #ifndef LW_FUNCTIONS_I
 #define LW_FUNCTIONS_I

@@ -21,27 +21,25 @@
 
 namespace API {
 
-#ifndef SWIG
 namespace Detail {
 // Values an error can be built from: anything with a text form, but never
 // another error, so that copying an error always copies it.
 template <class T>
 using EnableIfInfo = std::enable_if_t<!std::is_base_of<RemoteException, T>::value>;
 }  // namespace Detail
-#endif
 
 class Exception : public RemoteException {
 public:
     // Server "localhost", no code and no information: the message reads
     // "localhost" until a setter runs.
     Exception();
-#ifndef SWIG
     // The value's text form becomes the information; message
-    // "localhost<TAB><information>" until a setter runs.
+    // "localhost<TAB><information>" until a setter runs. (SWIG cannot parse
+    // an unnamed template parameter with a default; Python never builds an
+    // Exception from a value.)
+#ifndef SWIG
     template <class T, class = Detail::EnableIfInfo<T>>
     explicit Exception(const T& value) : RemoteException("localhost", "", Detail::ToText(value)) {}
-#else
-    explicit Exception(const std::string& info);
 #endif
     Exception(const Exception& other) = default;
     Exception& operator=(const Exception& other) = default;
@@ -68,6 +66,8 @@ protected:
 
 // The two constructors every class below API::Exception has; `Setter` is
 // setPublicName for a public class and setPrivateName for a private one.
+// SWIG cannot parse the template one and reads it as taking a text, which is
+// how Python builds these errors.
 #ifdef SWIG
 #define LW_EXCEPTION_CONSTRUCTORS(Name, Base, Setter) \
 public:                                               \

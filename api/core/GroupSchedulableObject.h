@@ -26,10 +26,8 @@ public:
     // group's members that hold it.
     void UnsetScheduleGroup();
 
-#ifndef SWIG
 private:
     proxy::Proxy<ScheduleGroup> fGroup;
-#endif
 };
 
 }  // namespace API

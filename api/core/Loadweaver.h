@@ -23,7 +23,6 @@ class AbstractRefreshableResult;
 class Loadweaver;
 class LoadweaverPort;
 class LoadweaverServer;
-#ifndef SWIG
 class Schedule;
 template <class T>
 class ChildObject;
@@ -33,7 +32,6 @@ namespace Detail {
 // initialised by the first call; empty once DestroyInstance has run.
 std::shared_ptr<ChildObject<Loadweaver>>& GetLWPtr();
 }  // namespace Detail
-#endif
 
 class Loadweaver : public AbstractObject, public proxy::Proxiable<Loadweaver> {
 public:
@@ -52,7 +50,6 @@ public:
     // The library version, "2.21.0".
     std::string APIVersionGet() const;
 
-#ifndef SWIG
     // Connects to a traffic server at host:port within `timeout` nanoseconds
     // (taken in whole seconds), discovers its interfaces and lists it. The
     // operation has no defaults; the Python function applies port 9002 and
@@ -62,7 +59,6 @@ public:
     // answers on the host, else LoadweaverServerUnreachable; other errors
     // pass unchanged. A failed server is gone before the error leaves.
     LoadweaverServer* ServerAdd(const std::string& host, int port, int64_t timeout);
-#endif
     // The servers in the order they were added.
     std::vector<LoadweaverServer*> ServerGet();
     // Finalises (closing its connection) and deletes the server before
@@ -79,13 +75,11 @@ public:
     void PortsStartAll();
     void PortsStopAll();
 
-#ifndef SWIG
     // Groups the schedules per server of their owner and has each server
     // start (stop) its group, one schedule after the other in list order.
     // The first error ends the operation; an empty list does nothing.
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
-#endif
 
     // Refreshes the results in one batched request per connection and result
     // class where the server offers it, one by one otherwise. Results found
@@ -100,9 +94,7 @@ public:
     ~Loadweaver() override;
 
 private:
-#ifndef SWIG
     friend std::shared_ptr<ChildObject<Loadweaver>>& Detail::GetLWPtr();
-#endif
     Loadweaver();
     Loadweaver(const Loadweaver&) = delete;
     Loadweaver& operator=(const Loadweaver&) = delete;

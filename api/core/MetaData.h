@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "api/detail/Proxy.h"
-#ifndef SWIG
 #include "api/detail/Adaptor.h"
-#endif
+#include "api/detail/Proxy.h"
 
 namespace API {
 
@@ -46,7 +44,6 @@ public:
     void RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter);
     void UnregisterAttribute(const std::string& name);
 
-#ifndef SWIG
     // An attribute read through a const getter of class C of this node; a
     // node that is not a C raises std::bad_cast when the attribute is read.
     template <class R, class C>
@@ -90,7 +87,6 @@ public:
             }
         }
     }
-#endif
 
     const std::string& GetMetaDataName() const;
     // The parent, or null for the root (and once the parent is gone).

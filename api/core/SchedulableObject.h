@@ -62,7 +62,6 @@ public:
     // as it was, and the error propagates.
     Schedule* addSchedule(Schedule* schedule);
 
-#ifndef SWIG
     // createSchedule of T, adopted by addSchedule, as a T (std::bad_cast when
     // the class made something else).
     template <class T>
@@ -72,7 +71,6 @@ public:
 
 private:
     std::unique_ptr<ChildObjects<Schedule>> fSchedules;
-#endif
 };
 
 }  // namespace API

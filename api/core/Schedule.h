@@ -62,13 +62,11 @@ public:
     // The server found at construction; null once it is gone. No traffic.
     LoadweaverServer* ServerGet();
 
-#ifndef SWIG
 private:
     SchedulableObject* fOwner;
     proxy::Proxy<LoadweaverServer> fServer;
     long long fInitialTimeToWait;
     Quandrel::RPC::RemoteId fRemoteId;
-#endif
 };
 
 }  // namespace API

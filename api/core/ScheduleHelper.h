@@ -21,7 +21,6 @@
 // Should the construction fail once the server object exists (an owner with
 // no server above it), "Schedule.Destroy" is sent for it without waiting, so
 // no server object is left that nothing mirrors.
-#ifndef SWIG
 #include <string>
 
 #include "api/core/SchedulableObject.h"
@@ -46,4 +45,3 @@ protected:
 };
 
 }  // namespace API
-#endif

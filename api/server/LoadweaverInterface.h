@@ -30,11 +30,9 @@ class LoadweaverInterface : public AbstractObject,
                             public Quandrel::RPC::ClientObject<LoadweaverInterface>,
                             public proxy::Proxiable<LoadweaverInterface> {
 public:
-#ifndef SWIG
     // `index` is 0 for the single interface of a non-trunk or USB physical
     // interface, 1 to N for the members of a trunk.
     LoadweaverInterface(PhysicalInterface& physical, const Quandrel::RPC::RemoteId& id, int index);
-#endif
     ~LoadweaverInterface() override;
 
     bool Initialize() override;

@@ -63,7 +63,6 @@ public:
     bool Initialize() override;
     bool Finalize() override;
 
-#ifndef SWIG
     // The messaging client of the connection. Raises std::runtime_error once
     // the server has been finalized, like every operation below.
     Quandrel::RPC::Client& getClient();
@@ -71,7 +70,6 @@ public:
     // Raises the API error that the connection's translation gives `error`;
     // for callers that raise a messaging-side error themselves.
     [[noreturn]] void HandleError(Quandrel::RPC::Exception& error);
-#endif
 
     // Asks the server for its interfaces ("Server.GetInterfaces"): new ones
     // are named and added, known ones (same MAC address text) take the new
@@ -121,13 +119,11 @@ public:
     void PortsStartAll();
     void PortsStopAll();
 
-#ifndef SWIG
     // Start() (Stop()) on each schedule in list order, each awaited; the
     // first error ends the walk, schedules before it stay started (stopped).
     // Null entries name no schedule and are skipped.
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
-#endif
 
     LoadweaverServerServiceInfo* ServiceInfoGet();
 

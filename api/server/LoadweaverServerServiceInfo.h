@@ -44,10 +44,8 @@ public:
     // One element: the connection's address (servers report no other).
     std::vector<std::string> ManagementIPAddressGet() const;
 
-#ifndef SWIG
     Quandrel::RPC::Client& getClient();
     const Quandrel::RPC::Client& getClient() const;
-#endif
 
 protected:
     std::string TypeGetImpl() const override;

@@ -37,13 +37,11 @@ class LoadweaverServer;
 
 class PhysicalInterface : public AbstractObject, public Quandrel::RPC::ClientObject<PhysicalInterface> {
 public:
-#ifndef SWIG
     // Built by interface discovery; its id is the number of physical
     // interfaces the server holds at this moment.
     PhysicalInterface(LoadweaverServer& server,
                       const Quandrel::Communication::Server::PhysicalInterfaceDescriptor& descriptor,
                       const std::string& name);
-#endif
     ~PhysicalInterface() override;
 
     // Registers the description attributes and creates the port-creation
@@ -53,10 +51,8 @@ public:
     // packet dumps).
     bool Finalize() override;
 
-#ifndef SWIG
     // Replaces the stored descriptor, all fields; nothing else changes.
     void updateDescriptor(const Quandrel::Communication::Server::PhysicalInterfaceDescriptor& descriptor);
-#endif
 
     std::string NameGet() const;
     int32_t IdGet() const;

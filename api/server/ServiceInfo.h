@@ -41,7 +41,6 @@ protected:
     virtual std::string MachineIDGetImpl() const = 0;
     virtual std::string ServiceIDGetImpl() const = 0;
 
-#ifndef SWIG
 private:
     // One answer of a hook; `held` also for an empty text.
     struct CachedText {
@@ -55,7 +54,6 @@ private:
     mutable CachedText fVersion;
     mutable CachedText fMachineID;
     mutable CachedText fServiceID;
-#endif
 };
 
 }  // namespace API

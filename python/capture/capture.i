@@ -9,12 +9,7 @@
 #include "api/capture/PacketDump.h"
 %}
 
-/* The messaging-side and observer bases are not exposed. */
-%warnfilter(401) API::PacketDump;
 LW_API_CLASS(PacketDump)
-%ignore API::PacketDump::PacketDump;
-%ignore API::PacketDump::Initialize;
-%ignore API::PacketDump::Finalize;
 %ignore API::PacketDump::GetLoadweaverInterface;
 
 %include "api/capture/PacketDump.h"

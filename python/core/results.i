@@ -10,9 +10,6 @@
 %}
 
 LW_API_CLASS_DELETE(AbstractRefreshableResult)
-%ignore API::AbstractRefreshableResult::AbstractRefreshableResult;
-%ignore API::AbstractRefreshableResult::Initialize;
-%ignore API::AbstractRefreshableResult::Finalize;
 
 %include "api/core/AbstractRefreshableResult.h"
 

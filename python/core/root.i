@@ -13,18 +13,24 @@
 
 %include "docs/core/root_docs.i"
 
-/* The observer base is not exposed. */
-%warnfilter(401) API::Loadweaver;
 LW_API_CLASS(Loadweaver)
-%ignore API::Loadweaver::Initialize;
-%ignore API::Loadweaver::Finalize;
 /* Installed with the other constants (constants.i). */
 %ignore API::Loadweaver::DefaultTimeout;
+/* The holder of the root is the library's; schedules come to Python with
+ * their areas. */
+%ignore API::Detail::GetLWPtr;
+%ignore API::Loadweaver::SchedulesStart;
+%ignore API::Loadweaver::SchedulesStop;
+/* The operation itself has no defaults: the port and time-out a script may
+ * leave out are the Python function's, one signature per argument count. The
+ * declaration is hidden while SWIG reads the header and the extension below
+ * takes its name (SWIG fails on an extension that redefines a member it has
+ * wrapped). */
+%ignore API::Loadweaver::ServerAdd;
 
 %include "api/core/Loadweaver.h"
 
-/* The operation itself has no defaults: the port and time-out a script may
- * leave out are the Python function's, one signature per argument count. */
+%rename("%s") API::Loadweaver::ServerAdd;
 %extend API::Loadweaver {
   API::LoadweaverServer* ServerAdd(const std::string& host, int port = 9002,
                                    int64_t timeout = API::Loadweaver::DefaultTimeout) {

@@ -9,12 +9,7 @@
 #include "api/port/LoadweaverPort.h"
 %}
 
-/* The messaging-side and observer bases are not exposed. */
-%warnfilter(401) API::LoadweaverPort;
 LW_API_CLASS(LoadweaverPort)
-%ignore API::LoadweaverPort::LoadweaverPort;
-%ignore API::LoadweaverPort::Initialize;
-%ignore API::LoadweaverPort::Finalize;
 %ignore API::LoadweaverPort::GetLoadweaverInterface;
 %ignore API::LoadweaverPort::ServerGet;
 

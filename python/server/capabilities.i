@@ -12,21 +12,11 @@
 
 %include "docs/server/capabilities_docs.i"
 
-/* The observer base is not exposed. */
-%warnfilter(401) API::Capability;
-%warnfilter(401) API::CapabilityValue;
-
 /* delete_Capability is the class layer's destructor entry; since Python owns
  * no capability, it only drops Python's claim. */
 LW_API_CLASS_DELETE(Capability)
-%ignore API::Capability::Capability;
-%ignore API::Capability::Initialize;
-%ignore API::Capability::Finalize;
 
 LW_API_CLASS(CapabilityValue)
-%ignore API::CapabilityValue::CapabilityValue;
-%ignore API::CapabilityValue::Initialize;
-%ignore API::CapabilityValue::Finalize;
 /* Installed with the other constants (constants.i). */
 %ignore API::CapabilityValue::Type::BOOLEAN;
 %ignore API::CapabilityValue::Type::INTEGER;

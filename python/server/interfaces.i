@@ -16,23 +16,11 @@
 
 %include "docs/server/interfaces_docs.i"
 
-/* The messaging-side and observer bases are not exposed. */
-%warnfilter(401) API::PhysicalInterface;
-%warnfilter(401) API::LoadweaverInterface;
-%warnfilter(401) API::User;
-
 LW_API_CLASS(PhysicalInterface)
-%ignore API::PhysicalInterface::Initialize;
-%ignore API::PhysicalInterface::Finalize;
-
+/* Interface discovery's business. */
+%ignore API::PhysicalInterface::updateDescriptor;
 LW_API_CLASS(LoadweaverInterface)
-%ignore API::LoadweaverInterface::Initialize;
-%ignore API::LoadweaverInterface::Finalize;
-
 LW_API_CLASS(User)
-%ignore API::User::User;
-%ignore API::User::Initialize;
-%ignore API::User::Finalize;
 
 %include "api/server/PhysicalInterface.h"
 %include "api/server/LoadweaverInterface.h"

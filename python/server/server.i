@@ -18,29 +18,20 @@
 
 %include "docs/server/server_docs.i"
 
-/* The observer base is not exposed. */
-%warnfilter(401) API::LoadweaverServer;
-%warnfilter(401) API::LoadweaverServerServiceInfo;
-
 LW_API_CLASS(LoadweaverServer)
-/* Made by the root only; the connection's client and error translation are
- * the library's business. */
-%ignore API::LoadweaverServer::LoadweaverServer;
-%ignore API::LoadweaverServer::Initialize;
-%ignore API::LoadweaverServer::Finalize;
+/* The connection's client and error translation are the library's
+ * business. */
 %ignore API::LoadweaverServer::getClient;
 %ignore API::LoadweaverServer::HandleError;
+/* Schedules come to Python with their areas. */
+%ignore API::LoadweaverServer::SchedulesStart;
+%ignore API::LoadweaverServer::SchedulesStop;
 %ignore API::LoadweaverServer::Impl;
 
 LW_API_CLASS(ServiceInfo)
-%ignore API::ServiceInfo::Initialize;
-%ignore API::ServiceInfo::Finalize;
 %ignore API::ServiceInfo::ResolveHostname;
 
 LW_API_CLASS(LoadweaverServerServiceInfo)
-%ignore API::LoadweaverServerServiceInfo::LoadweaverServerServiceInfo;
-%ignore API::LoadweaverServerServiceInfo::Initialize;
-%ignore API::LoadweaverServerServiceInfo::Finalize;
 %ignore API::LoadweaverServerServiceInfo::getClient;
 
 %include "api/server/LoadweaverServer.h"

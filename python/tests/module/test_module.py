@@ -114,6 +114,33 @@ def test_constants_are_installed_in_table_order(raw):
     assert installed == wanted
 
 
+# Enumerations with text converters: every enumerator (constant suffix) and
+# the text its converters give and take. The constants are generated from the
+# C++ enumerations, so each must be the enumerator of its name, none missing
+# and none extra.
+CONVERTED_ENUMERATIONS = [
+    ("LinkStatus", "ConvertLinkStatusToString", "ParseLinkStatus",
+     {"Offline": "Offline", "Online": "Online", "Unplugged": "Unplugged", "Unknown": "Unknown"}),
+    ("LinkType", "ConvertLinkTypeToString", "ParseLinkType", {"Ethernet": "Ethernet", "USB": "USB"}),
+    ("PhysicalInterfaceType", "ConvertPhysicalInterfaceTypeToString", "ParsePhysicalInterfaceType",
+     {"Trunk": "trunk", "NonTrunk": "nontrunk", "NonTrunkUSB": "usb"}),
+    ("TimeUnit", "ConvertTimeUnitToString", "ParseTimeUnitFromString",
+     {"Seconds": "s", "Milliseconds": "ms", "Microseconds": "us", "Nanoseconds": "ns"}),
+]
+
+
+@pytest.mark.parametrize("enum,convert,parse,texts", CONVERTED_ENUMERATIONS,
+                         ids=[row[0] for row in CONVERTED_ENUMERATIONS])
+def test_enumeration_constants_are_the_cxx_enumerators(raw, enum, convert, parse, texts):
+    prefix = enum + "_"
+    generated = {name[len(prefix):]: value for name, value in vars(raw).items()
+                 if name.startswith(prefix) and type(value) is int}
+    assert sorted(generated) == sorted(texts)
+    for enumerator, text in texts.items():
+        assert (enumerator, getattr(raw, convert)(generated[enumerator])) == (enumerator, text)
+        assert (enumerator, getattr(raw, parse)(text)) == (enumerator, generated[enumerator])
+
+
 def test_rebinding_a_constant_changes_nothing_in_the_module(raw):
     before = raw.ToNanoseconds(raw.TimeUnit_Milliseconds)
     saved = raw.TimeUnit_Milliseconds
