@@ -211,6 +211,37 @@ def test_api_exception_is_raised_as_its_nearest_listed_class(lw, lwtest, thrown,
     assert e.this.own()
 
 
+# Every private error class, by the public class Python raises it as (the
+# nearest public base; BadIPv4Address and BadIPv6Address are two levels below).
+PRIVATE_BY_PUBLIC = {
+    "TechnicalError": "NotImplemented BadCastException",
+    "DomainError": "CounterUnavailable",
+    "InProgressError": "ConfigAttemptedDuringRun",
+    "InitializationError": "PPPoEDiscoveryTimeout",
+    "ConfigError": """OutOfRange UnsupportedConfig Layer2NotSet Layer2EthIINotSet Layer2AlreadySet
+        Layer3NotSet Layer3AlreadySet BadIPAddress BadMACAddress IncompleteConfig InvalidConfig
+        NotAllowed ProtocolInUse SessionAlreadyExists HTTPRestartNotAllowed DuplicateAddressDetected
+        SessionUnavailable InvalidWindowScaleFactor InvalidRequestSize InvalidRequestURI
+        InvalidPortNumber InvalidCongestionAvoider InvalidRangeBoundaries BadFilter
+        UnsupportedRxCounter FrameSizeExceedsMDL FrameTooSmall BadFrameLength InvalidDestination
+        MaxVLANCountExceeded PPPoEServiceNameError UnknownMobileDevice OnlyOneFrameAllowed
+        DeviceAlreadyLocked DeviceNotLocked DeviceUnavailable MaxNumberOfDevicesLocked
+        UnsupportedOSError SystemError UnknownLoadweaverInterface InvalidArgumentException
+        InvalidActionForState NullPointerException ParseEnumException ScheduleNotPrepared
+        BadIPv4Address BadIPv6Address""",
+}
+PRIVATE = [(name, public) for public, names in PRIVATE_BY_PUBLIC.items() for name in names.split()]
+
+
+@pytest.mark.parametrize("thrown,raised", PRIVATE)
+def test_every_private_error_is_raised_as_its_nearest_public_class(lw, lwtest, thrown, raised):
+    with pytest.raises(lw.LoadweaverAPIException) as info:
+        lwtest.Throw(thrown, "x")
+    e = info.value
+    assert type(e) is getattr(lw, raised)
+    assert (e.getPublicName(), e.getInfo()) == (raised, "x")
+
+
 @pytest.mark.parametrize("thrown,message", [
     ("ParseEnumException", "Failed to parse enum string: x"),
     ("UnknownLoadweaverInterface", "Loadweaver interface not found: x"),
