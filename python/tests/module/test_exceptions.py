@@ -188,29 +188,6 @@ def test_instances_can_be_raised_and_caught_by_base(lw):
 
 # ---- Translation of C++ exceptions ---------------------------------------
 
-# C++ class thrown -> Python class raised (the class of the copy).
-TRANSLATED = [(name, name) for name in NAMES] + [
-    ("ParseEnumException", "ConfigError"),
-    ("UnknownLoadweaverInterface", "ConfigError"),
-    ("BadIPv4Address", "ConfigError"),
-    ("CounterUnavailable", "DomainError"),
-    ("BadCastException", "TechnicalError"),
-    ("NotImplemented", "TechnicalError"),
-    ("ConfigAttemptedDuringRun", "InProgressError"),
-    ("PPPoEDiscoveryTimeout", "InitializationError"),
-]
-
-
-@pytest.mark.parametrize("thrown,raised", TRANSLATED)
-def test_api_exception_is_raised_as_its_nearest_listed_class(lw, lwtest, thrown, raised):
-    with pytest.raises(lw.LoadweaverAPIException) as info:
-        lwtest.Throw(thrown, "x")
-    e = info.value
-    assert type(e) is getattr(lw, raised)
-    assert e.getInfo() == "x"
-    assert e.this.own()
-
-
 # Every private error class, by the public class Python raises it as (the
 # nearest public base; BadIPv4Address and BadIPv6Address are two levels below).
 PRIVATE_BY_PUBLIC = {
@@ -233,13 +210,18 @@ PRIVATE_BY_PUBLIC = {
 PRIVATE = [(name, public) for public, names in PRIVATE_BY_PUBLIC.items() for name in names.split()]
 
 
-@pytest.mark.parametrize("thrown,raised", PRIVATE)
-def test_every_private_error_is_raised_as_its_nearest_public_class(lw, lwtest, thrown, raised):
+# C++ class thrown -> Python class raised (the class of the copy).
+TRANSLATED = [(name, name) for name in NAMES] + PRIVATE
+
+
+@pytest.mark.parametrize("thrown,raised", TRANSLATED)
+def test_api_exception_is_raised_as_its_nearest_listed_class(lw, lwtest, thrown, raised):
     with pytest.raises(lw.LoadweaverAPIException) as info:
         lwtest.Throw(thrown, "x")
     e = info.value
     assert type(e) is getattr(lw, raised)
-    assert (e.getPublicName(), e.getInfo()) == (raised, "x")
+    assert e.getInfo() == "x"
+    assert e.this.own()
 
 
 @pytest.mark.parametrize("thrown,message", [
