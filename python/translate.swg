@@ -40,55 +40,34 @@ inline void RaiseStdException(const std::exception& caught) {
 
 } // namespace lw_py
 
+/* Raises `caught` as the Python class registered for its nearest public
+ * class, or returns false when it has none (a bare API::Exception).
+ * LW_API_PUBLIC_ERRORS lists every class after its base and the hierarchy is
+ * a single chain, so the last listed class that `caught` is one of is its
+ * nearest; a private error is raised as that class. */
+static bool RaiseNearestPublic(const API::Exception& caught) {
+  void (*raise)(const API::Exception&) = nullptr;
+#define LW_PY_NEAREST_PUBLIC(Name, Base)                                                  \
+  if (dynamic_cast<const API::Name*>(&caught))                                            \
+    raise = [](const API::Exception& e) {                                                 \
+      lw_py::RaiseApiException(static_cast<const API::Name&>(e), SWIGTYPE_p_API__##Name); \
+    };
+  LW_API_PUBLIC_ERRORS(LW_PY_NEAREST_PUBLIC)
+#undef LW_PY_NEAREST_PUBLIC
+  if (!raise) return false;
+  raise(caught);
+  return true;
+}
+
 /* Translates the exception being handled into a Python error. Call it only
  * from a handler that caught everything; it leaves exactly one Python error
- * set and throws nothing. The first matching row wins, so every class comes
- * before its bases; classes below the listed ones (the private errors) are
- * raised as their nearest listed ancestor. */
+ * set and throws nothing. */
 static void SetPythonException() {
   try {
     try {
       throw;
-    } catch (const API::LoadweaverServerUnreachable& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__LoadweaverServerUnreachable);
-    } catch (const API::RendoraUnreachable& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__RendoraUnreachable);
-    } catch (const API::LoadweaverServerIncompatible& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__LoadweaverServerIncompatible);
-    } catch (const API::UnsupportedFeature& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__UnsupportedFeature);
-    } catch (const API::ResponseTimeout& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__ResponseTimeout);
-    } catch (const API::AddressResolutionFailed& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__AddressResolutionFailed);
-    } catch (const API::DHCPFailed& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__DHCPFailed);
-    } catch (const API::RouterRequired& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__RouterRequired);
-    } catch (const API::RouterSolicitationFailed& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__RouterSolicitationFailed);
-    } catch (const API::TCPAlreadyConnected& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TCPAlreadyConnected);
-    } catch (const API::TCPConnectionRefused& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TCPConnectionRefused);
-    } catch (const API::TCPConnectionTimout& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TCPConnectionTimout);
-    } catch (const API::TCPConnectionResetByPeer& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TCPConnectionResetByPeer);
-    } catch (const API::TCPConnectionAborted& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TCPConnectionAborted);
-    } catch (const API::PortNumberAlreadyUsed& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__PortNumberAlreadyUsed);
-    } catch (const API::ConfigError& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__ConfigError);
-    } catch (const API::InitializationError& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__InitializationError);
-    } catch (const API::InProgressError& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__InProgressError);
-    } catch (const API::TechnicalError& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__TechnicalError);
-    } catch (const API::DomainError& e) {
-      lw_py::RaiseApiException(e, SWIGTYPE_p_API__DomainError);
+    } catch (const API::Exception& e) {
+      if (!RaiseNearestPublic(e)) lw_py::RaiseStdException(e);
     } catch (const std::exception& e) {
       lw_py::RaiseStdException(e);
     } catch (...) {

@@ -3,6 +3,10 @@
 // script can tell apart (the Python module raises each under its own name).
 // Finer errors live in PrivateExceptions.h.
 //
+// The public classes are written once, in LW_API_PUBLIC_ERRORS; the class
+// definitions below, the Python module's classes and its translation of a
+// C++ error into the Python class (python/translate.swg) are expanded from it.
+//
 // An error carries a public name (the public class it is reported as), a code
 // (its own class name, the key of the error-message table), the server that
 // raised it and an additional information text. Its message is recomputed
@@ -83,88 +87,38 @@ public:                                                                         
     }
 #endif
 
+// The public classes, each after its base: X(class, direct base). Single,
+// non-virtual inheritance; the names are the scripts' own spelling:
+// "TCPConnectionTimout" included, and a reset or aborted connection is a
+// domain error, not an initialisation one.
+#define LW_API_PUBLIC_ERRORS(X)                      \
+    X(TechnicalError, Exception)                     \
+    X(DomainError, Exception)                        \
+    X(ConfigError, DomainError)                      \
+    X(InitializationError, DomainError)              \
+    X(InProgressError, DomainError)                  \
+    X(UnsupportedFeature, DomainError)               \
+    X(ResponseTimeout, DomainError)                  \
+    X(LoadweaverServerUnreachable, DomainError)      \
+    X(LoadweaverServerIncompatible, DomainError)     \
+    X(RendoraUnreachable, DomainError)               \
+    X(TCPConnectionResetByPeer, DomainError)         \
+    X(TCPConnectionAborted, DomainError)             \
+    X(PortNumberAlreadyUsed, ConfigError)            \
+    X(AddressResolutionFailed, InitializationError)  \
+    X(DHCPFailed, InitializationError)               \
+    X(RouterRequired, InitializationError)           \
+    X(RouterSolicitationFailed, InitializationError) \
+    X(TCPAlreadyConnected, InitializationError)      \
+    X(TCPConnectionRefused, InitializationError)     \
+    X(TCPConnectionTimout, InitializationError)
+
+// One public class: its name is its public name and its code.
+#define LW_API_PUBLIC_ERROR_CLASS(Name, Base)                \
+    class Name : public Base {                               \
+        LW_EXCEPTION_CONSTRUCTORS(Name, Base, setPublicName) \
+    };
+
 namespace API {
-
-class TechnicalError : public Exception {
-    LW_EXCEPTION_CONSTRUCTORS(TechnicalError, Exception, setPublicName)
-};
-
-class DomainError : public Exception {
-    LW_EXCEPTION_CONSTRUCTORS(DomainError, Exception, setPublicName)
-};
-
-class ConfigError : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(ConfigError, DomainError, setPublicName)
-};
-
-class InitializationError : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(InitializationError, DomainError, setPublicName)
-};
-
-class InProgressError : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(InProgressError, DomainError, setPublicName)
-};
-
-class UnsupportedFeature : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(UnsupportedFeature, DomainError, setPublicName)
-};
-
-class ResponseTimeout : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(ResponseTimeout, DomainError, setPublicName)
-};
-
-class LoadweaverServerUnreachable : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(LoadweaverServerUnreachable, DomainError, setPublicName)
-};
-
-class LoadweaverServerIncompatible : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(LoadweaverServerIncompatible, DomainError, setPublicName)
-};
-
-class RendoraUnreachable : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(RendoraUnreachable, DomainError, setPublicName)
-};
-
-// A reset or aborted connection is a domain error, not an initialisation one.
-class TCPConnectionResetByPeer : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionResetByPeer, DomainError, setPublicName)
-};
-
-class TCPConnectionAborted : public DomainError {
-    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionAborted, DomainError, setPublicName)
-};
-
-class PortNumberAlreadyUsed : public ConfigError {
-    LW_EXCEPTION_CONSTRUCTORS(PortNumberAlreadyUsed, ConfigError, setPublicName)
-};
-
-class AddressResolutionFailed : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(AddressResolutionFailed, InitializationError, setPublicName)
-};
-
-class DHCPFailed : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(DHCPFailed, InitializationError, setPublicName)
-};
-
-class RouterRequired : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(RouterRequired, InitializationError, setPublicName)
-};
-
-class RouterSolicitationFailed : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(RouterSolicitationFailed, InitializationError, setPublicName)
-};
-
-class TCPAlreadyConnected : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(TCPAlreadyConnected, InitializationError, setPublicName)
-};
-
-class TCPConnectionRefused : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionRefused, InitializationError, setPublicName)
-};
-
-// The class name and its table key are spelled "Timout"; scripts match it.
-class TCPConnectionTimout : public InitializationError {
-    LW_EXCEPTION_CONSTRUCTORS(TCPConnectionTimout, InitializationError, setPublicName)
-};
-
+LW_API_PUBLIC_ERRORS(LW_API_PUBLIC_ERROR_CLASS)
 }  // namespace API

@@ -82,66 +82,24 @@ std::function<void()> ServerErrorTranslation::mapper() const {
 namespace {
 
 namespace C = Quandrel::Communication;
-namespace P = API::PrivateExceptions;
 
-// The one table, in registration order: each error kind of the messaging
-// vocabulary raises the API class of the same name; a request on a closed
-// connection raises `Unreachable`.
+// The API classes by bare name: a public class of Exception.h or a private
+// one of PrivateExceptions.h. A name that is both, or neither, fails to
+// compile below.
+namespace ByName {
+using namespace ::API;
+using namespace ::API::PrivateExceptions;
+}  // namespace ByName
+
+// The one table: each error kind of the messaging vocabulary
+// (LW_COMMUNICATION_ERRORS, 52 kinds) raises the API class of the same name;
+// a request on a closed connection raises `Unreachable`.
 template <class Unreachable>
 ServerErrorTranslation MakeTable(const std::string& host) {
     ServerErrorTranslation t(host);
-    t.register_exception<C::TechnicalError, API::TechnicalError>();
-    t.register_exception<C::DomainError, API::DomainError>();
-    t.register_exception<C::ConfigError, API::ConfigError>();
-    t.register_exception<C::InitializationError, API::InitializationError>();
-    t.register_exception<C::InProgressError, API::InProgressError>();
-    t.register_exception<C::AddressResolutionFailed, API::AddressResolutionFailed>();
-    t.register_exception<C::DHCPFailed, API::DHCPFailed>();
-    t.register_exception<C::RouterRequired, API::RouterRequired>();
-    t.register_exception<C::RouterSolicitationFailed, API::RouterSolicitationFailed>();
-    t.register_exception<C::TCPAlreadyConnected, API::TCPAlreadyConnected>();
-    t.register_exception<C::TCPConnectionRefused, API::TCPConnectionRefused>();
-    t.register_exception<C::TCPConnectionTimout, API::TCPConnectionTimout>();
-    t.register_exception<C::TCPConnectionResetByPeer, API::TCPConnectionResetByPeer>();
-    t.register_exception<C::TCPConnectionAborted, API::TCPConnectionAborted>();
-    t.register_exception<C::PortNumberAlreadyUsed, API::PortNumberAlreadyUsed>();
-    t.register_exception<C::BadIPAddress, P::BadIPAddress>();
-    t.register_exception<C::BadIPv4Address, P::BadIPv4Address>();
-    t.register_exception<C::BadIPv6Address, P::BadIPv6Address>();
-    t.register_exception<C::BadMACAddress, P::BadMACAddress>();
-    t.register_exception<C::IncompleteConfig, P::IncompleteConfig>();
-    t.register_exception<C::InvalidConfig, P::InvalidConfig>();
-    t.register_exception<C::UnsupportedConfig, P::UnsupportedConfig>();
-    t.register_exception<C::NotAllowed, P::NotAllowed>();
-    t.register_exception<C::ProtocolInUse, P::ProtocolInUse>();
-    t.register_exception<C::SessionAlreadyExists, P::SessionAlreadyExists>();
-    t.register_exception<C::ConfigAttemptedDuringRun, P::ConfigAttemptedDuringRun>();
-    t.register_exception<C::HTTPRestartNotAllowed, P::HTTPRestartNotAllowed>();
-    t.register_exception<C::DuplicateAddressDetected, P::DuplicateAddressDetected>();
-    t.register_exception<C::SessionUnavailable, P::SessionUnavailable>();
-    t.register_exception<C::InvalidWindowScaleFactor, P::InvalidWindowScaleFactor>();
-    t.register_exception<C::InvalidRequestSize, P::InvalidRequestSize>();
-    t.register_exception<C::InvalidRequestURI, P::InvalidRequestURI>();
-    t.register_exception<C::InvalidPortNumber, P::InvalidPortNumber>();
-    t.register_exception<C::InvalidCongestionAvoider, P::InvalidCongestionAvoider>();
-    t.register_exception<C::InvalidRangeBoundaries, P::InvalidRangeBoundaries>();
-    t.register_exception<C::BadFilter, P::BadFilter>();
-    t.register_exception<C::UnsupportedRxCounter, P::UnsupportedRxCounter>();
-    t.register_exception<C::FrameSizeExceedsMDL, P::FrameSizeExceedsMDL>();
-    t.register_exception<C::FrameTooSmall, P::FrameTooSmall>();
-    t.register_exception<C::BadFrameLength, P::BadFrameLength>();
-    t.register_exception<C::InvalidDestination, P::InvalidDestination>();
-    t.register_exception<C::MaxVLANCountExceeded, P::MaxVLANCountExceeded>();
-    t.register_exception<C::PPPoEDiscoveryTimeout, P::PPPoEDiscoveryTimeout>();
-    t.register_exception<C::PPPoEServiceNameError, P::PPPoEServiceNameError>();
-    t.register_exception<C::UnknownMobileDevice, P::UnknownMobileDevice>();
-    t.register_exception<C::OnlyOneFrameAllowed, P::OnlyOneFrameAllowed>();
-    t.register_exception<C::DeviceAlreadyLocked, P::DeviceAlreadyLocked>();
-    t.register_exception<C::DeviceNotLocked, P::DeviceNotLocked>();
-    t.register_exception<C::DeviceUnavailable, P::DeviceUnavailable>();
-    t.register_exception<C::MaxNumberOfDevicesLocked, P::MaxNumberOfDevicesLocked>();
-    t.register_exception<C::UnsupportedOSError, P::UnsupportedOSError>();
-    t.register_exception<C::SystemError, P::SystemError>();
+#define LW_REGISTER_SAME_NAME(Name, Base, Extra) t.register_exception<C::Name, ByName::Name>();
+    LW_COMMUNICATION_ERRORS(LW_REGISTER_SAME_NAME)
+#undef LW_REGISTER_SAME_NAME
     // The client's own error for a closed connection: "ConnectionError".
     t.register_exception_as<Unreachable>(Quandrel::RPC::Client::ConnectionError("", 0));
     return t;

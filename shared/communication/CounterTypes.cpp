@@ -7,220 +7,53 @@ namespace Quandrel {
 namespace Communication {
 namespace {
 
-// One name table per identifier enumeration. A table entry is spelled with
-// NAMED(Scope, Enumerator), which takes the printed name from the enumerator
-// itself, so a name can never drift from its value.
+// One name table per identifier enumeration, expanded from the area's list in
+// CounterTypes.h: LW_COUNTER_NAMES(Id, LIST) makes Names<Id>::table.
 struct IdName {
     int value;
     const char* name;
 };
 
-#define NAMED(Scope, id) \
-    IdName { static_cast<int>(Scope::id), #id }
-
-// The seven identifiers every traffic area has.
-template <class Id>
-constexpr IdName kTrafficCommon[] = {
-    NAMED(Id, PacketCount),      NAMED(Id, ByteCount),        NAMED(Id, Timestamp),        NAMED(Id, TimestampFirst),
-    NAMED(Id, TimestampLast),    NAMED(Id, FramesizeMinimum), NAMED(Id, FramesizeMaximum),
-};
-
-// Per enumeration: `own`, its names beyond the shared seven, and `traffic`,
-// whether the shared seven apply.
-template <class Id>
-struct AreaNames;
-
-template <>
-struct AreaNames<Frame::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {NAMED(Frame, IntervalDuration)};
-};
-
-template <>
-struct AreaNames<Stream::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {NAMED(Stream, IntervalDuration)};
-};
-
-template <>
-struct AreaNames<Trigger::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {NAMED(Trigger, IntervalDuration)};
-};
-
-template <>
-struct AreaNames<SizeDistribution::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {
-        NAMED(SizeDistribution, PacketCountBelowMinimum),
-        NAMED(SizeDistribution, PacketCountAboveMaximum),
-    };
-};
-
-template <>
-struct AreaNames<Latency::Basic::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {
-        NAMED(Latency::Basic, MinimumLatency), NAMED(Latency::Basic, AverageLatency),
-        NAMED(Latency::Basic, MaximumLatency), NAMED(Latency::Basic, Jitter),
-        NAMED(Latency::Basic, PacketCountInvalid), NAMED(Latency::Basic, IntervalDuration),
-    };
-};
-
-template <>
-struct AreaNames<Latency::Tracker::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {
-        NAMED(Latency::Tracker, MinimumLatency),          NAMED(Latency::Tracker, AverageLatency),
-        NAMED(Latency::Tracker, MaximumLatency),          NAMED(Latency::Tracker, Jitter),
-        NAMED(Latency::Tracker, Resolution),              NAMED(Latency::Tracker, RangeMinimum),
-        NAMED(Latency::Tracker, RangeMaximum),            NAMED(Latency::Tracker, BucketWidth),
-        NAMED(Latency::Tracker, BucketCount),             NAMED(Latency::Tracker, PacketCountInvalid),
-        NAMED(Latency::Tracker, PacketCountBelowMinimum), NAMED(Latency::Tracker, PacketCountAboveMaximum),
-        NAMED(Latency::Tracker, IntervalDuration),
-    };
-};
-
-template <>
-struct AreaNames<OutOfSequence::CounterId> {
-    static constexpr bool traffic = true;
-    static constexpr IdName own[] = {
-        NAMED(OutOfSequence, OutOfSequenceCount), NAMED(OutOfSequence, InvalidSequenceCount),
-        NAMED(OutOfSequence, IntervalDuration),   NAMED(OutOfSequence, MissingPacketCount),
-        NAMED(OutOfSequence, BiggestSequenceGap),
-    };
-};
-
-template <>
-struct AreaNames<Capture::StatusInfoId> {
-    static constexpr bool traffic = false;
-    static constexpr IdName own[] = {
-        NAMED(Capture, PacketCount), NAMED(Capture, ByteCount), NAMED(Capture, ErrorCount),
-        NAMED(Capture, Duration),    NAMED(Capture, State),
-    };
-};
-
-template <>
-struct AreaNames<HTTP::MultiClient::CounterId> {
-    static constexpr bool traffic = false;
-#define MC(id) NAMED(HTTP::MultiClient, id)
-    static constexpr IdName own[] = {
-        MC(Timestamp),
-        MC(SnapshotInterval),
-        MC(Finished),
-        MC(RxBytes),
-        MC(RxDuration),
-        MC(RxTimeFirst),
-        MC(RxTimeLast),
-        MC(TxBytes),
-        MC(TxDuration),
-        MC(TxTimeFirst),
-        MC(TxTimeLast),
-        MC(RxBytesTCP),
-        MC(RxSegmentsTCP),
-        MC(RxDurationTCP),
-        MC(RxTimeFirstTCP),
-        MC(RxTimeLastTCP),
-        MC(TxBytesTCP),
-        MC(TxSegmentsTCP),
-        MC(TxDurationTCP),
-        MC(TxTimeFirstTCP),
-        MC(TxTimeLastTCP),
-        MC(AverageRoundTripTime),
-        MC(MinimumRoundTripTime),
-        MC(MaximumRoundTripTime),
-        MC(Retransmissions),
-        MC(ConnectionAttemptsStarted),
-        MC(ConnectionAttemptsSucceeded),
-        MC(ConnectionAttemptsAborted),
-        MC(ConnectionAttemptsRefused),
-        MC(SessionsActive),
-        MC(SessionsFinished),
-        MC(SessionsAborted),
-        MC(SessionsResetByPeer),
-        MC(State_Closed),
-        MC(State_Listen),
-        MC(State_SynReceived),
-        MC(State_SynSent),
-        MC(State_Established),
-        MC(State_FinWait1),
-        MC(State_FinWait2),
-        MC(State_Closing),
-        MC(State_CloseWait),
-        MC(State_LastAck),
-        MC(State_TimeWait),
-        MC(ConnectionTableSize),
-    };
-#undef MC
-};
-
-template <>
-struct AreaNames<TCP::SessionInfo::CounterId> {
-    static constexpr bool traffic = false;
-#define TS(id) NAMED(TCP::SessionInfo, id)
-    static constexpr IdName own[] = {
-        TS(TimeSnapshotCreated),
-        TS(TimeFirstSnapshotCreated),
-        TS(TimeSnapshotRequested),
-        TS(RxSegments),
-        TS(RxOutOfOrder),
-        TS(TxSegments),
-        TS(RxHeaderBytes),
-        TS(RxPayloadBytes),
-        TS(TxHeaderBytes),
-        TS(TxPayloadBytes),
-        TS(CurrentReceiverWindow),
-        TS(MinimumReceiverWindow),
-        TS(MaximumReceiverWindow),
-        TS(CurrentCongestionWindow),
-        TS(CurrentFlightSize),
-        TS(MinimumCongestionWindow),
-        TS(MinimumFlightSize),
-        TS(MaximumCongestionWindow),
-        TS(MaximumFlightSize),
-        TS(CurrentSlowStartThreshold),
-        TS(MinimumSlowStartThreshold),
-        TS(MaximumSlowStartThreshold),
-        TS(RxtFast),
-        TS(RxtExpired),
-        TS(CurrentRoundTripTime),
-        TS(AverageRoundTripTime),
-        TS(MinimumRoundTripTime),
-        TS(MaximumRoundTripTime),
-        TS(TimeLastReceived),
-        TS(TimeLastSent),
-        TS(TimeSynReceived),
-        TS(NumSynReceived),
-        TS(TimeSynSent),
-        TS(NumSynSent),
-        TS(TimeEstablished),
-        TS(TimeFinReceived),
-        TS(NumFinReceived),
-        TS(TimeFinSent),
-        TS(NumFinSent),
-        TS(ConnectionState),
-        TS(IntervalDuration),
-    };
-#undef TS
-};
-
-#undef NAMED
-
+// A list is written in value order; that also keeps two identifiers of an
+// area from sharing a value, which the enumeration itself would allow.
 template <std::size_t N>
-const char* Search(const IdName (&table)[N], int value) {
-    for (const IdName& entry : table)
-        if (entry.value == value) return entry.name;
-    return nullptr;
+constexpr bool StrictlyAscending(const IdName (&table)[N]) {
+    for (std::size_t i = 1; i < N; ++i)
+        if (table[i - 1].value >= table[i].value) return false;
+    return true;
 }
+
+template <class Id>
+struct Names;
+
+#define LW_COUNTER_NAME(Name, value) IdName{value, #Name},
+#define LW_COUNTER_NAMES(Id, LIST)                                                         \
+    template <>                                                                            \
+    struct Names<Id> {                                                                     \
+        static constexpr IdName table[] = {LIST(LW_COUNTER_NAME)};                         \
+        static_assert(StrictlyAscending(table), #LIST " is not in ascending value order"); \
+    };
+
+LW_COUNTER_NAMES(Frame::CounterId, LW_FLOW_COUNTERS)
+LW_COUNTER_NAMES(Stream::CounterId, LW_FLOW_COUNTERS)
+LW_COUNTER_NAMES(Trigger::CounterId, LW_FLOW_COUNTERS)
+LW_COUNTER_NAMES(SizeDistribution::CounterId, LW_SIZE_DISTRIBUTION_COUNTERS)
+LW_COUNTER_NAMES(Latency::Basic::CounterId, LW_LATENCY_BASIC_COUNTERS)
+LW_COUNTER_NAMES(Latency::Tracker::CounterId, LW_LATENCY_TRACKER_COUNTERS)
+LW_COUNTER_NAMES(OutOfSequence::CounterId, LW_OUT_OF_SEQUENCE_COUNTERS)
+LW_COUNTER_NAMES(Capture::StatusInfoId, LW_CAPTURE_STATUS_COUNTERS)
+LW_COUNTER_NAMES(HTTP::MultiClient::CounterId, LW_HTTP_MULTI_CLIENT_COUNTERS)
+LW_COUNTER_NAMES(TCP::SessionInfo::CounterId, LW_TCP_SESSION_INFO_COUNTERS)
+
+#undef LW_COUNTER_NAMES
+#undef LW_COUNTER_NAME
 
 // The printed name of `id`, or null for a value its area does not list.
 template <class Id>
 const char* NameOf(Id id) {
-    const int value = static_cast<int>(id);
-    if constexpr (AreaNames<Id>::traffic) {
-        if (const char* name = Search(kTrafficCommon<Id>, value)) return name;
-    }
-    return Search(AreaNames<Id>::own, value);
+    for (const IdName& entry : Names<Id>::table)
+        if (entry.value == static_cast<int>(id)) return entry.name;
+    return nullptr;
 }
 
 // The name, or `prefix`, the value in signed decimal and ")".

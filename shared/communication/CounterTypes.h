@@ -6,43 +6,48 @@
 // has a text for every value, and none of them fails. The enumerators are
 // named exactly as they print.
 //
+// Each area's identifiers are written once, as a list X(Name, value) in value
+// order; the enumeration here and the name table in CounterTypes.cpp are both
+// expanded from it, so a name cannot drift from its value. A new area is its
+// list, `enum CounterId : int { LW_<AREA>_COUNTERS(LW_COUNTER_ENUMERATOR) };`,
+// its printers, and one LW_COUNTER_NAMES line in CounterTypes.cpp.
+//
 // Free functions only; callable from any thread.
 #include <iosfwd>
 #include <string>
 
+// An area's enumerators, from its list.
+#define LW_COUNTER_ENUMERATOR(Name, value) Name = value,
+
+// The seven counters every traffic area (Frame, Stream, Trigger,
+// SizeDistribution, Latency::Basic, Latency::Tracker, OutOfSequence) begins
+// with.
+#define LW_TRAFFIC_COUNTERS(X) \
+    X(PacketCount, 100)        \
+    X(ByteCount, 110)          \
+    X(Timestamp, 120)          \
+    X(TimestampFirst, 130)     \
+    X(TimestampLast, 140)      \
+    X(FramesizeMinimum, 150)   \
+    X(FramesizeMaximum, 160)
+
 namespace Quandrel {
 namespace Communication {
 
-// The seven traffic areas (Frame, Stream, Trigger, SizeDistribution,
-// Latency::Basic, Latency::Tracker, OutOfSequence) share 100 to 160.
-
 namespace Frame {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    IntervalDuration = 170
-};
+// Frame, Stream and Trigger count the same: the seven and the length of the
+// interval the values cover.
+#define LW_FLOW_COUNTERS(X) \
+    LW_TRAFFIC_COUNTERS(X)  \
+    X(IntervalDuration, 170)
+enum CounterId : int { LW_FLOW_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "Frame.CounterId(<value>)".
 std::string ConvertCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace Frame
 
 namespace Stream {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    IntervalDuration = 170
-};
+enum CounterId : int { LW_FLOW_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "UNKNOWN".
 std::string ConvertCounterId(const CounterId& id);
 std::ostream& operator<<(std::ostream& os, const CounterId& id);
@@ -56,33 +61,18 @@ enum class TransmitErrorSource : int { None = 0, Interface = 1, SchedulingConfli
 }  // namespace Stream
 
 namespace Trigger {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    IntervalDuration = 170
-};
+enum CounterId : int { LW_FLOW_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "Trigger::CounterId(<value>)".
 std::string ConvertTriggerCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace Trigger
 
 namespace SizeDistribution {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    PacketCountBelowMinimum = 170,
-    PacketCountAboveMaximum = 180
-};
+#define LW_SIZE_DISTRIBUTION_COUNTERS(X) \
+    LW_TRAFFIC_COUNTERS(X)               \
+    X(PacketCountBelowMinimum, 170)      \
+    X(PacketCountAboveMaximum, 180)
+enum CounterId : int { LW_SIZE_DISTRIBUTION_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(<value>)".
 std::string ConvertCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
@@ -90,49 +80,37 @@ std::ostream& operator<<(std::ostream& os, CounterId id);
 
 namespace Latency {
 namespace Basic {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    MinimumLatency = 170,
-    AverageLatency = 180,
-    MaximumLatency = 190,
-    Jitter = 200,
-    PacketCountInvalid = 210,
-    IntervalDuration = 220
-};
+#define LW_LATENCY_BASIC_COUNTERS(X) \
+    LW_TRAFFIC_COUNTERS(X)           \
+    X(MinimumLatency, 170)           \
+    X(AverageLatency, 180)           \
+    X(MaximumLatency, 190)           \
+    X(Jitter, 200)                   \
+    X(PacketCountInvalid, 210)       \
+    X(IntervalDuration, 220)
+enum CounterId : int { LW_LATENCY_BASIC_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(<value>)".
 std::string ConvertCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace Basic
 
 namespace Tracker {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    MinimumLatency = 170,
-    AverageLatency = 180,
-    MaximumLatency = 190,
-    Jitter = 200,
-    Resolution = 210,
-    RangeMinimum = 220,
-    RangeMaximum = 230,
-    BucketWidth = 240,
-    BucketCount = 250,
-    PacketCountInvalid = 260,
-    PacketCountBelowMinimum = 270,
-    PacketCountAboveMaximum = 280,
-    IntervalDuration = 290
-};
+#define LW_LATENCY_TRACKER_COUNTERS(X) \
+    LW_TRAFFIC_COUNTERS(X)             \
+    X(MinimumLatency, 170)             \
+    X(AverageLatency, 180)             \
+    X(MaximumLatency, 190)             \
+    X(Jitter, 200)                     \
+    X(Resolution, 210)                 \
+    X(RangeMinimum, 220)               \
+    X(RangeMaximum, 230)               \
+    X(BucketWidth, 240)                \
+    X(BucketCount, 250)                \
+    X(PacketCountInvalid, 260)         \
+    X(PacketCountBelowMinimum, 270)    \
+    X(PacketCountAboveMaximum, 280)    \
+    X(IntervalDuration, 290)
+enum CounterId : int { LW_LATENCY_TRACKER_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(<value>)".
 std::string ConvertCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
@@ -140,20 +118,14 @@ std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace Latency
 
 namespace OutOfSequence {
-enum CounterId : int {
-    PacketCount = 100,
-    ByteCount = 110,
-    Timestamp = 120,
-    TimestampFirst = 130,
-    TimestampLast = 140,
-    FramesizeMinimum = 150,
-    FramesizeMaximum = 160,
-    OutOfSequenceCount = 170,
-    InvalidSequenceCount = 180,
-    IntervalDuration = 190,
-    MissingPacketCount = 200,
-    BiggestSequenceGap = 210
-};
+#define LW_OUT_OF_SEQUENCE_COUNTERS(X) \
+    LW_TRAFFIC_COUNTERS(X)             \
+    X(OutOfSequenceCount, 170)         \
+    X(InvalidSequenceCount, 180)       \
+    X(IntervalDuration, 190)           \
+    X(MissingPacketCount, 200)         \
+    X(BiggestSequenceGap, 210)
+enum CounterId : int { LW_OUT_OF_SEQUENCE_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(<value>)".
 std::string ConvertCounterId(CounterId id);
 std::ostream& operator<<(std::ostream& os, CounterId id);
@@ -161,7 +133,13 @@ std::ostream& operator<<(std::ostream& os, CounterId id);
 
 namespace Capture {
 // Keys of the capture status ("Capture.GetStatus").
-enum StatusInfoId : int { PacketCount = 100, ByteCount = 110, ErrorCount = 120, Duration = 130, State = 140 };
+#define LW_CAPTURE_STATUS_COUNTERS(X) \
+    X(PacketCount, 100)               \
+    X(ByteCount, 110)                 \
+    X(ErrorCount, 120)                \
+    X(Duration, 130)                  \
+    X(State, 140)
+enum StatusInfoId : int { LW_CAPTURE_STATUS_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "StatusInfoId(<value>)".
 std::string ConvertStatusInfoId(StatusInfoId id);
 std::ostream& operator<<(std::ostream& os, StatusInfoId id);
@@ -170,53 +148,53 @@ std::ostream& operator<<(std::ostream& os, StatusInfoId id);
 namespace HTTP {
 namespace MultiClient {
 // Counters of multi-session HTTP clients and servers.
-enum CounterId : int {
-    Timestamp = 100,
-    SnapshotInterval = 110,
-    Finished = 120,
-    RxBytes = 200,
-    RxDuration = 210,
-    RxTimeFirst = 220,
-    RxTimeLast = 230,
-    TxBytes = 250,
-    TxDuration = 260,
-    TxTimeFirst = 270,
-    TxTimeLast = 280,
-    RxBytesTCP = 300,
-    RxSegmentsTCP = 310,
-    RxDurationTCP = 320,
-    RxTimeFirstTCP = 330,
-    RxTimeLastTCP = 340,
-    TxBytesTCP = 350,
-    TxSegmentsTCP = 360,
-    TxDurationTCP = 370,
-    TxTimeFirstTCP = 380,
-    TxTimeLastTCP = 390,
-    AverageRoundTripTime = 400,
-    MinimumRoundTripTime = 410,
-    MaximumRoundTripTime = 420,
-    Retransmissions = 430,
-    ConnectionAttemptsStarted = 510,
-    ConnectionAttemptsSucceeded = 520,
-    ConnectionAttemptsAborted = 530,
-    ConnectionAttemptsRefused = 540,
-    SessionsActive = 550,
-    SessionsFinished = 560,
-    SessionsAborted = 570,
-    SessionsResetByPeer = 580,
-    State_Closed = 600,
-    State_Listen = 601,
-    State_SynReceived = 602,
-    State_SynSent = 603,
-    State_Established = 604,
-    State_FinWait1 = 605,
-    State_FinWait2 = 606,
-    State_Closing = 607,
-    State_CloseWait = 608,
-    State_LastAck = 609,
-    State_TimeWait = 610,
-    ConnectionTableSize = 700
-};
+#define LW_HTTP_MULTI_CLIENT_COUNTERS(X) \
+    X(Timestamp, 100)                    \
+    X(SnapshotInterval, 110)             \
+    X(Finished, 120)                     \
+    X(RxBytes, 200)                      \
+    X(RxDuration, 210)                   \
+    X(RxTimeFirst, 220)                  \
+    X(RxTimeLast, 230)                   \
+    X(TxBytes, 250)                      \
+    X(TxDuration, 260)                   \
+    X(TxTimeFirst, 270)                  \
+    X(TxTimeLast, 280)                   \
+    X(RxBytesTCP, 300)                   \
+    X(RxSegmentsTCP, 310)                \
+    X(RxDurationTCP, 320)                \
+    X(RxTimeFirstTCP, 330)               \
+    X(RxTimeLastTCP, 340)                \
+    X(TxBytesTCP, 350)                   \
+    X(TxSegmentsTCP, 360)                \
+    X(TxDurationTCP, 370)                \
+    X(TxTimeFirstTCP, 380)               \
+    X(TxTimeLastTCP, 390)                \
+    X(AverageRoundTripTime, 400)         \
+    X(MinimumRoundTripTime, 410)         \
+    X(MaximumRoundTripTime, 420)         \
+    X(Retransmissions, 430)              \
+    X(ConnectionAttemptsStarted, 510)    \
+    X(ConnectionAttemptsSucceeded, 520)  \
+    X(ConnectionAttemptsAborted, 530)    \
+    X(ConnectionAttemptsRefused, 540)    \
+    X(SessionsActive, 550)               \
+    X(SessionsFinished, 560)             \
+    X(SessionsAborted, 570)              \
+    X(SessionsResetByPeer, 580)          \
+    X(State_Closed, 600)                 \
+    X(State_Listen, 601)                 \
+    X(State_SynReceived, 602)            \
+    X(State_SynSent, 603)                \
+    X(State_Established, 604)            \
+    X(State_FinWait1, 605)               \
+    X(State_FinWait2, 606)               \
+    X(State_Closing, 607)                \
+    X(State_CloseWait, 608)              \
+    X(State_LastAck, 609)                \
+    X(State_TimeWait, 610)               \
+    X(ConnectionTableSize, 700)
+enum CounterId : int { LW_HTTP_MULTI_CLIENT_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(" then the value as the stream writes ints, ")".
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace MultiClient
@@ -225,49 +203,49 @@ std::ostream& operator<<(std::ostream& os, CounterId id);
 namespace TCP {
 namespace SessionInfo {
 // Counters of one TCP session.
-enum CounterId : int {
-    TimeSnapshotCreated = 100,
-    TimeFirstSnapshotCreated = 110,
-    TimeSnapshotRequested = 120,
-    RxSegments = 130,
-    RxOutOfOrder = 140,
-    TxSegments = 150,
-    RxHeaderBytes = 160,
-    RxPayloadBytes = 170,
-    TxHeaderBytes = 180,
-    TxPayloadBytes = 190,
-    CurrentReceiverWindow = 200,
-    MinimumReceiverWindow = 210,
-    MaximumReceiverWindow = 220,
-    CurrentCongestionWindow = 230,
-    CurrentFlightSize = 232,
-    MinimumCongestionWindow = 240,
-    MinimumFlightSize = 242,
-    MaximumCongestionWindow = 250,
-    MaximumFlightSize = 252,
-    CurrentSlowStartThreshold = 260,
-    MinimumSlowStartThreshold = 270,
-    MaximumSlowStartThreshold = 280,
-    RxtFast = 290,
-    RxtExpired = 300,
-    CurrentRoundTripTime = 310,
-    AverageRoundTripTime = 312,
-    MinimumRoundTripTime = 320,
-    MaximumRoundTripTime = 330,
-    TimeLastReceived = 340,
-    TimeLastSent = 350,
-    TimeSynReceived = 360,
-    NumSynReceived = 362,
-    TimeSynSent = 370,
-    NumSynSent = 372,
-    TimeEstablished = 380,
-    TimeFinReceived = 390,
-    NumFinReceived = 392,
-    TimeFinSent = 400,
-    NumFinSent = 402,
-    ConnectionState = 410,
-    IntervalDuration = 420
-};
+#define LW_TCP_SESSION_INFO_COUNTERS(X) \
+    X(TimeSnapshotCreated, 100)         \
+    X(TimeFirstSnapshotCreated, 110)    \
+    X(TimeSnapshotRequested, 120)       \
+    X(RxSegments, 130)                  \
+    X(RxOutOfOrder, 140)                \
+    X(TxSegments, 150)                  \
+    X(RxHeaderBytes, 160)               \
+    X(RxPayloadBytes, 170)              \
+    X(TxHeaderBytes, 180)               \
+    X(TxPayloadBytes, 190)              \
+    X(CurrentReceiverWindow, 200)       \
+    X(MinimumReceiverWindow, 210)       \
+    X(MaximumReceiverWindow, 220)       \
+    X(CurrentCongestionWindow, 230)     \
+    X(CurrentFlightSize, 232)           \
+    X(MinimumCongestionWindow, 240)     \
+    X(MinimumFlightSize, 242)           \
+    X(MaximumCongestionWindow, 250)     \
+    X(MaximumFlightSize, 252)           \
+    X(CurrentSlowStartThreshold, 260)   \
+    X(MinimumSlowStartThreshold, 270)   \
+    X(MaximumSlowStartThreshold, 280)   \
+    X(RxtFast, 290)                     \
+    X(RxtExpired, 300)                  \
+    X(CurrentRoundTripTime, 310)        \
+    X(AverageRoundTripTime, 312)        \
+    X(MinimumRoundTripTime, 320)        \
+    X(MaximumRoundTripTime, 330)        \
+    X(TimeLastReceived, 340)            \
+    X(TimeLastSent, 350)                \
+    X(TimeSynReceived, 360)             \
+    X(NumSynReceived, 362)              \
+    X(TimeSynSent, 370)                 \
+    X(NumSynSent, 372)                  \
+    X(TimeEstablished, 380)             \
+    X(TimeFinReceived, 390)             \
+    X(NumFinReceived, 392)              \
+    X(TimeFinSent, 400)                 \
+    X(NumFinSent, 402)                  \
+    X(ConnectionState, 410)             \
+    X(IntervalDuration, 420)
+enum CounterId : int { LW_TCP_SESSION_INFO_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(" then the value as the stream writes ints, ")".
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace SessionInfo

@@ -188,17 +188,30 @@ def test_instances_can_be_raised_and_caught_by_base(lw):
 
 # ---- Translation of C++ exceptions ---------------------------------------
 
+# Every private error class, by the public class Python raises it as (the
+# nearest public base; BadIPv4Address and BadIPv6Address are two levels below).
+PRIVATE_BY_PUBLIC = {
+    "TechnicalError": "NotImplemented BadCastException",
+    "DomainError": "CounterUnavailable",
+    "InProgressError": "ConfigAttemptedDuringRun",
+    "InitializationError": "PPPoEDiscoveryTimeout",
+    "ConfigError": """OutOfRange UnsupportedConfig Layer2NotSet Layer2EthIINotSet Layer2AlreadySet
+        Layer3NotSet Layer3AlreadySet BadIPAddress BadMACAddress IncompleteConfig InvalidConfig
+        NotAllowed ProtocolInUse SessionAlreadyExists HTTPRestartNotAllowed DuplicateAddressDetected
+        SessionUnavailable InvalidWindowScaleFactor InvalidRequestSize InvalidRequestURI
+        InvalidPortNumber InvalidCongestionAvoider InvalidRangeBoundaries BadFilter
+        UnsupportedRxCounter FrameSizeExceedsMDL FrameTooSmall BadFrameLength InvalidDestination
+        MaxVLANCountExceeded PPPoEServiceNameError UnknownMobileDevice OnlyOneFrameAllowed
+        DeviceAlreadyLocked DeviceNotLocked DeviceUnavailable MaxNumberOfDevicesLocked
+        UnsupportedOSError SystemError UnknownLoadweaverInterface InvalidArgumentException
+        InvalidActionForState NullPointerException ParseEnumException ScheduleNotPrepared
+        BadIPv4Address BadIPv6Address""",
+}
+PRIVATE = [(name, public) for public, names in PRIVATE_BY_PUBLIC.items() for name in names.split()]
+
+
 # C++ class thrown -> Python class raised (the class of the copy).
-TRANSLATED = [(name, name) for name in NAMES] + [
-    ("ParseEnumException", "ConfigError"),
-    ("UnknownLoadweaverInterface", "ConfigError"),
-    ("BadIPv4Address", "ConfigError"),
-    ("CounterUnavailable", "DomainError"),
-    ("BadCastException", "TechnicalError"),
-    ("NotImplemented", "TechnicalError"),
-    ("ConfigAttemptedDuringRun", "InProgressError"),
-    ("PPPoEDiscoveryTimeout", "InitializationError"),
-]
+TRANSLATED = [(name, name) for name in NAMES] + PRIVATE
 
 
 @pytest.mark.parametrize("thrown,raised", TRANSLATED)

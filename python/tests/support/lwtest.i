@@ -29,13 +29,8 @@
 }
 
 /* The exception classes' records, resolved against _loadweaver's table. */
-%types(API::Exception *, API::TechnicalError *, API::DomainError *, API::ConfigError *,
-       API::InitializationError *, API::InProgressError *, API::UnsupportedFeature *,
-       API::ResponseTimeout *, API::LoadweaverServerUnreachable *, API::LoadweaverServerIncompatible *,
-       API::RendoraUnreachable *, API::TCPConnectionResetByPeer *, API::TCPConnectionAborted *,
-       API::PortNumberAlreadyUsed *, API::AddressResolutionFailed *, API::DHCPFailed *,
-       API::RouterRequired *, API::RouterSolicitationFailed *, API::TCPAlreadyConnected *,
-       API::TCPConnectionRefused *, API::TCPConnectionTimout *);
+#define LW_TEST_ERROR_TYPE(Name, Base) , API::Name *
+%types(API::Exception * LW_API_PUBLIC_ERRORS(LW_TEST_ERROR_TYPE));
 
 namespace API { class AbstractObject; }
 LW_TUPLE_RESULT(ObjectsGet, AbstractObject)
@@ -135,38 +130,20 @@ std::string Echo(const std::string& text) { return text; }
 std::string WithByte(int byte) { return std::string("a") + static_cast<char>(byte) + "b"; }
 bool Negate(bool value) { return !value; }
 
-/* Throws the exception named `kind` (a class name as the tests spell it),
- * built from `info` where the class takes an information text. */
+/* Throws the exception named `kind` (a class name as the tests spell it:
+ * every public and private API error class by its own name), built from
+ * `info` where the class takes an information text. */
 void Throw(const std::string& kind, const std::string& info) {
   if (kind == "Exception") { API::Exception e; if (!info.empty()) e.setInfo(info); throw e; }
-  if (kind == "TechnicalError") ThrowApi<API::TechnicalError>(info);
-  if (kind == "DomainError") ThrowApi<API::DomainError>(info);
-  if (kind == "ConfigError") ThrowApi<API::ConfigError>(info);
-  if (kind == "InitializationError") ThrowApi<API::InitializationError>(info);
-  if (kind == "InProgressError") ThrowApi<API::InProgressError>(info);
-  if (kind == "UnsupportedFeature") ThrowApi<API::UnsupportedFeature>(info);
-  if (kind == "ResponseTimeout") ThrowApi<API::ResponseTimeout>(info);
-  if (kind == "LoadweaverServerUnreachable") ThrowApi<API::LoadweaverServerUnreachable>(info);
-  if (kind == "LoadweaverServerIncompatible") ThrowApi<API::LoadweaverServerIncompatible>(info);
-  if (kind == "RendoraUnreachable") ThrowApi<API::RendoraUnreachable>(info);
-  if (kind == "TCPConnectionResetByPeer") ThrowApi<API::TCPConnectionResetByPeer>(info);
-  if (kind == "TCPConnectionAborted") ThrowApi<API::TCPConnectionAborted>(info);
-  if (kind == "PortNumberAlreadyUsed") ThrowApi<API::PortNumberAlreadyUsed>(info);
-  if (kind == "AddressResolutionFailed") ThrowApi<API::AddressResolutionFailed>(info);
-  if (kind == "DHCPFailed") ThrowApi<API::DHCPFailed>(info);
-  if (kind == "RouterRequired") ThrowApi<API::RouterRequired>(info);
-  if (kind == "RouterSolicitationFailed") ThrowApi<API::RouterSolicitationFailed>(info);
-  if (kind == "TCPAlreadyConnected") ThrowApi<API::TCPAlreadyConnected>(info);
-  if (kind == "TCPConnectionRefused") ThrowApi<API::TCPConnectionRefused>(info);
-  if (kind == "TCPConnectionTimout") ThrowApi<API::TCPConnectionTimout>(info);
-  if (kind == "ParseEnumException") throw API::PrivateExceptions::ParseEnumException(info);
-  if (kind == "UnknownLoadweaverInterface") throw API::PrivateExceptions::UnknownLoadweaverInterface(info);
-  if (kind == "BadIPv4Address") throw API::PrivateExceptions::BadIPv4Address(info);
-  if (kind == "CounterUnavailable") throw API::PrivateExceptions::CounterUnavailable(info);
-  if (kind == "BadCastException") throw API::PrivateExceptions::BadCastException(info);
-  if (kind == "NotImplemented") throw API::PrivateExceptions::NotImplemented(info);
-  if (kind == "ConfigAttemptedDuringRun") throw API::PrivateExceptions::ConfigAttemptedDuringRun(info);
-  if (kind == "PPPoEDiscoveryTimeout") throw API::PrivateExceptions::PPPoEDiscoveryTimeout(info);
+#define LW_TEST_THROW(Name, Base) \
+  if (kind == #Name) ThrowApi<Name>(info);
+  {
+    using namespace API;
+    using namespace API::PrivateExceptions;
+    LW_API_PUBLIC_ERRORS(LW_TEST_THROW)
+    LW_API_PRIVATE_ERRORS(LW_TEST_THROW)
+  }
+#undef LW_TEST_THROW
   if (kind == "InvalidEnumException") throw API::InvalidEnumException<API::TimeUnit>(static_cast<API::TimeUnit>(7));
   if (kind == "RemoteException") throw RemoteException("host", "Code", info);
   if (kind == "UnknownCommand") throw Quandrel::RPC::UnknownCommand(info);
