@@ -15,30 +15,12 @@
 namespace Quandrel {
 namespace Communication {
 namespace Test {
-struct Echo {
-    using argument_type = std::tuple<RPC::RemoteId, int>;
-    using result_type = int;
-};
-struct Value {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = std::string;
-};
-struct Flag {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = bool;
-};
-struct Fail {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
-struct Missing {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
-struct Blob {
-    using argument_type = std::tuple<RPC::RemoteId, std::string>;
-    using result_type = std::string;
-};
+struct Echo : OnObject<int, int> {};
+struct Value : OnObject<std::string> {};
+struct Flag : OnObject<bool> {};
+struct Fail : OnObject<void> {};
+struct Missing : OnObject<void> {};
+struct Blob : OnObject<std::string, std::string> {};
 }  // namespace Test
 }  // namespace Communication
 }  // namespace Quandrel
