@@ -86,6 +86,13 @@ public:
 
     // True when the server's handshake listed exactly this command name.
     bool hasCommandImpl(const std::string& name) const;
+    // True when the server offers Cmd: its handshake listed Cmd's wire name
+    // (for a Batch, the "/Batch" name). A command the server does not offer
+    // is never sent: send() raises UnknownCommand through the mapper.
+    template <class Cmd>
+    bool offers() const {
+        return hasCommandImpl(Communication::GetTypeName(Identity<Cmd>()));
+    }
 
     // Sends a request; the future holds the raw reply body or the error.
     std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& arguments) const;

@@ -8,6 +8,7 @@
 #include "FakeServer.h"
 #include "HexBytes.h"
 #include "LogCapture.h"
+#include "communication/Batch.h"
 #include "rpc/Client.h"
 #include "rpc/Message.h"
 #include "rpc/MessageClient.h"
@@ -73,6 +74,26 @@ TEST_F(ClientTest, HandshakeIsTheFirstRequestAndFillsTheCommandSet) {
     EXPECT_TRUE(client->hasCommandImpl("Test.Echo"));
     EXPECT_FALSE(client->hasCommandImpl("test.echo"));
     EXPECT_FALSE(client->hasCommandImpl("Port.GetCounters"));
+}
+
+TEST_F(ClientTest, OffersWhatTheHandshakeListedUnderTheCommandsWireName) {
+    namespace C = Quandrel::Communication;
+    server.commands = {"Test.Echo", "Test.Value/Batch", "Test.Flag"};
+    auto client = connect();
+    const struct {
+        const char* what;
+        bool offered;
+        bool expected;
+    } cases[] = {
+        {"listed", client->offers<Cmd::Echo>(), true},
+        {"not listed", client->offers<Cmd::Missing>(), false},
+        {"bound form of a listed command", client->offers<C::Bound<Cmd::Echo>>(), true},
+        {"batch of a command listed only as a batch", client->offers<C::Batch<C::Bound<Cmd::Value>>>(), true},
+        {"a command listed only as a batch", client->offers<Cmd::Value>(), false},
+        {"batch of a command listed only alone", client->offers<C::Batch<C::Bound<Cmd::Flag>>>(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.offered, c.expected) << c.what;
+    EXPECT_EQ(server.count(), 1u) << "asking sends nothing";
 }
 
 TEST_F(ClientTest, WireNamesFollowTheTypeName) {
