@@ -137,6 +137,67 @@ TEST_F(ClientTest, UnknownCommandFailsLocallyThroughTheMapper) {
     }
 }
 
+// Every error a call reports, on the synchronous and the asynchronous road,
+// has passed the connection's mapper: translated, passed on as it is (with its
+// own type), or refused by an empty mapper.
+TEST_F(ClientTest, EveryErrorReachesTheCallerThroughTheMapper) {
+    const auto describe = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        } catch (const std::bad_function_call&) {
+            return "bad_function_call";
+        } catch (const UnknownCommand& e) {
+            return "UnknownCommand " + e.getMessage();
+        } catch (const Client::ConnectionError& e) {
+            return std::string("Client::") + e.what() + " " + e.getMessage();
+        } catch (const Exception& e) {
+            return std::string("Exception ") + e.what() + " " + e.getMessage();
+        }
+        return "no exception";
+    };
+    const struct {
+        const char* title;
+        Client::ExceptionMapper mapper;
+        const char* unknown;  // a command missing from the handshake
+        const char* server;   // the server's error
+        const char* lost;     // a call after the connection was lost
+    } cases[] = {
+        {"translating", TranslatingMapper, "mapped UnknownCommand Test.Missing", "mapped ConfigError bad value",
+         "mapped ConnectionError 127.0.0.1:"},
+        {"passing on", &Client::DefaultExceptionMapper, "UnknownCommand Test.Missing", "Exception ConfigError bad value",
+         "Client::ConnectionError 127.0.0.1:"},
+        {"empty", Client::ExceptionMapper(), "bad_function_call", "bad_function_call", "bad_function_call"},
+    };
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        if (r.command == "Test.Fail") p.reply(r, hand::Error({"TechnicalError", "ConfigError"}, "bad value"));
+    };
+    const std::string port = std::to_string(server.port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto client = connect();
+        client->setExceptionMapper(c.mapper);
+        const auto sync = [&](auto command) { return [&, command] { client->send<decltype(command)>(RemoteId(1)); }; };
+        const auto async = [&](auto command) {
+            return [&, command] { client->do_send_async<decltype(command)>(std::make_tuple(RemoteId(1))).get(); };
+        };
+        EXPECT_EQ(describe(sync(Cmd::Missing())), c.unknown);
+        EXPECT_EQ(describe(async(Cmd::Missing())), c.unknown);
+        EXPECT_EQ(describe(sync(Cmd::Fail())), c.server);
+        EXPECT_EQ(describe(async(Cmd::Fail())), c.server);
+
+        const std::size_t before = server.count();
+        auto unanswered = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(1)));
+        ASSERT_TRUE(server.waitFor(before + 1));
+        server.closeAll();
+        EXPECT_THROW(unanswered.get(), MessageClient::ConnectionError);  // the loss itself is the transport's
+        const std::string lost = c.lost + (c.lost == std::string("bad_function_call") ? "" : port);
+        EXPECT_EQ(describe(sync(Cmd::Value())), lost);
+        EXPECT_EQ(describe(async(Cmd::Value())), lost);
+    }
+}
+
 TEST_F(ClientTest, EmptyHandshakeListRefusesEveryCommand) {
     server.commands = {};
     auto client = connect();
