@@ -22,10 +22,7 @@
 namespace Quandrel {
 namespace Communication {
 namespace Bench {
-struct Echo {
-    using argument_type = std::tuple<RPC::RemoteId, std::string>;
-    using result_type = std::string;
-};
+struct Echo : OnObject<std::string, std::string> {};
 }  // namespace Bench
 }  // namespace Communication
 }  // namespace Quandrel

@@ -1,6 +1,6 @@
 #include "api/capture/PacketDump.h"
 
-#include "api/core/Exception.h"
+#include "api/detail/OptionalCommand.h"
 #include "api/server/LoadweaverInterface.h"
 #include "communication/PacketDumpTypes.h"
 
@@ -8,20 +8,11 @@ namespace API {
 
 namespace Dump = Quandrel::Communication::PacketDump;
 
-namespace {
-
-// The new dump's identifier; nothing is sent to a server that cannot dump.
-Quandrel::RPC::RemoteId CreateOn(LoadweaverInterface& interface) {
-    const auto& client = interface.getClient();
-    if (!client.hasCommandImpl(Quandrel::RPC::WireName<Dump::Create>::get())) throw UnsupportedFeature("PacketDump");
-    return client.send<Dump::Create>(interface.getRemoteId());
-}
-
-}  // namespace
-
 PacketDump::PacketDump(LoadweaverInterface& interface)
     : AbstractObject(interface, "PacketDump"),
-      Quandrel::RPC::ClientObject<PacketDump>(interface.getClient(), CreateOn(interface)),
+      Quandrel::RPC::ClientObject<PacketDump>(
+          interface.getClient(),
+          Detail::SendOrRaise<Dump::Create>(interface.getClient(), "PacketDump", interface.getRemoteId())),
       fInterface(interface),
       fFilter(getClient().send<Dump::GetFilter>(getRemoteId())),
       fSnapshotLength(getClient().send<Dump::GetSnapshotLength>(getRemoteId())) {}

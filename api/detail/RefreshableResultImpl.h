@@ -65,7 +65,7 @@ public:
 
     static std::shared_ptr<AbstractAsyncResult> RefreshObjects(const Quandrel::RPC::Client& client,
                                                                const std::vector<AbstractRefreshableResult*>& results) {
-        if (client.hasCommandImpl(Quandrel::RPC::WireName<BatchType>::get())) {
+        if (client.offers<BatchType>()) {
             BatchType batch;
             for (AbstractRefreshableResult* result : results) dynamic_cast<R&>(*result).AppendToBatch(batch);
             return std::make_shared<AsyncResult>(results, client.do_send_async<BatchType>(batch.arguments()));

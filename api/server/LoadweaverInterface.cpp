@@ -7,6 +7,7 @@
 #include "api/capture/PacketDump.h"
 #include "api/server/PhysicalInterface.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/OptionalCommand.h"
 #include "communication/InterfaceTypes.h"
 
 namespace API {
@@ -46,15 +47,6 @@ template <class T>
 void ReleaseAll(ChildObjects<T>& list) {
     for (auto& holder : list) holder.reset();
     list.clear();
-}
-
-// The reply of an optional query, or `fallback` from a server that does not
-// list it.
-template <class Cmd>
-long long AskOr(const LoadweaverInterface& interface, long long fallback) {
-    const auto& client = interface.getClient();
-    if (!client.hasCommandImpl(Quandrel::RPC::WireName<Cmd>::get())) return fallback;
-    return client.send<Cmd>(interface.getRemoteId());
 }
 
 }  // namespace
@@ -119,11 +111,13 @@ PacketDump* LoadweaverInterface::PacketDumpCreate() { return CreateChild(*this, 
 
 void LoadweaverInterface::PacketDumpDestroy(PacketDump& dump) { DestroyChild(fImpl->packetDumps, dump); }
 
-int64_t LoadweaverInterface::SpeedGet() const { return AskOr<Interface::GetSpeed>(*this, 1000000000); }
+int64_t LoadweaverInterface::SpeedGet() const {
+    return Detail::SendOr<Interface::GetSpeed>(getClient(), 1000000000LL, getRemoteId());
+}
 
 int64_t LoadweaverInterface::SwitchIdGet() const {
     // The switch number is a 32-bit value on the server.
-    return static_cast<int32_t>(AskOr<Interface::GetSwitchId>(*this, 1));
+    return static_cast<int32_t>(Detail::SendOr<Interface::GetSwitchId>(getClient(), 1LL, getRemoteId()));
 }
 
 }  // namespace API

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "api/detail/OptionalCommand.h"
 #include "api/server/LoadweaverServer.h"
 #include "communication/ServerTypes.h"
 #include "rpc/Client.h"
@@ -11,15 +12,6 @@ namespace API {
 
 namespace Server = Quandrel::Communication::Server;
 using Quandrel::Logging::WARNING;
-
-namespace {
-
-template <class Cmd>
-bool Lists(const Quandrel::RPC::Client& client) {
-    return client.hasCommandImpl(Quandrel::RPC::WireName<Cmd>::get());
-}
-
-}  // namespace
 
 class LoadweaverServerServiceInfo::Impl {
 public:
@@ -52,7 +44,7 @@ public:
     // Type or series (`field`), determined together with the other one.
     std::string TypeOrSeries(std::string& field) const {
         if (!field.empty()) return field;
-        if (Lists<Server::GetServiceType>(client()) && Lists<Server::GetSeries>(client())) {
+        if (client().offers<Server::GetServiceType>() && client().offers<Server::GetSeries>()) {
             type = client().send<Server::GetServiceType>();
             series = client().send<Server::GetSeries>();
         } else {
@@ -117,13 +109,11 @@ std::string LoadweaverServerServiceInfo::SeriesGetImpl() const { return fImpl->T
 std::string LoadweaverServerServiceInfo::VersionGetImpl() const { return getClient().send<Server::GetVersion>(); }
 
 std::string LoadweaverServerServiceInfo::MachineIDGetImpl() const {
-    if (!Lists<Server::GetMachineId>(getClient())) return fImpl->ipAddress;
-    return getClient().send<Server::GetMachineId>();
+    return Detail::SendOr<Server::GetMachineId>(getClient(), fImpl->ipAddress);
 }
 
 std::string LoadweaverServerServiceInfo::ServiceIDGetImpl() const {
-    if (!Lists<Server::GetServiceID>(getClient())) return TypeGet() + ":" + fImpl->ipAddress;
-    return getClient().send<Server::GetServiceID>();
+    return Detail::SendOr<Server::GetServiceID>(getClient(), [this] { return TypeGet() + ":" + fImpl->ipAddress; });
 }
 
 }  // namespace API

@@ -3,35 +3,22 @@
 // traffic of a port-creation interface. Servers that cannot dump do not list
 // "PacketDump.Create".
 #include <string>
-#include <tuple>
 
-#include "rpc/RemoteId.h"
+#include "rpc/Command.h"
 
 namespace Quandrel {
 namespace Communication {
 namespace PacketDump {
 
 // Creates a dump on a port-creation interface; replies with its identifier.
-struct Create {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = RPC::RemoteId;
-};
+struct Create : OnObject<RPC::RemoteId> {};
 
 // Destroys the dump; sent without waiting for the reply.
-struct Destroy {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
+struct Destroy : OnObject<void> {};
 
-struct GetFilter {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = std::string;
-};
+struct GetFilter : OnObject<std::string> {};
 
-struct GetSnapshotLength {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = int;
-};
+struct GetSnapshotLength : OnObject<int> {};
 
 }  // namespace PacketDump
 }  // namespace Communication

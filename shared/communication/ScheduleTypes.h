@@ -3,41 +3,25 @@
 // server carries out by itself once the schedule's initial time to wait has
 // passed. The owner's area creates schedules (for example
 // "HTTP.Client.CreatePageRequestSchedule"); these commands act on one.
-#include <tuple>
 
-#include "rpc/RemoteId.h"
+#include "rpc/Command.h"
 
 namespace Quandrel {
 namespace Communication {
 namespace Schedule {
 
 // The delay, nanoseconds, after which the action is carried out.
-struct SetInitialTimeToWait {
-    using argument_type = std::tuple<RPC::RemoteId, long long>;
-    using result_type = void;
-};
+struct SetInitialTimeToWait : OnObject<void, long long> {};
 
-struct Prepare {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
+struct Prepare : OnObject<void> {};
 
-struct Start {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
+struct Start : OnObject<void> {};
 
 // Stopping a schedule that is not running is the server's to judge.
-struct Stop {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
+struct Stop : OnObject<void> {};
 
 // Destroys the schedule; sent without waiting for the reply.
-struct Destroy {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
+struct Destroy : OnObject<void> {};
 
 }  // namespace Schedule
 }  // namespace Communication

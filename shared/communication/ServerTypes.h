@@ -3,15 +3,14 @@
 // interfaces, its users, its clock, starting and stopping many ports with one
 // request, and the texts that describe the service.
 //
-// Each command is an empty type: `argument_type` is what the client packs,
-// `result_type` what the reply carries. The wire name is the qualified name
-// below Quandrel::Communication with "::" replaced by ".".
+// Each command is one line, `struct Name : Command<Result, Arguments...> {};`
+// (see rpc/Command.h); it travels as "Server.Name".
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "communication/InterfaceDescriptor.h"
+#include "rpc/Command.h"
 #include "rpc/Map.h"
 #include "rpc/RemoteId.h"
 
@@ -20,60 +19,27 @@ namespace Communication {
 namespace Server {
 
 // The physical interfaces, in the server's order.
-struct GetInterfaces {
-    using argument_type = std::tuple<>;
-    using result_type = std::vector<PhysicalInterfaceDescriptor>;
-};
+struct GetInterfaces : Command<std::vector<PhysicalInterfaceDescriptor>> {};
 
 // Per port-creation interface, the identity of every client connection that
 // has ports there (one entry per connection, so names may repeat).
-struct GetUsers {
-    using argument_type = std::tuple<>;
-    using result_type = std::map<RPC::RemoteId, std::vector<std::string>>;
-};
+struct GetUsers : Command<std::map<RPC::RemoteId, std::vector<std::string>>> {};
 
 // The server's current time, nanoseconds.
-struct GetCurrentTimestamp {
-    using argument_type = std::tuple<>;
-    using result_type = long long;
-};
+struct GetCurrentTimestamp : Command<long long> {};
 
 // Starts (stops) the listed ports together.
-struct StartPorts {
-    using argument_type = std::tuple<std::vector<RPC::RemoteId>>;
-    using result_type = void;
-};
-struct StopPorts {
-    using argument_type = std::tuple<std::vector<RPC::RemoteId>>;
-    using result_type = void;
-};
+struct StartPorts : Command<void, std::vector<RPC::RemoteId>> {};
+struct StopPorts : Command<void, std::vector<RPC::RemoteId>> {};
 
 // The service description, one text each.
-struct GetVersion {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
+struct GetVersion : Command<std::string> {};
 // Type and series in one text, separated by a blank (older servers).
-struct GetType {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
-struct GetServiceType {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
-struct GetSeries {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
-struct GetMachineId {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
-struct GetServiceID {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
+struct GetType : Command<std::string> {};
+struct GetServiceType : Command<std::string> {};
+struct GetSeries : Command<std::string> {};
+struct GetMachineId : Command<std::string> {};
+struct GetServiceID : Command<std::string> {};
 
 }  // namespace Server
 }  // namespace Communication

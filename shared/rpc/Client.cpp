@@ -163,6 +163,8 @@ public:
         return mapper_;
     }
 
+    // Inside a catch block: the mapper's translation of the exception being
+    // handled, or that exception when the mapper returns.
     [[noreturn]] void rethrowMapped() const {
         auto m = mapper();
         if (!*m) throw std::bad_function_call();
@@ -170,11 +172,11 @@ public:
         throw;
     }
 
-    // The exception that leaves the mapper for `e`.
-    template <class E>
-    std::exception_ptr mapped(const E& e) const {
+    // Every error the connection reports to a caller passes here: the
+    // exception that leaves the mapper for `error`.
+    std::exception_ptr mapped(std::exception_ptr error) const {
         try {
-            throw e;
+            std::rethrow_exception(error);
         } catch (...) {
             try {
                 rethrowMapped();
@@ -182,6 +184,10 @@ public:
                 return std::current_exception();
             }
         }
+    }
+    template <class E>
+    std::exception_ptr mapped(const E& error) const {
+        return mapped(std::make_exception_ptr(error));
     }
 
     static std::string reservedFrame(const std::string& name, const RecursiveAttribute& arguments) {
@@ -422,28 +428,14 @@ bool Client::hasCommandImpl(const std::string& name) const { return impl_->comma
 std::future<std::string> Client::sendImpl(const std::string& name, const RecursiveAttribute& arguments) const {
     if (!hasCommandImpl(name)) {
         std::promise<std::string> failed;
-        try {
-            throw UnknownCommand(name);
-        } catch (...) {
-            try {
-                rethrow_mapped_exception();
-            } catch (...) {
-                failed.set_exception(std::current_exception());
-            }
-        }
+        failed.set_exception(mapped(std::make_exception_ptr(UnknownCommand(name))));
         return failed.get_future();
     }
     return impl_->send(name, arguments, true);
 }
 
 std::string Client::callImpl(const std::string& name, const RecursiveAttribute& arguments) const {
-    if (!hasCommandImpl(name)) {
-        try {
-            throw UnknownCommand(name);
-        } catch (...) {
-            rethrow_mapped_exception();
-        }
-    }
+    if (!hasCommandImpl(name)) std::rethrow_exception(mapped(std::make_exception_ptr(UnknownCommand(name))));
     return impl_->call(name, arguments);
 }
 
@@ -470,6 +462,8 @@ void Client::setDefaultExceptionMapper() const { setExceptionMapper(&Client::Def
 
 void Client::rethrow_mapped_exception() const { impl_->rethrowMapped(); }
 
+std::exception_ptr Client::mapped(std::exception_ptr error) const { return impl_->mapped(std::move(error)); }
+
 void Client::DefaultExceptionMapper() { throw; }
 
 RecursiveAttribute Client::decodeReply(const std::string& body) const {
@@ -479,14 +473,7 @@ RecursiveAttribute Client::decodeReply(const std::string& body) const {
     const int code = Extract<int>(elements.at(0));
     const RecursiveAttribute& payload = elements.at(1);
     if (code == RESULT_SUCCESS) return payload;
-    if (code == RESULT_EXCEPTION) {
-        Exception error = Extract<Exception>(payload);
-        try {
-            throw error;
-        } catch (...) {
-            rethrow_mapped_exception();
-        }
-    }
+    if (code == RESULT_EXCEPTION) std::rethrow_exception(mapped(std::make_exception_ptr(Extract<Exception>(payload))));
     throw BadResultCode(code);
 }
 

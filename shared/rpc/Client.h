@@ -6,6 +6,7 @@
 // I/O thread that does all socket work; callers serialise their requests,
 // hand them over and block on a future until the reply arrives. There is no
 // time-out, and a lost connection is never re-established.
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -86,6 +87,13 @@ public:
 
     // True when the server's handshake listed exactly this command name.
     bool hasCommandImpl(const std::string& name) const;
+    // True when the server offers Cmd: its handshake listed Cmd's wire name
+    // (for a Batch, the "/Batch" name). A command the server does not offer
+    // is never sent: send() raises UnknownCommand through the mapper.
+    template <class Cmd>
+    bool offers() const {
+        return hasCommandImpl(Communication::GetTypeName(Identity<Cmd>()));
+    }
 
     // Sends a request; the future holds the raw reply body or the error.
     std::future<std::string> sendImpl(const std::string& name, const RecursiveAttribute& arguments) const;
@@ -145,6 +153,10 @@ private:
     // sendImpl and the wait in one: the raw reply body, or the error thrown
     // as the future of sendImpl would hold it.
     std::string callImpl(const std::string& name, const RecursiveAttribute& arguments) const;
+    // The exception that leaves the connection's mapper for `error` (its
+    // translation, or `error` itself when the mapper lets it pass): the one
+    // road of every error reported to a caller.
+    std::exception_ptr mapped(std::exception_ptr error) const;
     // Sends without the command check's mapper and without waiting.
     void sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const;
 

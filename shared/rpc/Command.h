@@ -1,14 +1,22 @@
 #pragma once
 // Command types and their wire names.
 //
-// Every server operation is an empty type below Quandrel::Communication that
-// declares `argument_type` (a std::tuple, first member the target object's
-// RemoteId for commands on an existing object) and `result_type`. Its wire
-// name is its qualified name below Quandrel::Communication with "::"
-// replaced by ".": Communication::Stream::SetNumberOfFrames travels as
-// "Stream.SetNumberOfFrames".
+// Every server operation is an empty struct below Quandrel::Communication,
+// declared in one line from one of the two bases below:
+//
+//     struct GetVersion : Command<std::string> {};          // on the server
+//     struct SetSpeed : OnObject<void, long long> {};       // on one object
+//
+// which give it `argument_type` (a std::tuple) and `result_type`. Its wire
+// name is the derived struct's qualified name below Quandrel::Communication
+// with "::" replaced by ".": Communication::Stream::SetNumberOfFrames travels
+// as "Stream.SetNumberOfFrames". The bases carry no name of their own.
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <typeinfo>
+
+#include "rpc/RemoteId.h"
 
 namespace Quandrel {
 namespace RPC {
@@ -16,6 +24,18 @@ namespace RPC {
 // Result codes of a reply: LIST[INT32 code, payload]. Any other code is an
 // error of its own.
 enum ResultCode { RESULT_SUCCESS = 100, RESULT_EXCEPTION = 101 };
+
+// A command replying with R (void: an empty reply) to the arguments A...
+template <class R, class... A>
+struct Command {
+    using argument_type = std::tuple<A...>;
+    using result_type = R;
+};
+
+// A command on an existing object: its first argument is the identifier of
+// the object on the server, the rest are A...
+template <class R, class... A>
+struct OnObject : Command<R, RemoteId, A...> {};
 
 // Selects an overload or a trait by type without making a value of it.
 template <class T>
@@ -44,6 +64,18 @@ struct WireName {
     }
 };
 
+// A base sent as it is would travel under its template's name.
+template <class T>
+struct AlwaysFalse : std::false_type {};
+template <class R, class... A>
+struct WireName<Command<R, A...>> {
+    static_assert(AlwaysFalse<R>::value, "send a struct derived from Command, which gives the wire name");
+};
+template <class R, class... A>
+struct WireName<OnObject<R, A...>> {
+    static_assert(AlwaysFalse<R>::value, "send a struct derived from OnObject, which gives the wire name");
+};
+
 namespace Detail {
 // The command handshake: which commands does the server offer?
 struct GetCommands {};
@@ -56,6 +88,10 @@ inline const std::string& GetTypeName(Identity<GetCommands>) {
 }  // namespace RPC
 
 namespace Communication {
+// The command tables below this namespace name the bases without prefix.
+using RPC::Command;
+using RPC::OnObject;
+
 template <class Cmd>
 const std::string& GetTypeName(RPC::Identity<Cmd>) {
     return RPC::WireName<Cmd>::get();

@@ -22,15 +22,9 @@ struct Counters {
     auto tie() { return std::tie(packets, bytes); }
 };
 
-struct GetCounters {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = Counters;
-};
+struct GetCounters : OnObject<Counters> {};
 
-struct GetLevel {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = long long;
-};
+struct GetLevel : OnObject<long long> {};
 
 }  // namespace RefreshTest
 }  // namespace Communication

@@ -28,10 +28,7 @@ namespace Quandrel {
 namespace Communication {
 namespace SessionTest {
 // Creates a schedule on a session; replies with its identifier.
-struct CreateSchedule {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = RPC::RemoteId;
-};
+struct CreateSchedule : OnObject<RPC::RemoteId> {};
 }  // namespace SessionTest
 }  // namespace Communication
 }  // namespace Quandrel

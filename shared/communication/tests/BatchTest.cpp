@@ -9,10 +9,12 @@
 namespace Quandrel {
 namespace Communication {
 namespace BatchTest {
-struct Read {
-    using argument_type = std::tuple<RPC::RemoteId, long long, long long>;
-    using result_type = std::string;
-};
+struct Read : OnObject<std::string, long long, long long> {};
+namespace Latency {
+namespace Basic {
+struct GetCounters : OnObject<std::vector<long long>> {};
+}  // namespace Basic
+}  // namespace Latency
 }  // namespace BatchTest
 }  // namespace Communication
 }  // namespace Quandrel
@@ -33,6 +35,16 @@ TEST(Batch, NamesAreTheCommandsWithBatchAppended) {
               "Server.GetCurrentTimestamp/Batch");
     static_assert(std::is_same<C::Bound<C::Bound<Read>>::argument_type, Read::argument_type>::value, "");
     static_assert(std::is_same<C::Batch<C::Bound<Read>>::result_type, std::vector<std::string>>::value, "");
+}
+
+TEST(Batch, CommandsOfNestedAreasKeepTheirWholePath) {
+    using Nested = C::BatchTest::Latency::Basic::GetCounters;
+    EXPECT_EQ(WireName<C::Bound<Nested>>::get(), "BatchTest.Latency.Basic.GetCounters");
+    EXPECT_EQ(WireName<C::Batch<C::Bound<Nested>>>::get(), "BatchTest.Latency.Basic.GetCounters/Batch");
+    static_assert(std::is_same<C::Batch<C::Bound<Nested>>::argument_type, std::tuple<std::vector<RemoteId>>>::value,
+                  "one list of identifiers");
+    static_assert(
+        std::is_same<C::Batch<C::Bound<Nested>>::result_type, std::vector<std::vector<long long>>>::value, "");
 }
 
 TEST(Batch, ArgumentsTravelAsOneListPerArgument) {

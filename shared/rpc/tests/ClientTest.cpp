@@ -8,6 +8,7 @@
 #include "FakeServer.h"
 #include "HexBytes.h"
 #include "LogCapture.h"
+#include "communication/Batch.h"
 #include "rpc/Client.h"
 #include "rpc/Message.h"
 #include "rpc/MessageClient.h"
@@ -15,30 +16,12 @@
 namespace Quandrel {
 namespace Communication {
 namespace Test {
-struct Echo {
-    using argument_type = std::tuple<RPC::RemoteId, int>;
-    using result_type = int;
-};
-struct Value {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = std::string;
-};
-struct Flag {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = bool;
-};
-struct Fail {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
-struct Missing {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
-struct Blob {
-    using argument_type = std::tuple<RPC::RemoteId, std::string>;
-    using result_type = std::string;
-};
+struct Echo : OnObject<int, int> {};
+struct Value : OnObject<std::string> {};
+struct Flag : OnObject<bool> {};
+struct Fail : OnObject<void> {};
+struct Missing : OnObject<void> {};
+struct Blob : OnObject<std::string, std::string> {};
 }  // namespace Test
 }  // namespace Communication
 }  // namespace Quandrel
@@ -93,6 +76,26 @@ TEST_F(ClientTest, HandshakeIsTheFirstRequestAndFillsTheCommandSet) {
     EXPECT_FALSE(client->hasCommandImpl("Port.GetCounters"));
 }
 
+TEST_F(ClientTest, OffersWhatTheHandshakeListedUnderTheCommandsWireName) {
+    namespace C = Quandrel::Communication;
+    server.commands = {"Test.Echo", "Test.Value/Batch", "Test.Flag"};
+    auto client = connect();
+    const struct {
+        const char* what;
+        bool offered;
+        bool expected;
+    } cases[] = {
+        {"listed", client->offers<Cmd::Echo>(), true},
+        {"not listed", client->offers<Cmd::Missing>(), false},
+        {"bound form of a listed command", client->offers<C::Bound<Cmd::Echo>>(), true},
+        {"batch of a command listed only as a batch", client->offers<C::Batch<C::Bound<Cmd::Value>>>(), true},
+        {"a command listed only as a batch", client->offers<Cmd::Value>(), false},
+        {"batch of a command listed only alone", client->offers<C::Batch<C::Bound<Cmd::Flag>>>(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.offered, c.expected) << c.what;
+    EXPECT_EQ(server.count(), 1u) << "asking sends nothing";
+}
+
 TEST_F(ClientTest, WireNamesFollowTheTypeName) {
     EXPECT_EQ(Quandrel::Communication::GetTypeName(Identity<Cmd::Echo>()), "Test.Echo");
     EXPECT_EQ(WireNameOf("Quandrel::Communication::Port::SetMAC"), "Port.SetMAC");
@@ -131,6 +134,67 @@ TEST_F(ClientTest, UnknownCommandFailsLocallyThroughTheMapper) {
     } catch (const UnknownCommand& e) {
         EXPECT_EQ(e.getMessage(), "Test.Missing");
         EXPECT_STREQ(e.what(), "UnknownCommand");
+    }
+}
+
+// Every error a call reports, on the synchronous and the asynchronous road,
+// has passed the connection's mapper: translated, passed on as it is (with its
+// own type), or refused by an empty mapper.
+TEST_F(ClientTest, EveryErrorReachesTheCallerThroughTheMapper) {
+    const auto describe = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        } catch (const std::bad_function_call&) {
+            return "bad_function_call";
+        } catch (const UnknownCommand& e) {
+            return "UnknownCommand " + e.getMessage();
+        } catch (const Client::ConnectionError& e) {
+            return std::string("Client::") + e.what() + " " + e.getMessage();
+        } catch (const Exception& e) {
+            return std::string("Exception ") + e.what() + " " + e.getMessage();
+        }
+        return "no exception";
+    };
+    const struct {
+        const char* title;
+        Client::ExceptionMapper mapper;
+        const char* unknown;  // a command missing from the handshake
+        const char* server;   // the server's error
+        const char* lost;     // a call after the connection was lost
+    } cases[] = {
+        {"translating", TranslatingMapper, "mapped UnknownCommand Test.Missing", "mapped ConfigError bad value",
+         "mapped ConnectionError 127.0.0.1:"},
+        {"passing on", &Client::DefaultExceptionMapper, "UnknownCommand Test.Missing", "Exception ConfigError bad value",
+         "Client::ConnectionError 127.0.0.1:"},
+        {"empty", Client::ExceptionMapper(), "bad_function_call", "bad_function_call", "bad_function_call"},
+    };
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
+        if (r.command == "Test.Fail") p.reply(r, hand::Error({"TechnicalError", "ConfigError"}, "bad value"));
+    };
+    const std::string port = std::to_string(server.port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto client = connect();
+        client->setExceptionMapper(c.mapper);
+        const auto sync = [&](auto command) { return [&, command] { client->send<decltype(command)>(RemoteId(1)); }; };
+        const auto async = [&](auto command) {
+            return [&, command] { client->do_send_async<decltype(command)>(std::make_tuple(RemoteId(1))).get(); };
+        };
+        EXPECT_EQ(describe(sync(Cmd::Missing())), c.unknown);
+        EXPECT_EQ(describe(async(Cmd::Missing())), c.unknown);
+        EXPECT_EQ(describe(sync(Cmd::Fail())), c.server);
+        EXPECT_EQ(describe(async(Cmd::Fail())), c.server);
+
+        const std::size_t before = server.count();
+        auto unanswered = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(1)));
+        ASSERT_TRUE(server.waitFor(before + 1));
+        server.closeAll();
+        EXPECT_THROW(unanswered.get(), MessageClient::ConnectionError);  // the loss itself is the transport's
+        const std::string lost = c.lost + (c.lost == std::string("bad_function_call") ? "" : port);
+        EXPECT_EQ(describe(sync(Cmd::Value())), lost);
+        EXPECT_EQ(describe(async(Cmd::Value())), lost);
     }
 }
 

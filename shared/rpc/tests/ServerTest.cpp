@@ -20,38 +20,14 @@
 namespace Quandrel {
 namespace Communication {
 namespace PeerTest {
-struct Add {
-    using argument_type = std::tuple<RPC::RemoteId, int, long long>;
-    using result_type = long long;
-};
-struct Name {
-    using argument_type = std::tuple<>;
-    using result_type = std::string;
-};
-struct Touch {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = void;
-};
-struct Later {
-    using argument_type = std::tuple<RPC::RemoteId, int>;
-    using result_type = int;
-};
-struct Hold {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = int;
-};
-struct Fail {
-    using argument_type = std::tuple<RPC::RemoteId>;
-    using result_type = int;
-};
-struct Big {
-    using argument_type = std::tuple<std::string>;
-    using result_type = std::string;
-};
-struct AaaFirst {
-    using argument_type = std::tuple<>;
-    using result_type = void;
-};
+struct Add : OnObject<long long, int, long long> {};
+struct Name : Command<std::string> {};
+struct Touch : OnObject<void> {};
+struct Later : OnObject<int, int> {};
+struct Hold : OnObject<int> {};
+struct Fail : OnObject<int> {};
+struct Big : Command<std::string, std::string> {};
+struct AaaFirst : Command<void> {};
 }  // namespace PeerTest
 }  // namespace Communication
 }  // namespace Quandrel
