@@ -3,15 +3,16 @@
 // owned through this holder from the object's constructor until Finalize.
 //
 // Teardown is the record's own and runs the same way whether Finalize or,
-// when Finalize never ran, the object's destructor releases it: the
-// record's destructor body (only for what members cannot say, such as
-// taking a callback back from a client), then its members in the reverse of
-// their declaration order, as C++ destroys them. A record therefore lists
-// its members in the order they are needed: what the children use (the
-// connection, the owner's texts) first, then the slots and ChildLists
-// (ChildList.h) in the reverse of their release order, so the one
-// declared last goes first. A record that needs no other order is a plain
-// list of members and has no destructor of its own.
+// when Finalize never ran, the owner's destructor releases it (the owner
+// keeps this holder as a member and calls Release in Finalize): first the
+// record's destructor body, which is only for what members cannot say (a
+// callback taken back from the client), then its members in the reverse of
+// their declaration order, as C++ destroys them. So a record declares
+// first what its children still use while they go (the connection, the
+// owner's texts), then its slots (ChildObject) and ChildLists (ChildList.h)
+// in the reverse of their release order: the one declared last goes first,
+// each list first to last. A record with fifteen kinds of children is a
+// plain list of fifteen members and needs no destructor of its own.
 //
 // Every access after the release raises std::runtime_error with the text
 // Record::kFinalized, the owning class's own ("LoadweaverServer: the
