@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
 
@@ -15,18 +15,19 @@ const std::string VERSION = LW_VERSION;
 // Builds the root: constructed, held, initialised. Should a step fail, the
 // holder releases what was made and the error propagates.
 std::shared_ptr<ChildObject<Loadweaver>> MakeRoot(Loadweaver* root) {
-    ChildObject<Loadweaver> holder(root);
-    holder.Get()->Initialize();
-    return std::make_shared<ChildObject<Loadweaver>>(holder);
+    return std::make_shared<ChildObject<Loadweaver>>(AdoptChild(root));
 }
 }  // namespace
 
 // The root's private record, where its children are kept by kind, each kind
-// in the order its objects were added; deleting the record releases whatever
-// it still holds. Finalize deletes it.
+// in the order its objects were added. Teardown (PrivateRecord.h) releases
+// the kinds in the reverse of their declaration order.
 struct Loadweaver::Impl {
-    // The traffic-server connections, first: the other kinds of children
-    // come after them.
+    static constexpr const char* kFinalized = "Loadweaver: the root has been finalized";
+
+    // Other kinds of children are declared above: the traffic-server
+    // connections are declared last, so they go first, while everything
+    // they might refer to still exists.
     Detail::ServerRegistry servers;
 };
 
@@ -40,7 +41,7 @@ std::shared_ptr<ChildObject<Loadweaver>>& GetLWPtr() {
 }
 }  // namespace Detail
 
-Loadweaver::Loadweaver() : AbstractObject(nullptr, "Loadweaver"), fImpl(new Impl()) {}
+Loadweaver::Loadweaver() : AbstractObject(nullptr, "Loadweaver") {}
 
 Loadweaver::~Loadweaver() = default;
 
@@ -60,48 +61,41 @@ std::string Loadweaver::APIVersionGet() const { return VERSION; }
 bool Loadweaver::Initialize() { return AbstractObject::Initialize(); }
 
 LoadweaverServer* Loadweaver::ServerAdd(const std::string& host, int port, int64_t timeout) {
-    return impl().servers.ServerAdd(*this, host, port, timeout);
+    return fImpl->servers.ServerAdd(*this, host, port, timeout);
 }
 
-std::vector<LoadweaverServer*> Loadweaver::ServerGet() { return impl().servers.ServerGet(); }
+std::vector<LoadweaverServer*> Loadweaver::ServerGet() { return fImpl->servers.ServerGet(); }
 
-void Loadweaver::ServerRemove(LoadweaverServer& server) { impl().servers.ServerRemove(server); }
+void Loadweaver::ServerRemove(LoadweaverServer& server) { fImpl->servers.ServerRemove(server); }
 
-void Loadweaver::ServerRemoveAll() { impl().servers.ServerRemoveAll(); }
+void Loadweaver::ServerRemoveAll() { fImpl->servers.ServerRemoveAll(); }
 
-int Loadweaver::ServerCount() const { return impl().servers.ServerCount(); }
+int Loadweaver::ServerCount() const { return fImpl->servers.ServerCount(); }
 
-void Loadweaver::PortsStart(const std::vector<LoadweaverPort*>& ports) { impl().servers.PortsStart(ports); }
+void Loadweaver::PortsStart(const std::vector<LoadweaverPort*>& ports) { fImpl->servers.PortsStart(ports); }
 
-void Loadweaver::PortsStop(const std::vector<LoadweaverPort*>& ports) { impl().servers.PortsStop(ports); }
+void Loadweaver::PortsStop(const std::vector<LoadweaverPort*>& ports) { fImpl->servers.PortsStop(ports); }
 
-void Loadweaver::PortsStartAll() { impl().servers.PortsStartAll(); }
+void Loadweaver::PortsStartAll() { fImpl->servers.PortsStartAll(); }
 
-void Loadweaver::PortsStopAll() { impl().servers.PortsStopAll(); }
+void Loadweaver::PortsStopAll() { fImpl->servers.PortsStopAll(); }
 
 void Loadweaver::SchedulesStart(const std::vector<Schedule*>& schedules) {
     if (schedules.empty()) return;
-    impl().servers.SchedulesStart(schedules);
+    fImpl->servers.SchedulesStart(schedules);
 }
 
 void Loadweaver::SchedulesStop(const std::vector<Schedule*>& schedules) {
     if (schedules.empty()) return;
-    impl().servers.SchedulesStop(schedules);
+    fImpl->servers.SchedulesStop(schedules);
 }
 
 void Loadweaver::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     Detail::ResultsRefresh(results);
 }
 
-Loadweaver::Impl& Loadweaver::impl() const {
-    if (!fImpl) throw std::runtime_error("Loadweaver: the root has been finalized");
-    return *fImpl;
-}
-
 bool Loadweaver::Finalize() {
-    // Servers go first, while everything they might refer to still exists.
-    if (fImpl) fImpl->servers.ServerRemoveAll();
-    fImpl.reset();
+    fImpl.Release();
     return AbstractObject::Finalize();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "api/core/AbstractObject.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 
 namespace API {
@@ -88,7 +89,8 @@ public:
 
     bool Initialize() override;
     // Releases the root's children (the servers first, in the order they
-    // were added); the root keeps no record afterwards.
+    // were added); the root keeps no record afterwards, and every operation
+    // raises std::runtime_error "Loadweaver: the root has been finalized".
     bool Finalize() override;
 
     ~Loadweaver() override;
@@ -100,8 +102,7 @@ private:
     Loadweaver& operator=(const Loadweaver&) = delete;
 
     struct Impl;
-    Impl& impl() const;
-    std::unique_ptr<Impl> fImpl;  // null once Finalize has run
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

@@ -4,9 +4,9 @@
 // Copies share ownership; when the last copy goes, destroy() finalises the
 // child (so it can tell its server to drop the mirrored object) and deletes
 // it. Nothing escapes that release: errors of Finalize are logged and
-// swallowed. A parent keeps one ordered list of holders per kind of child
-// (ChildObjects<T>); an object needed at most once lives in a single holder
-// filled on first use.
+// swallowed. A parent makes its children with AdoptChild and keeps one
+// ChildList per kind of child (ChildList.h); an object needed at most once
+// lives in a single holder (a slot).
 //
 // Making a holder is the moment a child is known to be fully built, so it
 // records the child's most-derived type in the live set; releasing it marks
@@ -84,6 +84,8 @@ private:
     std::shared_ptr<T> fObject;
 };
 
+// A bare vector of holders, for owners not yet on ChildList: its release
+// order is whatever the owner writes.
 template <class T>
 using ChildObjects = std::vector<ChildObject<T>>;
 

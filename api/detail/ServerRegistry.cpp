@@ -44,15 +44,10 @@ ServerRegistry::ServerRegistry() : ServerRegistry(&CommunicationCompatibility::C
 
 ServerRegistry::ServerRegistry(Probe probe) : fProbe(std::move(probe)) {}
 
-ServerRegistry::~ServerRegistry() { ServerRemoveAll(); }
-
 LoadweaverServer* ServerRegistry::ServerAdd(AbstractObject& root, const std::string& host, int port,
                                             int64_t timeout) {
     try {
-        ChildObject<LoadweaverServer> holder(new LoadweaverServer(root, host, port, timeout));
-        holder.Get()->Initialize();
-        fServers.push_back(holder);
-        return holder.Get();
+        return fServers.Create(root, host, port, timeout);
     } catch (const Quandrel::RPC::Client::ConnectionTimeout& e) {
         throw LoadweaverServerUnreachable(e.getMessage());
     } catch (const Quandrel::RPC::Client::ConnectionError& e) {
@@ -61,26 +56,11 @@ LoadweaverServer* ServerRegistry::ServerAdd(AbstractObject& root, const std::str
     }
 }
 
-std::vector<LoadweaverServer*> ServerRegistry::ServerGet() const {
-    std::vector<LoadweaverServer*> servers;
-    for (const auto& holder : fServers) servers.push_back(holder.Get());
-    return servers;
-}
+std::vector<LoadweaverServer*> ServerRegistry::ServerGet() const { return fServers.Objects(); }
 
-void ServerRegistry::ServerRemove(LoadweaverServer& server) {
-    for (auto holder = fServers.begin(); holder != fServers.end(); ++holder) {
-        if (holder->Get() == &server) {
-            ChildObject<LoadweaverServer> released = *holder;
-            fServers.erase(holder);
-            return;  // `released` goes here: the server is finalised and deleted
-        }
-    }
-}
+void ServerRegistry::ServerRemove(LoadweaverServer& server) { fServers.Release(server); }
 
-void ServerRegistry::ServerRemoveAll() {
-    for (auto& holder : fServers) holder.reset();
-    fServers.clear();
-}
+void ServerRegistry::ServerRemoveAll() { fServers.ReleaseAll(); }
 
 int ServerRegistry::ServerCount() const { return static_cast<int>(fServers.size()); }
 

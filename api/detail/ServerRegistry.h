@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 
 namespace API {
 
@@ -35,8 +35,6 @@ public:
     explicit ServerRegistry(Probe probe);
     ServerRegistry(const ServerRegistry&) = delete;
     ServerRegistry& operator=(const ServerRegistry&) = delete;
-    // Releases the servers still listed, first to last.
-    ~ServerRegistry();
 
     // Connects to host:port, initialises the server below `root` and lists
     // it. A connection time-out raises LoadweaverServerUnreachable (the
@@ -75,7 +73,9 @@ public:
 
 private:
     Probe fProbe;
-    ChildObjects<LoadweaverServer> fServers;
+    // Releases the servers still listed, first to last, when the registry
+    // goes.
+    ChildList<LoadweaverServer> fServers;
 };
 
 }  // namespace Detail

@@ -1,47 +1,37 @@
 #include "api/server/Capability.h"
 
 #include "api/server/CapabilityValue.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "communication/Capabilities.h"
 
 namespace API {
 
+// Teardown (PrivateRecord.h): the value object, then the reference.
 class Capability::Impl {
 public:
-    explicit Impl(const Quandrel::Communication::BaseCapability& record) : record(record) {}
+    static constexpr const char* kFinalized = "Capability: the capability has been finalized.";
+
+    template <class T>
+    Impl(Capability* owner, const Quandrel::Communication::Capability<T>& r)
+        : record(r), value(AdoptChild(new CapabilityValue(owner, r.getValue()))) {}
 
     const Quandrel::Communication::BaseCapability& record;
     ChildObject<CapabilityValue> value;
 };
 
-namespace {
-template <class T>
-ChildObject<CapabilityValue> MakeValue(Capability* owner, const Quandrel::Communication::Capability<T>& record) {
-    ChildObject<CapabilityValue> holder(new CapabilityValue(owner, record.getValue()));
-    holder.Get()->Initialize();
-    return holder;
-}
-}  // namespace
-
 Capability::Capability(AbstractObject* parent, const Quandrel::Communication::Capability<bool>& record)
-    : AbstractObject(parent, "Capability"), fImpl(new Impl(record)) {
-    fImpl->value = MakeValue(this, record);
-}
+    : AbstractObject(parent, "Capability"), fImpl(this, record) {}
 
 Capability::Capability(AbstractObject* parent, const Quandrel::Communication::Capability<long long>& record)
-    : AbstractObject(parent, "Capability"), fImpl(new Impl(record)) {
-    fImpl->value = MakeValue(this, record);
-}
+    : AbstractObject(parent, "Capability"), fImpl(this, record) {}
 
 Capability::Capability(AbstractObject* parent, const Quandrel::Communication::Capability<std::string>& record)
-    : AbstractObject(parent, "Capability"), fImpl(new Impl(record)) {
-    fImpl->value = MakeValue(this, record);
-}
+    : AbstractObject(parent, "Capability"), fImpl(this, record) {}
 
-// Without a Finalize the record goes here: the value object is released
-// (finalised and deleted) by its holder while this object is still whole.
-// Observers are cleared by the Proxiable base.
-Capability::~Capability() { fImpl.reset(); }
+// Without a Finalize the record goes with the member: the value object is
+// released (finalised and deleted) by its holder while this object is still
+// whole. Observers are cleared by the Proxiable base.
+Capability::~Capability() = default;
 
 std::string Capability::NameGet() const { return Quandrel::Communication::CapabilityToName(fImpl->record.getType()); }
 
@@ -59,9 +49,7 @@ bool Capability::Initialize() {
 }
 
 bool Capability::Finalize() {
-    std::unique_ptr<Impl> impl = std::move(fImpl);
-    if (impl) impl->value.reset();
-    impl.reset();
+    fImpl.Release();
     return AbstractObject::Finalize();
 }
 

@@ -11,10 +11,10 @@
 // borrowed pointers.
 //
 // Threads: the thread that runs API calls.
-#include <memory>
 #include <string>
 
 #include "api/core/AbstractObject.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 
 namespace Quandrel {
@@ -48,12 +48,14 @@ public:
 
     // Registers the attributes "Name", "Description" and "Version Added".
     bool Initialize() override;
-    // Releases the value object and the reference to the record.
+    // Releases the value object and the reference to the record; from then
+    // on every getter raises std::runtime_error "Capability: the capability
+    // has been finalized.".
     bool Finalize() override;
 
 private:
     class Impl;
-    std::unique_ptr<Impl> fImpl;
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

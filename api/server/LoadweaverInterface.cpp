@@ -1,12 +1,9 @@
 #include "api/server/LoadweaverInterface.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "api/port/LoadweaverPort.h"
 #include "api/capture/PacketDump.h"
 #include "api/server/PhysicalInterface.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/OptionalCommand.h"
 #include "communication/InterfaceTypes.h"
 
@@ -14,68 +11,27 @@ namespace API {
 
 namespace Interface = Quandrel::Communication::Interface;
 
-namespace {
-
-// Creates a child on `interface`, runs its Initialize and lists it; a child
-// whose Initialize fails is released by its holder and not listed.
-template <class T>
-T* CreateChild(LoadweaverInterface& interface, ChildObjects<T>& list) {
-    ChildObject<T> holder(new T(interface));
-    holder.Get()->Initialize();
-    list.push_back(holder);
-    return holder.Get();
-}
-
-// Removes the holder of exactly this object (identity), which releases it;
-// an object the list does not hold is ignored.
-template <class T>
-void DestroyChild(ChildObjects<T>& list, T& object) {
-    auto found = std::find_if(list.begin(), list.end(), [&object](const ChildObject<T>& h) { return h.Get() == &object; });
-    if (found == list.end()) return;
-    ChildObject<T> released = *found;
-    list.erase(found);
-}
-
-template <class T>
-std::vector<T*> Objects(const ChildObjects<T>& list) {
-    std::vector<T*> objects;
-    for (const auto& holder : list) objects.push_back(holder.Get());
-    return objects;
-}
-
-template <class T>
-void ReleaseAll(ChildObjects<T>& list) {
-    for (auto& holder : list) holder.reset();
-    list.clear();
-}
-
-}  // namespace
-
+// Teardown (PrivateRecord.h): the ports, then the packet dumps, each list
+// first to last; the port destroy commands go out before the dumps'.
 class LoadweaverInterface::Impl {
 public:
+    static constexpr const char* kFinalized = "LoadweaverInterface: the interface has been finalized.";
+
     Impl(PhysicalInterface& p, int i, std::string n) : physical(p), index(i), name(std::move(n)) {}
-    // Without Finalize: packet dumps first, then ports.
-    ~Impl() {
-        ReleaseAll(packetDumps);
-        ReleaseAll(ports);
-    }
 
     PhysicalInterface& physical;
     int32_t index;
     std::string name;
-    ChildObjects<LoadweaverPort> ports;
-    ChildObjects<PacketDump> packetDumps;
+    ChildList<PacketDump> packetDumps;
+    ChildList<LoadweaverPort> ports;
 };
 
 LoadweaverInterface::LoadweaverInterface(PhysicalInterface& physical, const Quandrel::RPC::RemoteId& id, int index)
     : AbstractObject(physical, "LoadweaverInterface"),
       Quandrel::RPC::ClientObject<LoadweaverInterface>(physical.getClient(), id),
-      fImpl(new Impl(physical, index, index > 0 ? physical.NameGet() + "-" + std::to_string(index) : physical.NameGet())) {}
+      fImpl(physical, index, index > 0 ? physical.NameGet() + "-" + std::to_string(index) : physical.NameGet()) {}
 
-LoadweaverInterface::~LoadweaverInterface() {
-    delete fImpl;
-    fImpl = nullptr;
-}
+LoadweaverInterface::~LoadweaverInterface() = default;
 
 bool LoadweaverInterface::Initialize() {
     RegisterAttribute("Name", &LoadweaverInterface::NameGet);
@@ -83,13 +39,7 @@ bool LoadweaverInterface::Initialize() {
 }
 
 bool LoadweaverInterface::Finalize() {
-    if (fImpl != nullptr) {
-        ReleaseAll(fImpl->ports);
-        Impl* record = fImpl;
-        fImpl = nullptr;
-        ReleaseAll(record->packetDumps);
-        delete record;
-    }
+    fImpl.Release();
     return AbstractObject::Finalize();
 }
 
@@ -101,15 +51,15 @@ int32_t LoadweaverInterface::PortIdGet() const { return fImpl->index; }
 
 uint32_t LoadweaverInterface::PortCountGet() const { return static_cast<uint32_t>(fImpl->ports.size()); }
 
-LoadweaverPort* LoadweaverInterface::PortCreate() { return CreateChild(*this, fImpl->ports); }
+LoadweaverPort* LoadweaverInterface::PortCreate() { return fImpl->ports.Create(*this); }
 
-std::vector<LoadweaverPort*> LoadweaverInterface::PortGet() { return Objects(fImpl->ports); }
+std::vector<LoadweaverPort*> LoadweaverInterface::PortGet() { return fImpl->ports.Objects(); }
 
-void LoadweaverInterface::PortDestroy(LoadweaverPort& port) { DestroyChild(fImpl->ports, port); }
+void LoadweaverInterface::PortDestroy(LoadweaverPort& port) { fImpl->ports.Release(port); }
 
-PacketDump* LoadweaverInterface::PacketDumpCreate() { return CreateChild(*this, fImpl->packetDumps); }
+PacketDump* LoadweaverInterface::PacketDumpCreate() { return fImpl->packetDumps.Create(*this); }
 
-void LoadweaverInterface::PacketDumpDestroy(PacketDump& dump) { DestroyChild(fImpl->packetDumps, dump); }
+void LoadweaverInterface::PacketDumpDestroy(PacketDump& dump) { fImpl->packetDumps.Release(dump); }
 
 int64_t LoadweaverInterface::SpeedGet() const {
     return Detail::SendOr<Interface::GetSpeed>(getClient(), 1000000000LL, getRemoteId());

@@ -5,11 +5,14 @@
 //
 // Mirrors one interface identifier of its physical interface's descriptor;
 // created by that physical interface and owned by it. It owns the ports and
-// packet dumps created on it (ports go before packet dumps when it is torn
-// down). Its name is its physical interface's name, followed by "-" and the
-// member number for a trunk member ("trunk-1-4"). Besides the create and
-// destroy commands its ports and dumps send, it sends only the two optional
-// queries "Interface.GetSpeed" and "Interface.GetSwitchId".
+// packet dumps created on it: ports go before packet dumps when it is torn
+// down, by Finalize or by the destructor when Finalize never ran; after that
+// every operation raises std::runtime_error "LoadweaverInterface: the
+// interface has been finalized.". Its name is its physical interface's
+// name, followed by "-" and the member number for a trunk member
+// ("trunk-1-4"). Besides the create and destroy commands its ports and
+// dumps send, it sends only the two optional queries "Interface.GetSpeed"
+// and "Interface.GetSwitchId".
 //
 // Threads: the thread that runs API calls; the lists are not locked.
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "api/core/AbstractObject.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "rpc/ClientObject.h"
 
@@ -61,12 +65,9 @@ public:
     // The switch the interface belongs to; 1 from a server that cannot tell.
     int64_t SwitchIdGet() const;
 
-#ifndef SWIG
 private:
     class Impl;
-    // Null once Finalize has run.
-    Impl* fImpl;
-#endif
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

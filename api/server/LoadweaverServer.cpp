@@ -12,7 +12,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Schedule.h"
 #include "api/server/User.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ConnectTimeout.h"
 #include "api/detail/InterfaceKinds.h"
 #include "api/detail/ResultsRefresh.h"
@@ -40,22 +40,22 @@ std::vector<Quandrel::RPC::RemoteId> IdsOf(const std::vector<LoadweaverPort*>& p
 
 }  // namespace
 
-// Members are declared in the order of teardown's reverse: the client is
-// destroyed only after every child holder below it was released, so the
-// children's destroy commands still find the connection open.
+// Teardown (PrivateRecord.h): the mapper goes back to the default first, as
+// the table it reads goes with the record; then the members in reverse:
+// users, physical interfaces (whose ports send their destroy commands over
+// the still open connection), the service information, and last the client,
+// which closes the connection.
 class LoadweaverServer::Impl {
 public:
+    static constexpr const char* kFinalized = "LoadweaverServer: the connection has been closed.";
+
     Impl(LoadweaverServer& owner, const std::string& hostText, int port, int64_t timeout)
         : server(owner),
           host(hostText),
           errors(hostText),
           client(hostText, static_cast<std::uint16_t>(port), Detail::ConnectTimeoutSeconds(timeout)) {}
 
-    ~Impl() {
-        serviceInfo.reset();
-        ReleaseAll(users);
-        ReleaseAll(physicalInterfaces);
-    }
+    ~Impl() { client.setDefaultExceptionMapper(); }
 
     // Fills the error table and installs the mapper that uses it; from now
     // on every server error of this connection is translated.
@@ -68,12 +68,6 @@ public:
         errors.translate_and_rethrow_rpc_exception(e);
     }
 
-    template <class T>
-    static void ReleaseAll(ChildObjects<T>& holders) {
-        for (auto& holder : holders) holder.reset();
-        holders.clear();
-    }
-
     LoadweaverServer& server;
     std::string host;
     Detail::ServerErrorTranslation errors;
@@ -81,30 +75,20 @@ public:
     uint32_t trunkCounter = 0;
     uint32_t usbCounter = 0;
     Quandrel::RPC::Client client;
-    ChildObjects<PhysicalInterface> physicalInterfaces;
-    ChildObjects<User> users;
     ChildObject<LoadweaverServerServiceInfo> serviceInfo;
+    ChildList<PhysicalInterface> physicalInterfaces;
+    ChildList<User> users;
 };
 
 LoadweaverServer::LoadweaverServer(AbstractObject& root, const std::string& host, int port, int64_t timeout)
-    : AbstractObject(root, "LoadweaverServer"), fImpl(nullptr) {
-    auto impl = std::make_unique<Impl>(*this, host, port, timeout);
-    ChildObject<LoadweaverServerServiceInfo> serviceInfo(new LoadweaverServerServiceInfo(*this, host, port));
-    serviceInfo.Get()->Initialize();
-    impl->serviceInfo = serviceInfo;
-    fImpl = impl.release();
+    : AbstractObject(root, "LoadweaverServer"), fImpl(*this, host, port, timeout) {
+    fImpl->serviceInfo = AdoptChild(new LoadweaverServerServiceInfo(*this, host, port));
     QLOG(TRACE) << "Created LoadweaverServer " << static_cast<const void*>(this);
 }
 
+// The record, when Finalize did not release it, goes after the log line.
 LoadweaverServer::~LoadweaverServer() {
     QLOG(TRACE) << "Destroyed LoadweaverServer " << static_cast<const void*>(this);
-    delete fImpl;
-    fImpl = nullptr;
-}
-
-LoadweaverServer::Impl& LoadweaverServer::impl() const {
-    if (fImpl == nullptr) throw std::runtime_error("LoadweaverServer: the connection has been closed.");
-    return *fImpl;
 }
 
 bool LoadweaverServer::Initialize() {
@@ -112,36 +96,28 @@ bool LoadweaverServer::Initialize() {
     if (!result) return result;
     Update();
     RegisterAttribute("Timestamp", &LoadweaverServer::TimestampGet);
-    impl().Initialize();
+    fImpl->Initialize();
     return result;
 }
 
 bool LoadweaverServer::Finalize() {
-    if (fImpl != nullptr) {
-        // The table the mapper reads goes with the record: stop using it first.
-        fImpl->client.setDefaultExceptionMapper();
-        Impl::ReleaseAll(fImpl->users);
-        Impl::ReleaseAll(fImpl->physicalInterfaces);
-        fImpl->serviceInfo.reset();
-        delete fImpl;
-        fImpl = nullptr;
-    }
+    fImpl.Release();
     return AbstractObject::Finalize();
 }
 
-Quandrel::RPC::Client& LoadweaverServer::getClient() { return impl().client; }
-const Quandrel::RPC::Client& LoadweaverServer::getClient() const { return impl().client; }
+Quandrel::RPC::Client& LoadweaverServer::getClient() { return fImpl->client; }
+const Quandrel::RPC::Client& LoadweaverServer::getClient() const { return fImpl->client; }
 
-void LoadweaverServer::HandleError(Quandrel::RPC::Exception& error) { impl().translate_and_rethrow_rpc_exception(error); }
+void LoadweaverServer::HandleError(Quandrel::RPC::Exception& error) { fImpl->translate_and_rethrow_rpc_exception(error); }
 
 void LoadweaverServer::Update() {
-    Impl& record = impl();
+    Impl& record = fImpl.Get();
     const auto descriptors = record.client.send<Server::GetInterfaces>();
     for (const auto& descriptor : descriptors) {
         PhysicalInterface* known = nullptr;
-        for (const auto& holder : record.physicalInterfaces) {
-            if (holder.Get()->MacAddressGet() == descriptor.getMACAddress()) {
-                known = holder.Get();
+        for (PhysicalInterface* physical : record.physicalInterfaces.Objects()) {
+            if (physical->MacAddressGet() == descriptor.getMACAddress()) {
+                known = physical;
                 break;
             }
         }
@@ -161,9 +137,7 @@ void LoadweaverServer::Update() {
                                                         : record.usbCounter;
         const std::string name =
             detail::interfaceTypeToString(descriptor.getInterfaceType()) + "-" + std::to_string(++counter);
-        ChildObject<PhysicalInterface> holder(new PhysicalInterface(*this, descriptor, name));
-        holder.Get()->Initialize();
-        record.physicalInterfaces.push_back(holder);
+        record.physicalInterfaces.Create(*this, descriptor, name);
     }
 }
 
@@ -180,7 +154,7 @@ LoadweaverPort* LoadweaverServer::PortCreate(PhysicalInterface& physical, int in
 }
 
 std::vector<LoadweaverPort*> LoadweaverServer::PortGet() {
-    impl();
+    fImpl.Get();  // refused once finalized, like every operation
     std::vector<LoadweaverPort*> ports;
     GetChildrenByType(ports);
     return ports;
@@ -197,15 +171,13 @@ PacketDump* LoadweaverServer::PacketDumpCreate(LoadweaverInterface& interface) {
 void LoadweaverServer::PacketDumpDestroy(PacketDump& dump) { dump.GetLoadweaverInterface()->PacketDumpDestroy(dump); }
 
 std::vector<PhysicalInterface*> LoadweaverServer::PhysicalInterfacesGet() {
-    std::vector<PhysicalInterface*> list;
-    for (const auto& holder : impl().physicalInterfaces) list.push_back(holder.Get());
-    return list;
+    return fImpl->physicalInterfaces.Objects();
 }
 
 std::vector<PhysicalInterface*> LoadweaverServer::PhysicalInterfacesGetByType(PhysicalInterfaceType type) {
     std::vector<PhysicalInterface*> list;
-    for (const auto& holder : impl().physicalInterfaces)
-        if (holder.Get()->TypeGet() == type) list.push_back(holder.Get());
+    for (PhysicalInterface* physical : fImpl->physicalInterfaces.Objects())
+        if (physical->TypeGet() == type) list.push_back(physical);
     return list;
 }
 
@@ -217,7 +189,7 @@ std::vector<std::string> LoadweaverServer::InterfaceNamesGet() {
 }
 
 LoadweaverInterface* LoadweaverServer::InterfaceGetByName(const std::string& name) {
-    impl();
+    fImpl.Get();  // refused once finalized, like every operation
     std::vector<LoadweaverInterface*> matches;
     GetChildrenByType(matches, [&name](const LoadweaverInterface* interface) { return interface->NameGet() == name; });
     if (matches.empty()) throw PrivateExceptions::UnknownLoadweaverInterface(name);
@@ -226,8 +198,8 @@ LoadweaverInterface* LoadweaverServer::InterfaceGetByName(const std::string& nam
 }
 
 std::vector<User*> LoadweaverServer::UsersGet() {
-    Impl& record = impl();
-    Impl::ReleaseAll(record.users);
+    Impl& record = fImpl.Get();
+    record.users.ReleaseAll();
     const auto reply = record.client.send<Server::GetUsers>();
     std::vector<LoadweaverInterface*> interfaces;
     GetChildrenByType(interfaces);
@@ -241,28 +213,22 @@ std::vector<User*> LoadweaverServer::UsersGet() {
                 }
             }
             if (interface == nullptr) continue;
-            for (const std::string& name : entry.second) {
-                ChildObject<User> holder(new User(interface, name));
-                holder.Get()->Initialize();
-                record.users.push_back(holder);
-            }
+            for (const std::string& name : entry.second) record.users.Create(interface, name);
         } catch (const std::exception& e) {
             QLOG(ERROR) << "Failed to get users for " << entry.first.toString() << ". Reason: " << e.what();
         }
     }
-    std::vector<User*> users;
-    for (const auto& holder : record.users) users.push_back(holder.Get());
-    return users;
+    return record.users.Objects();
 }
 
-int64_t LoadweaverServer::TimestampGet() const { return impl().client.send<Server::GetCurrentTimestamp>(); }
+int64_t LoadweaverServer::TimestampGet() const { return fImpl->client.send<Server::GetCurrentTimestamp>(); }
 
 void LoadweaverServer::PortsStart(const std::vector<LoadweaverPort*>& ports) {
-    impl().client.send<Server::StartPorts>(IdsOf(ports));
+    fImpl->client.send<Server::StartPorts>(IdsOf(ports));
 }
 
 void LoadweaverServer::PortsStop(const std::vector<LoadweaverPort*>& ports) {
-    impl().client.send<Server::StopPorts>(IdsOf(ports));
+    fImpl->client.send<Server::StopPorts>(IdsOf(ports));
 }
 
 void LoadweaverServer::PortsStartAll() { PortsStart(PortGet()); }
@@ -279,10 +245,10 @@ void LoadweaverServer::SchedulesStop(const std::vector<Schedule*>& schedules) {
         if (schedule != nullptr) schedule->Stop();
 }
 
-LoadweaverServerServiceInfo* LoadweaverServer::ServiceInfoGet() { return impl().serviceInfo.Get(); }
+LoadweaverServerServiceInfo* LoadweaverServer::ServiceInfoGet() { return fImpl->serviceInfo.Get(); }
 
 void LoadweaverServer::ResultsRefreshAll() {
-    impl();
+    fImpl.Get();  // refused once finalized, like every operation
     std::vector<AbstractRefreshableResult*> results;
     GetChildrenByType(results);
     Detail::ResultsRefresh(results);

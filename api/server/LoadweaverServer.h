@@ -14,10 +14,12 @@
 // Lifecycle: the constructor connects and performs the command handshake;
 // Initialize discovers the interfaces and then installs the error
 // translation, so a server error in that first discovery reaches ServerAdd
-// untranslated; Finalize puts the default exception mapper back, releases
-// users, physical interfaces (whose ports send their destroy commands over
-// the still open connection) and the service information, and closes the
-// connection last. A lost connection is never re-established.
+// untranslated; Finalize (or the destructor, when Finalize never ran) puts
+// the default exception mapper back, releases users, physical interfaces
+// (whose ports send their destroy commands over the still open connection)
+// and the service information, and closes the connection last. From then on
+// every operation raises std::runtime_error "LoadweaverServer: the
+// connection has been closed.". A lost connection is never re-established.
 //
 // Threads: every operation runs on the thread that runs API calls and blocks
 // on its replies; the object holds no lock. Packet-dump download and tunnel
@@ -28,6 +30,7 @@
 
 #include "api/core/AbstractObject.h"
 #include "api/server/PhysicalInterfaceType.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 
 namespace Quandrel {
@@ -130,15 +133,9 @@ public:
     // Refreshes every result object below the server in batched requests.
     void ResultsRefreshAll();
 
-#ifndef SWIG
-    class Impl;
-
 private:
-    Impl& impl() const;
-
-    // Null once Finalize has run.
-    Impl* fImpl;
-#endif
+    class Impl;
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

@@ -15,6 +15,9 @@ using Quandrel::Logging::WARNING;
 
 class LoadweaverServerServiceInfo::Impl {
 public:
+    static constexpr const char* kFinalized =
+        "LoadweaverServerServiceInfo: the service information has been finalized.";
+
     Impl(LoadweaverServer& owner, std::string h, int p, std::string address)
         : server(owner), host(std::move(h)), port(p), ipAddress(std::move(address)) {}
 
@@ -63,15 +66,9 @@ public:
 };
 
 LoadweaverServerServiceInfo::LoadweaverServerServiceInfo(LoadweaverServer& server, std::string host, int port)
-    : ServiceInfo(server, "LoadweaverServerServiceInfo"), fImpl(nullptr) {
-    std::string address = ResolveHostname(host);
-    fImpl = new Impl(server, std::move(host), port, std::move(address));
-}
+    : ServiceInfo(server, "LoadweaverServerServiceInfo"), fImpl(server, host, port, ResolveHostname(host)) {}
 
-LoadweaverServerServiceInfo::~LoadweaverServerServiceInfo() {
-    delete fImpl;
-    fImpl = nullptr;
-}
+LoadweaverServerServiceInfo::~LoadweaverServerServiceInfo() = default;
 
 bool LoadweaverServerServiceInfo::Initialize() {
     const bool result = ServiceInfo::Initialize();
@@ -85,8 +82,7 @@ bool LoadweaverServerServiceInfo::Initialize() {
 }
 
 bool LoadweaverServerServiceInfo::Finalize() {
-    delete fImpl;
-    fImpl = nullptr;
+    fImpl.Release();
     return ServiceInfo::Finalize();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "api/server/ServiceInfo.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 
 namespace Quandrel {
@@ -35,6 +36,9 @@ public:
     // Adds "Management.IPAddress", "Connection.Host", "Connection.IPAddress"
     // and "Connection.PortNumber" to the attributes of the base.
     bool Initialize() override;
+    // From then on every operation raises std::runtime_error
+    // "LoadweaverServerServiceInfo: the service information has been
+    // finalized.".
     bool Finalize() override;
 
     std::string ConnectionHostGet() const;
@@ -54,12 +58,9 @@ protected:
     std::string MachineIDGetImpl() const override;
     std::string ServiceIDGetImpl() const override;
 
-#ifndef SWIG
 private:
     class Impl;
-    // Null once Finalize has run.
-    Impl* fImpl;
-#endif
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

@@ -3,7 +3,7 @@
 #include "api/server/LoadweaverInterface.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/core/PrivateExceptions.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "communication/InterfaceDescriptor.h"
 #include "rpc/Logging.h"
 
@@ -11,28 +11,26 @@ namespace API {
 
 using Quandrel::Communication::Server::PhysicalInterfaceDescriptor;
 
+// Teardown (PrivateRecord.h): the port-creation interfaces, first to last.
 class PhysicalInterface::Impl {
 public:
+    static constexpr const char* kFinalized = "PhysicalInterface: the physical interface has been finalized.";
+
     Impl(LoadweaverServer& owner, int32_t position, const PhysicalInterfaceDescriptor& d, const std::string& text)
         : server(owner), id(position), descriptor(d), name(text) {}
-    // Port-creation interfaces go first to last.
-    ~Impl() {
-        for (auto& holder : interfaces) holder.reset();
-    }
 
     LoadweaverServer& server;
     int32_t id;
     PhysicalInterfaceDescriptor descriptor;
     std::string name;
-    ChildObjects<LoadweaverInterface> interfaces;
+    ChildList<LoadweaverInterface> interfaces;
 };
 
 PhysicalInterface::PhysicalInterface(LoadweaverServer& server, const PhysicalInterfaceDescriptor& descriptor,
                                      const std::string& name)
     : AbstractObject(server, "PhysicalInterface"),
       Quandrel::RPC::ClientObject<PhysicalInterface>(server.getClient(), descriptor.getPhysicalInterfaceId()),
-      fImpl(std::make_unique<Impl>(server, static_cast<int32_t>(server.PhysicalInterfacesGet().size()), descriptor,
-                                   name)) {
+      fImpl(server, static_cast<int32_t>(server.PhysicalInterfacesGet().size()), descriptor, name) {
     QLOG(Quandrel::Logging::TRACE) << "Created PhysicalInterface: " << static_cast<const void*>(this);
 }
 
@@ -45,25 +43,17 @@ bool PhysicalInterface::Initialize() {
     RegisterAttribute("LinkStatus", &PhysicalInterface::LinkStatusGet, ConvertLinkStatusToString);
 
     const std::vector<Quandrel::RPC::RemoteId> ids = fImpl->descriptor.getInterfaceIds();
-    auto create = [this](const Quandrel::RPC::RemoteId& id, int index) {
-        ChildObject<LoadweaverInterface> holder(new LoadweaverInterface(*this, id, index));
-        holder.Get()->Initialize();
-        fImpl->interfaces.push_back(holder);
-    };
+    ChildList<LoadweaverInterface>& interfaces = fImpl->interfaces;
     if (TypeGet() == PhysicalInterfaceType::Trunk) {
-        for (std::size_t k = 0; k < ids.size(); ++k) create(ids[k], static_cast<int>(k + 1));
+        for (std::size_t k = 0; k < ids.size(); ++k) interfaces.Create(*this, ids[k], static_cast<int>(k + 1));
     } else {
-        create(ids.at(0), 0);
+        interfaces.Create(*this, ids.at(0), 0);
     }
     return AbstractObject::Initialize();
 }
 
 bool PhysicalInterface::Finalize() {
-    if (fImpl) {
-        for (auto& holder : fImpl->interfaces) holder.reset();
-        fImpl->interfaces.clear();
-        fImpl.reset();
-    }
+    fImpl.Release();
     return AbstractObject::Finalize();
 }
 
@@ -94,11 +84,7 @@ const std::string& PhysicalInterface::VendorNameGet() const { return fImpl->desc
 
 const std::string& PhysicalInterface::ProductNameGet() const { return fImpl->descriptor.getProductName(); }
 
-std::vector<LoadweaverInterface*> PhysicalInterface::LoadweaverInterfaceGet() {
-    std::vector<LoadweaverInterface*> list;
-    for (const auto& holder : fImpl->interfaces) list.push_back(holder.Get());
-    return list;
-}
+std::vector<LoadweaverInterface*> PhysicalInterface::LoadweaverInterfaceGet() { return fImpl->interfaces.Objects(); }
 
 uint32_t PhysicalInterface::LoadweaverInterfaceCountGet() const {
     return static_cast<uint32_t>(fImpl->interfaces.size());

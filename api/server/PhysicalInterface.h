@@ -12,7 +12,6 @@
 //
 // Threads: the thread that runs API calls; nothing is locked.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/server/PhysicalInterfaceType.h"
+#include "api/detail/PrivateRecord.h"
 #include "rpc/ClientObject.h"
 
 namespace Quandrel {
@@ -48,7 +48,8 @@ public:
     // interfaces.
     bool Initialize() override;
     // Releases the port-creation interfaces (and with them their ports and
-    // packet dumps).
+    // packet dumps); from then on every operation raises std::runtime_error
+    // "PhysicalInterface: the physical interface has been finalized.".
     bool Finalize() override;
 
     // Replaces the stored descriptor, all fields; nothing else changes.
@@ -71,11 +72,9 @@ public:
     uint32_t LoadweaverInterfaceCountGet() const;
     LoadweaverServer* GetLoadweaverServer();
 
-#ifndef SWIG
 private:
     class Impl;
-    std::unique_ptr<Impl> fImpl;
-#endif
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

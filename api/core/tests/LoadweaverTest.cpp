@@ -66,6 +66,22 @@ TEST(LoadweaverDeathTest, DestroyInstanceAsFirstCallCreatesAndDestroysTheRoot) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(LoadweaverDeathTest, AFinalizedRootRefusesUseWithItsText) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            API::Loadweaver* root = API::Loadweaver::InstanceGet();
+            root->Finalize();
+            try {
+                root->ServerCount();
+            } catch (const std::runtime_error& e) {
+                std::exit(std::strcmp(e.what(), "Loadweaver: the root has been finalized") == 0 ? 0 : 1);
+            }
+            std::exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(LoadweaverDeathTest, ExitFinalisesALiveRootWithoutLeakReport) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

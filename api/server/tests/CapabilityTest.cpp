@@ -206,6 +206,27 @@ TEST(Capability, ReleaseByTheOwnerFinalizesAndDeletesCapabilityAndValue) {
     EXPECT_TRUE(owner.node.GetMetaDataChildren().empty());
 }
 
+TEST(Capability, FinalizedCapabilityRefusesItsGettersWithItsClassText) {
+    Owner owner;
+    const C::Capability<bool> record(C::CapabilityType::PacketDump, true, "2.9.0");
+    API::Capability* capability = owner.Add(record);
+    capability->Finalize();
+    const std::function<void()> uses[] = {
+        [&] { capability->NameGet(); },
+        [&] { capability->CapabilityDescriptionGet(); },
+        [&] { capability->VersionAddedGet(); },
+        [&] { capability->ValueGet(); },
+    };
+    for (const auto& use : uses) {
+        try {
+            use();
+            ADD_FAILURE() << "used after Finalize";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Capability: the capability has been finalized.");
+        }
+    }
+}
+
 TEST(Capability, DestroyedWithoutFinalizeStillReleasesItsValue) {
     TestObjects::Node parent(nullptr, "Owner");
     const C::Capability<long long> record(C::CapabilityType::VlanStacking, 2, "2.0.0");

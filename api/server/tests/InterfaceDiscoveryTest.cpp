@@ -331,14 +331,18 @@ TEST(PortCreationInterface, SpeedAndSwitchComeFromTheServerOrFixedValues) {
     }
 }
 
+// One teardown order, whether the holder releases the interface (Finalize,
+// then delete) or it is deleted without Finalize.
 TEST(PortCreationInterface, FinalizeDestroysPortsInCreationOrderThenPacketDumps) {
-    TrafficServer::Server peer;
-    Root root;
-    API::LoadweaverServer* server = root.add(peer);
-    API::PhysicalInterface* trunk = server->PhysicalInterfacesGet().at(0);
-    {
-        API::ChildObject<API::LoadweaverInterface> holder(new API::LoadweaverInterface(*trunk, RemoteId(12), 9));
-        API::LoadweaverInterface* interface = holder.Get();
+    for (const bool finalize : {true, false}) {
+        SCOPED_TRACE(finalize ? "Finalize" : "destructor without Finalize");
+        TrafficServer::Server peer;
+        Root root;
+        API::LoadweaverServer* server = root.add(peer);
+        API::PhysicalInterface* trunk = server->PhysicalInterfacesGet().at(0);
+        auto* interface = new API::LoadweaverInterface(*trunk, RemoteId(12), 9);
+        API::ChildObject<API::LoadweaverInterface> holder;
+        if (finalize) holder = API::ChildObject<API::LoadweaverInterface>(interface);
         interface->Initialize();
         EXPECT_EQ(interface->NameGet(), "trunk-1-9");
         API::LoadweaverPort* a = interface->PortCreate();
@@ -347,7 +351,10 @@ TEST(PortCreationInterface, FinalizeDestroysPortsInCreationOrderThenPacketDumps)
         EXPECT_EQ(dump->GetLoadweaverInterface(), interface);
         const std::vector<RemoteId> expected{a->getRemoteId(), b->getRemoteId(), dump->getRemoteId()};
         peer.forget();
-        holder.reset();
+        if (finalize)
+            holder.reset();
+        else
+            delete interface;
         server->TimestampGet();
         std::vector<RemoteId> destroyed;
         for (const auto& r : peer.journal())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -215,32 +216,113 @@ TEST(ServerConnection, HandleErrorTranslatesErrorsRaisedOnTheClient) {
     EXPECT_EQ(e.getPublicName(), "ConfigError");
 }
 
-TEST(ServerConnection, RemovalReleasesUsersThenInterfacesWithTheirPortsThenServiceInfoThenCloses) {
-    TrafficServer::Server peer;
-    Root root;
-    API::LoadweaverServer* server = root.add(peer);
-    server->PortCreate("trunk-1-2");
-    server->PortCreate("nontrunk-1");
-    server->PacketDumpCreate("trunk-1-2");
-    peer.edit([](TrafficServer::Profile& p) { p.users[RemoteId(12)] = {"alice@lab"}; });
-    ASSERT_EQ(server->UsersGet().size(), 1u);
+// One teardown order, whether the root removes the server (Finalize, then
+// delete) or the server is deleted without Finalize.
+TEST(ServerConnection, TeardownReleasesUsersThenInterfacesWithTheirPortsThenServiceInfoThenCloses) {
+    for (const bool removal : {true, false}) {
+        SCOPED_TRACE(removal ? "removal" : "destructor without Finalize");
+        TrafficServer::Server peer;
+        Root root;
+        API::LoadweaverServer* server = nullptr;
+        if (removal) {
+            server = root.add(peer);
+        } else {
+            server = new API::LoadweaverServer(root.node, "127.0.0.1", peer.port(), Connected::kTimeout);
+            server->Initialize();
+        }
+        server->PortCreate("trunk-1-2");
+        server->PortCreate("nontrunk-1");
+        server->PacketDumpCreate("trunk-1-2");
+        peer.edit([](TrafficServer::Profile& p) { p.users[RemoteId(12)] = {"alice@lab"}; });
+        ASSERT_EQ(server->UsersGet().size(), 1u);
+        peer.forget();
 
-    LogCapture log(TRACE);
-    root.servers.ServerRemove(*server);
-    const auto records = log.records();
-    const std::size_t users = FirstRecord(records, "Finalizing API::ChildObject<API::User>*");
-    const std::size_t physical = FirstRecord(records, "Finalizing API::ChildObject<API::PhysicalInterface>*");
-    const std::size_t ports = FirstRecord(records, "Finalizing API::ChildObject<API::LoadweaverPort>*");
-    const std::size_t dumps = FirstRecord(records, "Finalizing API::ChildObject<API::PacketDump>*");
-    const std::size_t info = FirstRecord(records, "Finalizing API::ChildObject<API::LoadweaverServerServiceInfo>*");
-    const std::size_t destroyed = FirstRecord(records, "Destroyed LoadweaverServer 0x");
-    EXPECT_LT(users, physical);
-    EXPECT_LT(physical, ports);
-    EXPECT_LT(ports, dumps);
-    EXPECT_LT(dumps, info);
-    EXPECT_LT(info, destroyed);
-    EXPECT_LT(destroyed, records.size());
-    EXPECT_EQ(root.servers.ServerCount(), 0);
+        LogCapture log(TRACE);
+        if (removal)
+            root.servers.ServerRemove(*server);
+        else
+            delete server;
+        const auto records = log.records();
+        const std::size_t users = FirstRecord(records, "Finalizing API::ChildObject<API::User>*");
+        const std::size_t physical = FirstRecord(records, "Finalizing API::ChildObject<API::PhysicalInterface>*");
+        const std::size_t ports = FirstRecord(records, "Finalizing API::ChildObject<API::LoadweaverPort>*");
+        const std::size_t dumps = FirstRecord(records, "Finalizing API::ChildObject<API::PacketDump>*");
+        const std::size_t info = FirstRecord(records, "Finalizing API::ChildObject<API::LoadweaverServerServiceInfo>*");
+        const std::size_t destroyed = FirstRecord(records, "Destroyed LoadweaverServer 0x");
+        EXPECT_LT(users, physical);
+        EXPECT_LT(physical, ports);
+        EXPECT_LT(ports, dumps);
+        EXPECT_LT(dumps, info);
+        EXPECT_LT(info, records.size());
+        // Removal finalizes before it deletes; the destructor notes first.
+        if (removal)
+            EXPECT_LT(info, destroyed);
+        else
+            EXPECT_LT(destroyed, users);
+        EXPECT_LT(destroyed, records.size());
+        EXPECT_EQ(root.servers.ServerCount(), 0);
+        // Every destroy command was sent before the connection closed.
+        ASSERT_TRUE(peer.awaitCount("PacketDump.Destroy", 1));
+        EXPECT_EQ(peer.names(), (Chain{"Port.Destroy", "PacketDump.Destroy", "Port.Destroy"}));
+    }
+}
+
+// Each object of the server's tree, once finalized, refuses every further
+// use with its own class's text (the objects stay listed: their owners
+// finalize them again, which does nothing, and delete them).
+TEST(ServerConnection, FinalizedObjectsRefuseUseWithTheirClassText) {
+    using Use = std::function<void()>;
+    // Finalizes one object of the server and gives a use of it.
+    using Finalize = std::function<Use(API::LoadweaverServer&)>;
+    const struct {
+        const char* what;
+        Finalize finalize;
+        const char* text;
+    } cases[] = {
+        {"server",
+         [](API::LoadweaverServer& s) -> Use {
+             s.Finalize();
+             return [&s] { s.TimestampGet(); };
+         },
+         "LoadweaverServer: the connection has been closed."},
+        {"service information",
+         [](API::LoadweaverServer& s) -> Use {
+             API::LoadweaverServerServiceInfo* info = s.ServiceInfoGet();
+             info->Finalize();
+             return [info] { info->ConnectionHostGet(); };
+         },
+         "LoadweaverServerServiceInfo: the service information has been finalized."},
+        {"physical interface",
+         [](API::LoadweaverServer& s) -> Use {
+             API::PhysicalInterface* physical = s.PhysicalInterfacesGet().at(0);
+             physical->Finalize();
+             return [physical] { physical->LoadweaverInterfaceGet(); };
+         },
+         "PhysicalInterface: the physical interface has been finalized."},
+        {"port-creation interface",
+         [](API::LoadweaverServer& s) -> Use {
+             API::LoadweaverInterface* interface = s.InterfaceGetByName("nontrunk-1");
+             interface->Finalize();
+             return [interface] { interface->PortCreate(); };
+         },
+         "LoadweaverInterface: the interface has been finalized."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrafficServer::Server peer;
+        Root root;
+        const Use use = c.finalize(*root.add(peer));
+        peer.forget();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                use();
+                ADD_FAILURE() << "used after Finalize";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), c.text);
+            }
+        }
+        EXPECT_TRUE(peer.journal().empty()) << "refused before anything is sent";
+    }
 }
 
 TEST(ServerConnection, ServersAreIndependentAndRemovedByIdentity) {
