@@ -4,11 +4,12 @@
 
 #include "api/server/LoadweaverServer.h"
 #include "api/core/Schedule.h"
+#include "api/detail/ChildList.h"
 
 namespace API {
 
 SchedulableObject::SchedulableObject(AbstractObject& parent, const std::string& name)
-    : AbstractObject(parent, name), fSchedules(new ChildObjects<Schedule>()) {}
+    : AbstractObject(parent, name), fSchedules(new ChildList<Schedule>()) {}
 
 SchedulableObject::~SchedulableObject() { ScheduleRemoveAll(); }
 
@@ -21,37 +22,18 @@ bool SchedulableObject::Finalize() {
 
 void SchedulableObject::ScheduleStart() {
     // The length is read again after each call.
-    for (std::size_t i = 0; i < fSchedules->size(); ++i) (*fSchedules)[i].Get()->Start();
+    for (std::size_t i = 0; i < fSchedules->size(); ++i) fSchedules->at(i)->Start();
 }
 
 void SchedulableObject::ScheduleStop() {
-    for (std::size_t i = 0; i < fSchedules->size(); ++i) (*fSchedules)[i].Get()->Stop();
+    for (std::size_t i = 0; i < fSchedules->size(); ++i) fSchedules->at(i)->Stop();
 }
 
-void SchedulableObject::ScheduleRemove(Schedule& schedule) {
-    for (auto holder = fSchedules->begin(); holder != fSchedules->end(); ++holder) {
-        if (holder->Get() == &schedule) {
-            ChildObject<Schedule> released = *holder;
-            fSchedules->erase(holder);
-            return;  // `released` goes here: the schedule is finalised and deleted
-        }
-    }
-}
+void SchedulableObject::ScheduleRemove(Schedule& schedule) { fSchedules->Release(schedule); }
 
-void SchedulableObject::ScheduleRemoveAll() {
-    // Front to back; the list is empty before any schedule is released, so a
-    // release never meets a half-emptied list.
-    ChildObjects<Schedule> released;
-    released.swap(*fSchedules);
-    for (auto& holder : released) holder.reset();
-}
+void SchedulableObject::ScheduleRemoveAll() { fSchedules->ReleaseAll(); }
 
-std::vector<Schedule*> SchedulableObject::ScheduleGet() {
-    std::vector<Schedule*> schedules;
-    schedules.reserve(fSchedules->size());
-    for (const auto& holder : *fSchedules) schedules.push_back(holder.Get());
-    return schedules;
-}
+std::vector<Schedule*> SchedulableObject::ScheduleGet() { return fSchedules->Objects(); }
 
 LoadweaverServer* SchedulableObject::ServerGet() {
     for (AbstractObject* ancestor = ParentGet(); ancestor != nullptr; ancestor = ancestor->ParentGet())
@@ -59,11 +41,6 @@ LoadweaverServer* SchedulableObject::ServerGet() {
     throw std::runtime_error("There is no server");
 }
 
-Schedule* SchedulableObject::addSchedule(Schedule* schedule) {
-    ChildObject<Schedule> holder(schedule);
-    holder.Get()->Initialize();
-    fSchedules->push_back(holder);
-    return fSchedules->back().Get();
-}
+Schedule* SchedulableObject::addSchedule(Schedule* schedule) { return fSchedules->Adopt(schedule); }
 
 }  // namespace API

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "api/core/AbstractObject.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "rpc/ClientObject.h"
 
 namespace API {
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    std::unique_ptr<ChildObjects<Schedule>> fSchedules;
+    std::unique_ptr<ChildList<Schedule>> fSchedules;
 };
 
 }  // namespace API

@@ -47,6 +47,10 @@ public:
         return Append(AdoptChild(new T(std::forward<Args>(args)...)));
     }
 
+    // Adopts an object made elsewhere (a factory's product) and appends it;
+    // an Initialize that fails leaves the list as it was.
+    T* Adopt(T* object) { return Append(AdoptChild(object)); }
+
     // Takes the holder of exactly this object (identity) off the list and
     // releases it; the later children keep their order. An object the list
     // does not hold is ignored; the answer says whether it was listed.
@@ -77,6 +81,10 @@ public:
         for (const auto& holder : fHolders) objects.push_back(holder.Get());
         return objects;
     }
+
+    // The child at `index` (std::out_of_range past the end), for walks that
+    // read the length again after each step because a step may change it.
+    T* at(std::size_t index) const { return fHolders.at(index).Get(); }
 
     std::size_t size() const noexcept { return fHolders.size(); }
     bool empty() const noexcept { return fHolders.empty(); }

@@ -84,9 +84,4 @@ private:
     std::shared_ptr<T> fObject;
 };
 
-// A bare vector of holders, for owners not yet on ChildList: its release
-// order is whatever the owner writes.
-template <class T>
-using ChildObjects = std::vector<ChildObject<T>>;
-
 }  // namespace API

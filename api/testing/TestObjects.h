@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "api/core/AbstractObject.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/Proxy.h"
 
 namespace TestObjects {
@@ -25,8 +25,7 @@ public:
     bool Finalize() override {
         Note("Finalize " + GetMetaDataName());
         // A parent releases its children in list order.
-        for (auto& child : children) child.reset();
-        children.clear();
+        children.ReleaseAll();
         if (onFinalize) onFinalize();
         return API::AbstractObject::Finalize();
     }
@@ -37,10 +36,7 @@ public:
 
     // Creates, initialises and lists a child the way every parent does.
     Node* AddChild(const std::string& name) {
-        API::ChildObject<Node> holder(new Node(this, name, journal_));
-        holder.Get()->Initialize();
-        children.push_back(holder);
-        return holder.Get();
+        return children.Create(this, name, journal_);
     }
 
     int64_t Number() const { return number; }
@@ -49,7 +45,7 @@ public:
     std::function<void()> onRefresh;
     bool failInitialize = false;
     int64_t number = 0;
-    API::ChildObjects<Node> children;
+    API::ChildList<Node> children;
 
 private:
     void Note(const std::string& entry) {

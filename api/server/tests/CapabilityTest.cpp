@@ -12,7 +12,7 @@
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
 #include "api/core/PrivateExceptions.h"
-#include "api/detail/ChildObject.h"
+#include "api/detail/ChildList.h"
 #include "communication/Capabilities.h"
 
 namespace {
@@ -24,16 +24,13 @@ using API::CapabilityValue;
 struct Owner {
     TestObjects::Node node{nullptr, "Owner"};
     C::CapabilityList records;
-    API::ChildObjects<API::Capability> capabilities;
+    API::ChildList<API::Capability> capabilities;
 
     template <class T>
     API::Capability* Add(const C::Capability<T>& record) {
-        API::ChildObject<API::Capability> holder(new API::Capability(&node, record));
-        holder.Get()->Initialize();
-        capabilities.push_back(holder);
-        return holder.Get();
+        return capabilities.Create(&node, record);
     }
-    ~Owner() { capabilities.clear(); }
+    ~Owner() { capabilities.ReleaseAll(); }
 };
 
 std::string Attribute(const API::MetaData& object, const std::string& name) {
@@ -201,7 +198,7 @@ TEST(Capability, ReleaseByTheOwnerFinalizesAndDeletesCapabilityAndValue) {
     EXPECT_TRUE(watchCapability);
     EXPECT_TRUE(capability->GetMetaDataChildren().empty());
 
-    owner.capabilities.clear();  // the holder runs Finalize again, then deletes
+    owner.capabilities.ReleaseAll();  // the holder runs Finalize again, then deletes
     EXPECT_FALSE(watchCapability);
     EXPECT_TRUE(owner.node.GetMetaDataChildren().empty());
 }
