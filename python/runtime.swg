@@ -203,21 +203,34 @@ inline std::uint64_t SerialNow(const TreeClass* tc, void* object) {
 
 /* The serial recorded for `element` by the lists of the running operation;
  * false when none of them holds it. */
-inline bool FrameSerial(const void* element, std::uint64_t* serial) {
+inline bool FrameSerialIn(std::uint64_t phase, const void* element, std::uint64_t* serial) {
   Frames& frames = TheFrames();
-  if (!frames.active.empty()) {
-    const std::uint64_t phase = frames.active.back().phase;
-    for (std::size_t i = frames.active.size(); i-- > 0 && frames.active[i].phase == phase;) {
-      auto list = ListSerials().find(frames.active[i].list);
-      if (list == ListSerials().end()) continue;
-      auto it = list->second.find(element);
-      if (it != list->second.end()) {
-        *serial = it->second;
-        return true;
-      }
+  for (std::size_t i = frames.active.size(); i-- > 0;) {
+    if (frames.active[i].phase != phase) continue;
+    auto list = ListSerials().find(frames.active[i].list);
+    if (list == ListSerials().end()) continue;
+    auto it = list->second.find(element);
+    if (it != list->second.end()) {
+      *serial = it->second;
+      return true;
     }
   }
   return false;
+}
+
+/* The same, for the innermost operation. */
+inline bool FrameSerial(const void* element, std::uint64_t* serial) {
+  Frames& frames = TheFrames();
+  return !frames.active.empty() && FrameSerialIn(frames.active.back().phase, element, serial);
+}
+
+/* Ends the lists of operation `phase`. Another thread may have begun an
+ * operation meanwhile (Python code runs while a result is wrapped), so they
+ * are looked for, not taken from the top. */
+inline void EndFrame(std::uint64_t phase) {
+  std::vector<ActiveList>& active = TheFrames().active;
+  for (std::size_t i = active.size(); i-- > 0;)
+    if (active[i].phase == phase) active.erase(active.begin() + (std::ptrdiff_t)i);
 }
 
 inline std::uint64_t PendingSerial(const void* element, bool* found) {
@@ -260,32 +273,30 @@ inline void RecordNewList(const void* list, const ObjectList& kind) {
   ListSerials()[list] = std::move(serials);
 }
 
-/* Brings the serials of the lists of the innermost operation up to date
- * (all computed from the records before the operation, then stored) and
- * ends that operation. */
-inline void ResyncFrame() {
+/* Brings the serials of the lists of operation `phase` up to date (all
+ * computed from the records before the operation, then stored) and ends
+ * that operation. */
+inline void ResyncFrame(std::uint64_t phase) {
   Frames& frames = TheFrames();
-  if (frames.active.empty()) return;
-  const std::uint64_t phase = frames.active.back().phase;
-  std::size_t first = frames.active.size();
-  while (first > 0 && frames.active[first - 1].phase == phase) --first;
-  std::vector<ElementSerials> fresh(frames.active.size() - first);
-  for (std::size_t i = first; i < frames.active.size(); ++i) {
-    const ActiveList& active = frames.active[i];
+  std::vector<const ActiveList*> lists;
+  for (const ActiveList& active : frames.active)
+    if (active.phase == phase) lists.push_back(&active);
+  std::vector<ElementSerials> fresh(lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const ActiveList& active = *lists[i];
     std::vector<void*> items;
     active.kind->read(active.list, &items);
     const TreeClass* tc = FindTreeClass(active.kind->element);
     const ElementSerials& before = ListSerials()[active.list];
-    ElementSerials& serials = fresh[i - first];
+    ElementSerials& serials = fresh[i];
     /* Whole contents of another list of the operation (a swap, the one
      * operation with two lists it may change): its serials come along, even
      * for an address both lists held. */
-    std::size_t from = first;
-    while (from < frames.active.size() &&
-           (frames.active[from].list == active.list || frames.active[from].before != items))
-      ++from;
-    if (from < frames.active.size()) {
-      serials = ListSerials()[frames.active[from].list];
+    const ActiveList* from = 0;
+    for (const ActiveList* other : lists)
+      if (other->list != active.list && other->before == items) from = other;
+    if (from) {
+      serials = ListSerials()[from->list];
       continue;
     }
     for (void* item : items) {
@@ -294,37 +305,36 @@ inline void ResyncFrame() {
       bool found = false;
       auto own = before.find(item);
       if (own != before.end()) serial = own->second;
-      else if (!FrameSerial(item, &serial)) {
+      else if (!FrameSerialIn(phase, item, &serial)) {
         serial = PendingSerial(item, &found);
         if (!found) serial = SerialNow(tc, item);
       }
       serials[item] = serial;
     }
   }
-  for (std::size_t i = first; i < frames.active.size(); ++i)
-    ListSerials()[frames.active[i].list] = std::move(fresh[i - first]);
-  frames.active.resize(first);
+  for (std::size_t i = 0; i < lists.size(); ++i) ListSerials()[lists[i]->list] = std::move(fresh[i]);
+  EndFrame(phase);
   frames.pending = false;
 }
 
 /* A list made active for the reads of one step (an iterator's value). */
 class ListReadScope {
 public:
-  ListReadScope(const void* list, const swig_type_info* listType) : fActive(false) {
+  ListReadScope(const void* list, const swig_type_info* listType) : fPhase(0) {
     const ObjectList* kind = FindObjectList(listType);
     if (kind && list) {
-      TheFrames().active.push_back(ActiveList{list, kind, ++TheFrames().phase, {}});
-      fActive = true;
+      fPhase = ++TheFrames().phase;
+      TheFrames().active.push_back(ActiveList{list, kind, fPhase, {}});
     }
   }
   ~ListReadScope() {
-    if (fActive) TheFrames().active.pop_back();
+    if (fPhase) EndFrame(fPhase);
   }
   ListReadScope(const ListReadScope&) = delete;
   ListReadScope& operator=(const ListReadScope&) = delete;
 
 private:
-  bool fActive;
+  std::uint64_t fPhase;
 };
 
 /* The handle of the element `item` of `list` (a list of class `tc`): alive
@@ -390,11 +400,9 @@ class KeptArgument {
 public:
   KeptArgument() : fSlot(0), fObject(0), fRaw(0), fPtr(0), fType(0), fTree(false), fMode(kKeepObject), fActive(false) {}
   ~KeptArgument() {
-    if (fActive) {
-      /* The first list of an operation to go brings them all up to date. */
-      Frames& frames = TheFrames();
-      if (!frames.active.empty() && frames.active.back().phase == fPhase) ResyncFrame();
-    }
+    /* The first list of an operation to go brings them all up to date (a
+     * later one finds its operation ended). */
+    if (fActive) ResyncFrame(fPhase);
     if (fSlot) {
       std::vector<KeptArgument*>& kept = ModuleTables().kept;
       for (std::size_t i = kept.size(); i-- > 0;) {
