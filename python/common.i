@@ -82,9 +82,12 @@
   $1 = SWIG_CheckState(res);
 }
 
-%define LW_CHECKED_OBJECT_TYPEMAPS
+/* Object arguments by reference and by value. `LW_REF_MODE` and
+ * `LW_VALUE_MODE` say what the check before the call asks of them besides
+ * being alive (KeptMode in runtime.swg). */
+%define LW_OBJECT_TYPEMAPS(LW_REF_MODE, LW_VALUE_MODE)
 %typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept), const SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, &$1, lw_py::kKeepCheckedList);
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, &$1, LW_REF_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -92,7 +95,7 @@
   $1 = %reinterpret_cast(argp, $ltype);
 }
 %typemap(in) SWIGTYPE (void *argp, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, &$1, lw_py::kKeepCheckedList);
+  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, &$1, LW_VALUE_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -103,28 +106,16 @@
 }
 %enddef
 
+/* API operations: a list of API objects must hold live objects only. */
+%define LW_CHECKED_OBJECT_TYPEMAPS
+LW_OBJECT_TYPEMAPS(lw_py::kKeepCheckedList, lw_py::kKeepCheckedList)
+%enddef
+
 /* The container types' own operations (containers.i) use these: a list may
  * hold None or objects that are gone, and can still be inspected, changed
  * and cleared. */
 %define LW_PLAIN_OBJECT_TYPEMAPS
-%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept), const SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, &$1, lw_py::kKeepListOperand);
-  if (!SWIG_IsOK(res)) {
-    %argument_fail(res, "$type", $symname, $argnum);
-  }
-  if (!argp) { %argument_nullref("$type", $symname, $argnum); }
-  $1 = %reinterpret_cast(argp, $ltype);
-}
-%typemap(in) SWIGTYPE (void *argp, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, &$1, lw_py::kKeepObject);
-  if (!SWIG_IsOK(res)) {
-    %argument_fail(res, "$type", $symname, $argnum);
-  }
-  if (!argp) {
-    %argument_nullref("$type", $symname, $argnum);
-  }
-  $1 = *(%reinterpret_cast(argp, $&ltype));
-}
+LW_OBJECT_TYPEMAPS(lw_py::kKeepListOperand, lw_py::kKeepObject)
 %enddef
 
 LW_CHECKED_OBJECT_TYPEMAPS
