@@ -1,22 +1,30 @@
 """Lists of API objects hold addresses: an element whose object is gone
-stays gone, even once a new object has taken its address."""
+stays gone, even once a new object has taken its address. Each test runs in
+a child process whose allocator hands freed memory out again at once (see
+childprocess.NO_QUARANTINE), so that a new port takes an old one's
+address."""
 
 import pytest
 
-TRIES = 200
+from childprocess import NO_QUARANTINE, run_python
+
+REUSE = """
+import loadweaver as lw
+
+root = lw.LW()
+server = root.ServerAdd("127.0.0.1", {port})
 
 
-def reuse_an_address(lw, server):
-    """Creates and destroys ports until a new port takes the address of one
-    destroyed before; returns the lists that held the old port and the new
-    port."""
-    for _ in range(TRIES):
+def reuse_an_address():
+    '''Creates and destroys ports until a new port takes the address of one
+    destroyed before; returns the lists that held the old port (filled by the
+    library, by Python, appended to, sliced and copied) and the new port.'''
+    for _ in range(200):
         old = server.PortCreate("trunk-1-1")
         filled_by_library = server.PortGet()
-        filled_by_python = lw.LoadweaverPortList([old])
         appended = lw.LoadweaverPortList()
         appended.append(old)
-        lists = [filled_by_library, filled_by_python, appended,
+        lists = [filled_by_library, lw.LoadweaverPortList([old]), appended,
                  filled_by_library[0:1], lw.LoadweaverPortList(filled_by_library)]
         address = int(old.this)
         server.PortDestroy(old)
@@ -24,68 +32,95 @@ def reuse_an_address(lw, server):
         if int(new.this) == address:
             return lists, new
         server.PortDestroy(new)
-    pytest.fail("no port took the address of a destroyed one in %d tries" % TRIES)
+    raise SystemExit("no port took the address of a destroyed one")
+
+
+def outcome(call):
+    try:
+        call()
+        return "ran"
+    except ReferenceError as e:
+        return "ReferenceError: %s" % e
+
+
+lists, new = reuse_an_address()
+"""
+
+
+# The child removes its server itself: what exit does with ports left over
+# is not what these tests are about.
+END = """
+root.ServerRemoveAll()
+"""
+
+
+def run(emulator, code):
+    proc = run_python(REUSE.format(port=emulator.port) + code + END, env_extra=NO_QUARANTINE)
+    return proc.stdout.splitlines()
 
 
 READS = {
-    "index": lambda l: l[0],
-    "negative index": lambda l: l[-1],
-    "front": lambda l: l.front(),
-    "back": lambda l: l.back(),
-    "iteration": lambda l: next(iter(l)),
-    "iterator value": lambda l: l.begin().value(),
-    "slice": lambda l: l[:][0],
-    "copy": lambda l: type(l)(l)[0],
-    "pop": lambda l: l.pop(),
+    "index": "l[0]",
+    "negative index": "l[-1]",
+    "front": "l.front()",
+    "back": "l.back()",
+    "iteration": "next(iter(l))",
+    "iterator value": "l.begin().value()",
+    "slice": "l[:][0]",
+    "copy": "type(l)(l)[0]",
+    "pop": "l.pop()",
 }
 
 
 @pytest.mark.parametrize("read", list(READS.values()), ids=list(READS))
-def test_stale_element_raises_reference_error_after_its_address_is_reused(lw, root, server, read):
-    lists, new = reuse_an_address(lw, server)
-    for stale in lists:
-        element = read(stale)
-        assert int(element.this) == int(new.this)
-        with pytest.raises(ReferenceError):
-            server.PortDestroy(element)
-        with pytest.raises(ReferenceError):
-            element.ParentGet()
-    assert [int(p.this) for p in server.PortGet()] == [int(new.this)]
+def test_stale_element_raises_reference_error_after_its_address_is_reused(emulator, read):
+    lines = run(emulator, """
+for l in lists:
+    element = {read}
+    assert int(element.this) == int(new.this)
+    print(outcome(lambda: server.PortDestroy(element)))
+    print(outcome(lambda: element.ParentGet()))
+print([int(p.this) for p in server.PortGet()] == [int(new.this)])
+""".format(read=read))
+    destroy = "ReferenceError: in method 'LoadweaverServer_PortDestroy', argument 2 of type 'API::LoadweaverPort &'"
+    parent = "ReferenceError: in method 'AbstractObject_ParentGet', argument 1 of type 'API::AbstractObject *'"
+    assert lines == [destroy, parent] * 5 + ["True"]
 
 
-def test_stale_list_is_refused_as_an_argument(lw, root, server, emulator):
-    lists, new = reuse_an_address(lw, server)
+def test_stale_list_is_refused_as_an_argument(emulator):
+    lines = run(emulator, """
+for l in lists:
+    print(outcome(lambda: root.PortsStart(l)))
+    print(outcome(lambda: root.PortsStop(l)))
+print(outcome(lambda: root.PortsStart(server.PortGet())))
+""")
     kind = "std::vector< API::LoadweaverPort *,std::allocator< API::LoadweaverPort * > > const &"
-    for stale in lists:
-        for call, name in ((root.PortsStart, "Loadweaver_PortsStart"), (root.PortsStop, "Loadweaver_PortsStop")):
-            with pytest.raises(ReferenceError) as info:
-                call(stale)
-            assert str(info.value) == "in method '%s', argument 2 of type '%s', element 0 no longer exists" % (name, kind)
-    assert emulator.journal("Server.StartPorts") == [] and emulator.journal("Server.StopPorts") == []
-    fresh = server.PortGet()
-    root.PortsStart(fresh)
-    assert len(emulator.journal("Server.StartPorts")) == 1
+    refused = ["ReferenceError: in method '%s', argument 2 of type '%s', element 0 no longer exists" % (name, kind)
+               for name in ("Loadweaver_PortsStart", "Loadweaver_PortsStop")]
+    assert lines == refused * 5 + ["ran"]
+    assert len(emulator.journal("Server.StartPorts")) == 1 and emulator.journal("Server.StopPorts") == []
 
 
-def test_swap_and_slice_assignment_carry_the_serials_along(lw, server):
-    lists, new = reuse_an_address(lw, server)
-    stale, fresh = lists[0], server.PortGet()
-    stale.swap(fresh)
-    assert fresh[0].this == stale[0].this  # one address, two objects
-    stale[0].ParentGet()
-    with pytest.raises(ReferenceError):
-        fresh[0].ParentGet()
-    mixed = lw.LoadweaverPortList([None])
-    mixed[0:1] = fresh
-    with pytest.raises(ReferenceError):
-        mixed[0].ParentGet()
+def test_swap_and_slice_assignment_carry_the_serials_along(emulator):
+    lines = run(emulator, """
+stale, fresh = lists[0], server.PortGet()
+stale.swap(fresh)
+print(fresh[0].this == stale[0].this)  # one address, two objects
+print(outcome(lambda: stale[0].ParentGet()))
+print(outcome(lambda: fresh[0].ParentGet()))
+mixed = lw.LoadweaverPortList([None])
+mixed[0:1] = fresh
+print(outcome(lambda: mixed[0].ParentGet()))
+""")
+    gone = "ReferenceError: in method 'AbstractObject_ParentGet', argument 1 of type 'API::AbstractObject *'"
+    assert lines == ["True", "ran", gone, gone]
 
 
-def test_list_taking_a_new_object_at_a_stale_address_never_reads_as_it(lw, server):
-    lists, new = reuse_an_address(lw, server)
-    stale = lists[1]
-    stale.append(new)
-    for element in stale:
-        with pytest.raises(ReferenceError):
-            element.ParentGet()
-    assert len(server.PortGet()) == 1
+def test_list_given_a_new_object_at_a_stale_address_never_reads_as_it(emulator):
+    lines = run(emulator, """
+stale = lists[1]
+stale.append(new)
+print([outcome(lambda: element.ParentGet()).split(":")[0] for element in stale])
+print(len(server.PortGet()))
+""")
+    assert lines == ["['ReferenceError', 'ReferenceError']", "1"]
