@@ -34,8 +34,8 @@
 /* The object of an operation: None or an emptied wrapped object never reaches
  * the operation. A delete_ function (whose object is disowned) takes None as
  * "nothing to delete". */
-%typemap(in, noblock=1) SWIGTYPE *self (void *argp = 0, int res = 0) {
-  res = SWIG_ConvertPtr($input, &argp, $descriptor, $disown | 0);
+%typemap(in, noblock=1) SWIGTYPE *self (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | 0, &kept, &$1, lw_py::kKeepListOperand);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -43,6 +43,22 @@
     %argument_fail(($input == Py_None ? SWIG_TypeError : LW_SWIG_DeadObjectError), "$type", $symname, $argnum);
   }
   $1 = %reinterpret_cast(argp, $ltype);
+}
+
+%typemap(in, noblock=1) SWIGTYPE * (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | %convertptr_flags, &kept, &$1, lw_py::kKeepObject);
+  if (!SWIG_IsOK(res)) {
+    %argument_fail(res, "$type", $symname, $argnum);
+  }
+  $1 = %reinterpret_cast(argp, $ltype);
+}
+
+/* After the last argument is converted, with no Python code until the call:
+ * every object argument is asked again whether it still is what its
+ * conversion found (see KeptArgument in runtime.swg); a list of API objects
+ * handed to an API operation must hold live objects only. */
+%typemap(check, noblock=1) SWIGTYPE *, SWIGTYPE *self, SWIGTYPE &, const SWIGTYPE &, SWIGTYPE {
+  if (!LW_ArgumentHolds(&$1, "$symname", $argnum, "$type")) SWIG_fail;
 }
 
 /* Overload resolution tests the type only: a wrapped object whose object is
@@ -68,66 +84,40 @@
   $1 = SWIG_CheckState(res);
 }
 
-/* A list of library-owned objects handed to an operation: every element must
- * be present and alive (LW_OBJECT_LIST in containers.i registers the lists). */
-%define LW_CHECK_LIST_ARGUMENT(LW_LIST, LW_DESCRIPTOR, LW_TYPE, LW_SYMNAME, LW_ARGNUM)
-  {
-    std::size_t lw_index = 0;
-    int lw_code = lw_py::CheckObjectList(LW_LIST, LW_DESCRIPTOR, &lw_index);
-    if (lw_code != SWIG_OK) {
-      PyErr_Format(lw_code == LW_SWIG_DeadObjectError ? PyExc_ReferenceError : PyExc_ValueError,
-                   "in method '%s', argument %s of type '%s', element %zu %s", LW_SYMNAME, LW_ARGNUM, LW_TYPE,
-                   lw_index, lw_code == LW_SWIG_DeadObjectError ? "no longer exists" : "is None");
-      SWIG_fail;
-    }
-  }
-%enddef
-
-%define LW_CHECKED_OBJECT_TYPEMAPS
-%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0), const SWIGTYPE & (void *argp = 0, int res = 0) {
-  res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
+/* Object arguments by reference and by value. `LW_REF_MODE` and
+ * `LW_VALUE_MODE` say what the check before the call asks of them besides
+ * being alive (KeptMode in runtime.swg). */
+%define LW_OBJECT_TYPEMAPS(LW_REF_MODE, LW_VALUE_MODE)
+%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept), const SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, &$1, LW_REF_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
   if (!argp) { %argument_nullref("$type", $symname, $argnum); }
-  LW_CHECK_LIST_ARGUMENT(argp, $descriptor, "$type", "$symname", "$argnum")
   $1 = %reinterpret_cast(argp, $ltype);
 }
-%typemap(in) SWIGTYPE (void *argp, int res = 0) {
-  res = SWIG_ConvertPtr($input, &argp, $&descriptor, %convertptr_flags);
+%typemap(in) SWIGTYPE (void *argp, int res = 0, lw_py::KeptArgument kept) {
+  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, &$1, LW_VALUE_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
   if (!argp) {
     %argument_nullref("$type", $symname, $argnum);
   }
-  LW_CHECK_LIST_ARGUMENT(argp, $&descriptor, "$type", "$symname", "$argnum")
   $1 = *(%reinterpret_cast(argp, $&ltype));
 }
+%enddef
+
+/* API operations: a list of API objects must hold live objects only. */
+%define LW_CHECKED_OBJECT_TYPEMAPS
+LW_OBJECT_TYPEMAPS(lw_py::kKeepCheckedList, lw_py::kKeepCheckedList)
 %enddef
 
 /* The container types' own operations (containers.i) use these: a list may
  * hold None or objects that are gone, and can still be inspected, changed
  * and cleared. */
 %define LW_PLAIN_OBJECT_TYPEMAPS
-%typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0), const SWIGTYPE & (void *argp = 0, int res = 0) {
-  res = SWIG_ConvertPtr($input, &argp, $descriptor, %convertptr_flags);
-  if (!SWIG_IsOK(res)) {
-    %argument_fail(res, "$type", $symname, $argnum);
-  }
-  if (!argp) { %argument_nullref("$type", $symname, $argnum); }
-  $1 = %reinterpret_cast(argp, $ltype);
-}
-%typemap(in) SWIGTYPE (void *argp, int res = 0) {
-  res = SWIG_ConvertPtr($input, &argp, $&descriptor, %convertptr_flags);
-  if (!SWIG_IsOK(res)) {
-    %argument_fail(res, "$type", $symname, $argnum);
-  }
-  if (!argp) {
-    %argument_nullref("$type", $symname, $argnum);
-  }
-  $1 = *(%reinterpret_cast(argp, $&ltype));
-}
+LW_OBJECT_TYPEMAPS(lw_py::kKeepListOperand, lw_py::kKeepObject)
 %enddef
 
 LW_CHECKED_OBJECT_TYPEMAPS

@@ -14,6 +14,190 @@
 %include <std_container.i>
 %include "iterators.swg"
 
+/* ---- What a container argument accepts ----------------------------------
+ *
+ * A container operation takes a container of its own type, never a Python
+ * list, dict or bytes object: appending b'ab' to a BufferList, a dict to a
+ * StatsList, or assigning a Python list to a slice is a TypeError, like any
+ * argument of the wrong type. The one place where a Python sequence (or a
+ * dict, for a map) becomes a container is the constructor (new_ + type, one
+ * argument): its items convert to the element type, which for containers of
+ * containers again means a container object, and an item that does not
+ * convert raises TypeError "in sequence element N ..." naming it.
+ */
+%fragment("LwSequences", "header", fragment="StdTraits") {
+%#include <cstring>
+%#include <string>
+%#include <type_traits>
+
+namespace swig {
+
+  /* Whether the argument now converting may be a Python sequence: set by the
+   * constructors' conversion, taken (and so cleared) by the conversion it
+   * lets through, so that the items of that sequence are not welcome. */
+  inline bool& LwSequenceWelcome() {
+    static bool welcome = false;
+    return welcome;
+  }
+
+  class LwWelcomeSequences {
+  public:
+    explicit LwWelcomeSequences(const char* symname) : fBefore(LwSequenceWelcome()) {
+      LwSequenceWelcome() = std::strncmp(symname, "new_", 4) == 0;
+    }
+    ~LwWelcomeSequences() { LwSequenceWelcome() = fBefore; }
+    LwWelcomeSequences(const LwWelcomeSequences&) = delete;
+    LwWelcomeSequences& operator=(const LwWelcomeSequences&) = delete;
+
+  private:
+    bool fBefore;
+  };
+
+  inline bool LwTakeWelcome() {
+    const bool welcome = LwSequenceWelcome();
+    LwSequenceWelcome() = false;
+    return welcome;
+  }
+
+  /* A container argument that is a wrapped container of type `Seq`: SWIG_OLDOBJ,
+   * or an error; a list of API objects handed in this way is remembered as
+   * the source of a copy (runtime.swg, ListSerials). */
+  template <class Seq>
+  int LwWrappedContainer(PyObject* obj, Seq** seq) {
+    Seq* p = 0;
+    swig_type_info* descriptor = swig::type_info<Seq>();
+    if (!descriptor) return SWIG_ERROR;
+    int res = ::SWIG_ConvertPtr(obj, (void**)&p, descriptor, 0);
+    if (!SWIG_IsOK(res)) return res;
+    if (seq) {
+      if (p && lw_py::FindObjectList(descriptor)) lw_py::NoteCopySource(p, descriptor);
+      *seq = p;
+    }
+    return SWIG_OLDOBJ;
+  }
+
+  /* The name of an element type in a message: a wrapped class's Python
+   * name (Buffer, LoadweaverPort), else the C++ name (int). */
+  template <class T>
+  std::string LwItemTypeName() {
+    swig_type_info* ti = swig::type_info<typename std::remove_pointer<T>::type>();
+    SwigPyClientData* data = ti ? (SwigPyClientData*)ti->clientdata : 0;
+    if (data && data->klass && PyType_Check(data->klass)) return ((PyTypeObject*)data->klass)->tp_name;
+    return swig::type_name<T>();
+  }
+
+  /* Why `res` refused an item, for "in sequence element N ...". */
+  template <class T>
+  void LwRefuseItem(Py_ssize_t index, int res) {
+    PyErr_Clear();
+    const std::string name = LwItemTypeName<T>();
+    const char* type = name.c_str();
+    if (res == LW_SWIG_DeadObjectError)
+      PyErr_Format(PyExc_TypeError, "in sequence element %zd no longer exists", index);
+    else if (res == SWIG_OverflowError)
+      PyErr_Format(PyExc_TypeError, "in sequence element %zd is out of range for '%s'", index, type);
+    else
+      PyErr_Format(PyExc_TypeError, "in sequence element %zd is not of type '%s'", index, type);
+  }
+
+  template <class Seq>
+  int LwSequenceAsPtr(PyObject* obj, Seq** seq) {
+    typedef typename Seq::value_type value_type;
+    const bool welcome = LwTakeWelcome();
+    if (obj == Py_None || SWIG_Python_GetSwigThis(obj)) return LwWrappedContainer(obj, seq);
+    if (!PySequence_Check(obj)) return SWIG_ERROR;
+    /* Overload resolution: any sequence selects the signature, whose
+     * conversion refuses it (an operation) or names a bad item (a
+     * constructor). */
+    if (!seq) return SWIG_OK;
+    if (!welcome) return SWIG_ERROR;
+    SwigVar_PyObject items = PySequence_Fast(obj, "a sequence is expected");
+    if (!items) return SWIG_ERROR;
+    const Py_ssize_t size = PySequence_Fast_GET_SIZE((PyObject*)items);
+    Seq* made = new Seq();
+    for (Py_ssize_t i = 0; i < size; ++i) {
+      value_type value = value_type();
+      int res = swig::asval<value_type>(PySequence_Fast_GET_ITEM((PyObject*)items, i), &value);
+      if (!SWIG_IsOK(res)) {
+        delete made;
+        LwRefuseItem<value_type>(i, res);
+        return SWIG_ERROR;
+      }
+      made->insert(made->end(), value);
+    }
+    *seq = made;
+    return SWIG_NEWOBJ;
+  }
+
+} // namespace swig
+}
+
+/* SWIG's vector traits (std_vector.i), converting through the above. */
+%fragment("StdVectorTraits", "header", fragment="StdSequenceTraits", fragment="LwSequences")
+%{
+  namespace swig {
+    template <class T>
+    struct traits_reserve<std::vector<T> > {
+      static void reserve(std::vector<T> &seq, typename std::vector<T>::size_type n) {
+        seq.reserve(n);
+      }
+    };
+
+    template <class T>
+    struct traits_asptr<std::vector<T> >  {
+      static int asptr(PyObject *obj, std::vector<T> **vec) {
+        return LwSequenceAsPtr<std::vector<T> >(obj, vec);
+      }
+    };
+
+    template <class T>
+    struct traits_from<std::vector<T> > {
+      static PyObject *from(const std::vector<T>& vec) {
+        return traits_from_stdseq<std::vector<T> >::from(vec);
+      }
+    };
+  }
+%}
+
+/* SWIG's argument typemaps of the container types (ptrtypes.swg), with the
+ * constructors welcoming a Python sequence; a conversion that set its own
+ * error (an item of a sequence) raises that. */
+#undef %ptr_in_typemap
+%define %ptr_in_typemap(asptr_meth,frag,Type...)
+  %typemap(in,fragment=frag) Type {
+    Type *ptr = (Type *)0;
+    int res;
+    {
+      swig::LwWelcomeSequences welcome("$symname");
+      res = asptr_meth($input, &ptr);
+    }
+    if (!SWIG_IsOK(res) || !ptr) {
+      if (!SWIG_IsOK(res) && PyErr_Occurred()) SWIG_fail;
+      %argument_fail((ptr ? res : SWIG_TypeError), "$type", $symname, $argnum);
+    }
+    $1 = *ptr;
+    if (SWIG_IsNewObj(res)) %delete(ptr);
+  }
+  %typemap(freearg) Type ""
+  %typemap(in,fragment=frag) const Type & (int res = SWIG_OLDOBJ) {
+    Type *ptr = (Type *)0;
+    {
+      swig::LwWelcomeSequences welcome("$symname");
+      res = asptr_meth($input, &ptr);
+    }
+    if (!SWIG_IsOK(res)) {
+      if (PyErr_Occurred()) SWIG_fail;
+      %argument_fail(res,"$type",$symname, $argnum);
+    }
+    if (!ptr) { %argument_nullref("$type",$symname, $argnum); }
+    $1 = ptr;
+  }
+  %typemap(freearg,noblock=1) const Type &  {
+    if (SWIG_IsNewObj(res$argnum)) %delete($1);
+  }
+%enddef
+
+
 /* SWIG's list methods (pycontainer.swg), with an erase that checks its
  * positions in place of the unchecked one of std_container.i. */
 #undef %swig_sequence_methods

@@ -71,6 +71,9 @@ namespace swig {
       const Seq& seq = *this->Live();
       const std::ptrdiff_t size = (std::ptrdiff_t)seq.size();
       if (fIndex < 0 || fIndex >= size) throw stop_iteration();
+      /* An element of a list of API objects reads with the serial the list
+       * recorded for it. */
+      lw_py::ListReadScope scope(&seq, swig::type_info<Seq>());
       return swig::from(seq[Backward ? size - 1 - fIndex : fIndex]);
     }
 

@@ -3,7 +3,7 @@
  * an erase that checks its positions. Included once, by containers.i, in
  * place of SWIG's std_map.i. */
 
-%fragment("StdMapTraits", "header", fragment="StdSequenceTraits")
+%fragment("StdMapTraits", "header", fragment="StdSequenceTraits", fragment="LwSequences")
 {
   namespace swig {
     template <class SwigPySeq, class K, class T, class Compare, class Alloc >
@@ -19,9 +19,14 @@
     template <class K, class T, class Compare, class Alloc>
     struct traits_asptr<std::map<K,T,Compare,Alloc > >  {
       typedef std::map<K,T,Compare,Alloc > map_type;
+      /* A dict only where a constructor welcomes it (containers.i); any
+       * dict selects a signature in overload resolution. */
       static int asptr(PyObject *obj, map_type **val) {
         int res = SWIG_ERROR;
+        const bool welcome = LwTakeWelcome();
         if (PyDict_Check(obj)) {
+          if (!val) return SWIG_OK;
+          if (!welcome) return SWIG_ERROR;
           SwigVar_PyObject items = PyObject_CallMethod(obj,(char *)"items",NULL);
           items = PySequence_Fast(items, ".items() didn't return a sequence!");
           res = traits_asptr_stdseq<map_type, std::pair<K, T> >::asptr(items, val);

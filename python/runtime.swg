@@ -14,6 +14,12 @@
  *   never reused). Before any wrapped tree object is used as an argument, its
  *   handle is asked; a dead one fails with ReferenceError. Python never owns
  *   a tree object: its ownership flag cannot be set.
+ * - Since converting one argument can run Python code that frees another,
+ *   every object argument is asked once more after the last conversion,
+ *   right before the call (KeptArgument).
+ * - A list of API objects keeps each element's serial beside it, so an
+ *   element whose address a new object took still reads as gone
+ *   (ListSerials).
  * - Python-owned values are cleared from their wrapped object when their
  *   delete_ function frees them; a later use fails with ReferenceError.
  * - Resolving the "this" attribute of an instance is bounded, so a cycle
@@ -28,6 +34,7 @@
 
 %runtime %{
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -51,11 +58,11 @@ struct TreeClass {
   const API::CountedInstance* (*counted)(void* object);
 };
 
-/* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): how to
- * check the elements of one handed to an operation. */
-typedef int (*ListChecker)(const void* list, const swig_type_info* element, std::size_t* index);
+/* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): the
+ * element class, and how to read the addresses a list of that kind holds. */
+typedef void (*ListReader)(const void* list, std::vector<void*>* out);
 struct ObjectList {
-  ListChecker check;
+  ListReader read;
   const swig_type_info* element;
 };
 
@@ -63,10 +70,21 @@ struct ObjectList {
  * may still be released while the process exits. Each module of this kind
  * keeps its own: each links its own copy of the library, so an object made
  * by one is not an object of the other's tree. */
+/* The serial each element of a list of API objects had when it entered the
+ * list, by element address (see ListSerials below). */
+typedef std::unordered_map<const void*, std::uint64_t> ElementSerials;
+
+class KeptArgument;
+
 struct Tables {
   std::unordered_map<const swig_type_info*, TreeClass> treeClasses;
   std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle> handles;
   std::unordered_map<const swig_type_info*, ObjectList> objectLists;
+  /* By list address, for every list of API objects Python holds. */
+  std::unordered_map<const void*, ElementSerials> listSerials;
+  /* The arguments of the module functions now converting or running,
+   * innermost last (see KeptArgument). */
+  std::vector<KeptArgument*> kept;
 };
 
 inline Tables& ModuleTables() {
@@ -77,6 +95,7 @@ inline Tables& ModuleTables() {
 inline std::unordered_map<const swig_type_info*, TreeClass>& TreeClasses() { return ModuleTables().treeClasses; }
 inline std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle>& Handles() { return ModuleTables().handles; }
 inline std::unordered_map<const swig_type_info*, ObjectList>& ObjectLists() { return ModuleTables().objectLists; }
+inline std::unordered_map<const void*, ElementSerials>& ListSerials() { return ModuleTables().listSerials; }
 
 inline const TreeClass* FindTreeClass(const swig_type_info* ty) {
   if (!ty) return 0;
@@ -117,32 +136,364 @@ inline bool IsLive(const SwigPyObject* sobj) {
   return it != Handles().end() && API::LiveObjects::IsLive(it->second);
 }
 
-/* A list holds addresses only, so its elements are checked by address and
- * class: each must be a live object of the element class (or a class below
- * it) at the address the list holds. */
-template <class X>
-int CheckElements(const void* list, const swig_type_info* element, std::size_t* index) {
-  const std::vector<X*>& items = *static_cast<const std::vector<X*>*>(list);
-  const TreeClass* tc = FindTreeClass(element);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    *index = i;
-    if (!items[i]) return SWIG_NullReferenceError;
-    if (tc && HandleOf(*tc, static_cast<void*>(items[i])).serial == 0) return LW_SWIG_DeadObjectError;
+inline const ObjectList* FindObjectList(const swig_type_info* ty) {
+  if (!ty || ObjectLists().empty()) return 0;
+  auto it = ObjectLists().find(ty);
+  return it == ObjectLists().end() ? 0 : &it->second;
+}
+
+/* ---- Lists of API objects ------------------------------------------------
+ *
+ * A list holds addresses only. Looked up by address alone, an element whose
+ * object was destroyed, and whose address a new object then took, would
+ * stand for the new object: a script's stale list could remove a port it
+ * never saw. So each list Python holds keeps, beside its elements, the
+ * serial each element's object had when it entered the list (ListSerials);
+ * an element read from the list or checked as an argument is alive only
+ * while its address still holds the object of that serial.
+ *
+ * When the serials are taken:
+ * - a list is wrapped (a list the library filled, a new, copied or sliced
+ *   list): from the list it was copied from, where the copy came from one,
+ *   else the object's serial now (those elements were just handed over by
+ *   the library, or converted from live wrapped objects);
+ * - after each operation of a list's own (append, insert, slices, swap, ...):
+ *   an address the list already recorded keeps its serial, one that came
+ *   from another list of the operation keeps that list's serial, and a new
+ *   one takes its object's serial now (it was converted from a live object).
+ *   A list that holds a stale element and is then given a new object at the
+ *   same address reads both as the stale one: never the wrong object.
+ *
+ * The operation a list is handed to makes it "active" (ActiveList) from its
+ * argument checks until the function returns, when the serials of all lists
+ * of that operation are brought up to date together (a swap exchanges them).
+ */
+
+struct ActiveList {
+  const void* list;
+  const ObjectList* kind;
+  std::uint64_t phase;
+  std::vector<void*> before; /* the elements when the operation began */
+};
+
+struct Frames {
+  /* Lists of the operations now running, innermost last; one operation's
+   * lists share a phase. */
+  std::vector<ActiveList> active;
+  /* Counts argument conversions: the check typemaps of one function run
+   * with no conversion between them, so lists made active with the same
+   * count belong to one operation. */
+  std::uint64_t phase = 1;
+  /* A list of API objects handed to a container operation by value or
+   * constant reference (a copy's source): its addresses and serials. */
+  bool pending = false;
+  std::vector<void*> pendingItems;
+  ElementSerials pendingSerials;
+};
+
+inline Frames& TheFrames() {
+  static Frames* frames = new Frames();
+  return *frames;
+}
+
+/* The serial of the object at `object` now; 0 when none is alive there. */
+inline std::uint64_t SerialNow(const TreeClass* tc, void* object) {
+  return tc ? HandleOf(*tc, object).serial : 0;
+}
+
+/* The serial recorded for `element` by the lists of the running operation;
+ * false when none of them holds it. */
+inline bool FrameSerialIn(std::uint64_t phase, const void* element, std::uint64_t* serial) {
+  Frames& frames = TheFrames();
+  for (std::size_t i = frames.active.size(); i-- > 0;) {
+    if (frames.active[i].phase != phase) continue;
+    auto list = ListSerials().find(frames.active[i].list);
+    if (list == ListSerials().end()) continue;
+    auto it = list->second.find(element);
+    if (it != list->second.end()) {
+      *serial = it->second;
+      return true;
+    }
   }
-  return SWIG_OK;
+  return false;
+}
+
+/* The same, for the innermost operation. */
+inline bool FrameSerial(const void* element, std::uint64_t* serial) {
+  Frames& frames = TheFrames();
+  return !frames.active.empty() && FrameSerialIn(frames.active.back().phase, element, serial);
+}
+
+/* Ends the lists of operation `phase`. Another thread may have begun an
+ * operation meanwhile (Python code runs while a result is wrapped), so they
+ * are looked for, not taken from the top. */
+inline void EndFrame(std::uint64_t phase) {
+  std::vector<ActiveList>& active = TheFrames().active;
+  for (std::size_t i = active.size(); i-- > 0;)
+    if (active[i].phase == phase) active.erase(active.begin() + (std::ptrdiff_t)i);
+}
+
+inline std::uint64_t PendingSerial(const void* element, bool* found) {
+  Frames& frames = TheFrames();
+  auto it = frames.pending ? frames.pendingSerials.find(element) : frames.pendingSerials.end();
+  *found = frames.pending && it != frames.pendingSerials.end();
+  return *found ? it->second : 0;
+}
+
+/* A list of API objects handed to a container operation as a copy's
+ * source (a constructor's list, a list assigned to a slice). */
+inline void NoteCopySource(const void* list, const swig_type_info* listType) {
+  const ObjectList* kind = FindObjectList(listType);
+  if (!kind) return;
+  Frames& frames = TheFrames();
+  kind->read(list, &frames.pendingItems);
+  auto serials = ListSerials().find(list);
+  if (serials != ListSerials().end()) frames.pendingSerials = serials->second;
+  else frames.pendingSerials.clear();
+  frames.pending = true;
+}
+
+/* Records the serials of a list that Python now holds for the first time. */
+inline void RecordNewList(const void* list, const ObjectList& kind) {
+  std::vector<void*> items;
+  kind.read(list, &items);
+  const TreeClass* tc = FindTreeClass(kind.element);
+  Frames& frames = TheFrames();
+  const bool copy = frames.pending && frames.pendingItems == items;
+  ElementSerials serials;
+  for (void* item : items) {
+    if (!item || serials.count(item)) continue;
+    std::uint64_t serial = 0;
+    bool found = false;
+    if (copy) serial = PendingSerial(item, &found);
+    if (!found && !FrameSerial(item, &serial)) serial = SerialNow(tc, item);
+    serials[item] = serial;
+  }
+  if (copy) frames.pending = false;
+  ListSerials()[list] = std::move(serials);
+}
+
+/* Brings the serials of the lists of operation `phase` up to date (all
+ * computed from the records before the operation, then stored) and ends
+ * that operation. */
+inline void ResyncFrame(std::uint64_t phase) {
+  Frames& frames = TheFrames();
+  std::vector<const ActiveList*> lists;
+  for (const ActiveList& active : frames.active)
+    if (active.phase == phase) lists.push_back(&active);
+  std::vector<ElementSerials> fresh(lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const ActiveList& active = *lists[i];
+    std::vector<void*> items;
+    active.kind->read(active.list, &items);
+    const TreeClass* tc = FindTreeClass(active.kind->element);
+    const ElementSerials& before = ListSerials()[active.list];
+    ElementSerials& serials = fresh[i];
+    /* Whole contents of another list of the operation (a swap, the one
+     * operation with two lists it may change): its serials come along, even
+     * for an address both lists held. */
+    const ActiveList* from = 0;
+    for (const ActiveList* other : lists)
+      if (other->list != active.list && other->before == items) from = other;
+    if (from) {
+      serials = ListSerials()[from->list];
+      continue;
+    }
+    for (void* item : items) {
+      if (!item || serials.count(item)) continue;
+      std::uint64_t serial = 0;
+      bool found = false;
+      auto own = before.find(item);
+      if (own != before.end()) serial = own->second;
+      else if (!FrameSerialIn(phase, item, &serial)) {
+        serial = PendingSerial(item, &found);
+        if (!found) serial = SerialNow(tc, item);
+      }
+      serials[item] = serial;
+    }
+  }
+  for (std::size_t i = 0; i < lists.size(); ++i) ListSerials()[lists[i]->list] = std::move(fresh[i]);
+  EndFrame(phase);
+  frames.pending = false;
+}
+
+/* A list made active for the reads of one step (an iterator's value). */
+class ListReadScope {
+public:
+  ListReadScope(const void* list, const swig_type_info* listType) : fPhase(0) {
+    const ObjectList* kind = FindObjectList(listType);
+    if (kind && list) {
+      fPhase = ++TheFrames().phase;
+      TheFrames().active.push_back(ActiveList{list, kind, fPhase, {}});
+    }
+  }
+  ~ListReadScope() {
+    if (fPhase) EndFrame(fPhase);
+  }
+  ListReadScope(const ListReadScope&) = delete;
+  ListReadScope& operator=(const ListReadScope&) = delete;
+
+private:
+  std::uint64_t fPhase;
+};
+
+/* The handle of the element `item` of `list` (a list of class `tc`): alive
+ * only while `item` holds the object the list received. */
+inline API::LiveObjects::Handle ElementHandle(const void* list, const TreeClass& tc, void* item) {
+  API::LiveObjects::Handle now = HandleOf(tc, item);
+  auto serials = ListSerials().find(list);
+  if (serials != ListSerials().end()) {
+    auto it = serials->second.find(item);
+    if (it != serials->second.end() && it->second != now.serial) return API::LiveObjects::Handle();
+  }
+  return now;
+}
+
+template <class X>
+void ReadList(const void* list, std::vector<void*>* out) {
+  const std::vector<X*>& items = *static_cast<const std::vector<X*>*>(list);
+  out->assign(items.begin(), items.end());
 }
 
 template <class X>
 void RegisterObjectList(const swig_type_info* list, const swig_type_info* element) {
-  if (list) ObjectLists()[list] = ObjectList{&CheckElements<X>, element};
+  if (list) ObjectLists()[list] = ObjectList{&ReadList<X>, element};
 }
 
-/* SWIG_OK, or the error of the first bad element of a registered list. */
+/* SWIG_OK, or the error of the first bad element of a registered list: every
+ * element must be present, and alive as the object the list received. */
 inline int CheckObjectList(const void* list, const swig_type_info* listType, std::size_t* index) {
-  if (!list || ObjectLists().empty()) return SWIG_OK;
-  auto it = ObjectLists().find(listType);
-  if (it == ObjectLists().end()) return SWIG_OK;
-  return it->second.check(list, it->second.element, index);
+  const ObjectList* kind = list ? FindObjectList(listType) : 0;
+  if (!kind) return SWIG_OK;
+  std::vector<void*> items;
+  kind->read(list, &items);
+  const TreeClass* tc = FindTreeClass(kind->element);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    *index = i;
+    if (!items[i]) return SWIG_NullReferenceError;
+    if (tc && ElementHandle(list, *tc, items[i]).serial == 0) return LW_SWIG_DeadObjectError;
+  }
+  return SWIG_OK;
+}
+
+/* ---- Arguments: converted first, checked together before the call -----
+ *
+ * Converting an argument can run Python code (a "this" property, a
+ * __getattr__, and with it a thread switch) that removes or deletes what an
+ * earlier argument was converted to. So each conversion of an object
+ * argument keeps what it found (KeptArgument, a local of the module
+ * function) and the function's check typemaps, which run after the last
+ * conversion and right before the call with no Python code between them,
+ * ask every kept argument again: a tree object must still be the live object
+ * of the serial it had, a Python-owned value must not have been deleted, and
+ * a list of API objects handed to an API operation must still hold live
+ * elements only.
+ */
+
+enum KeptMode {
+  kKeepObject,       /* an object argument */
+  kKeepCheckedList,  /* ... whose elements must be alive (API operations) */
+  kKeepListOperand   /* ... a list an operation of the lists works on */
+};
+
+class KeptArgument {
+public:
+  KeptArgument() : fSlot(0), fObject(0), fRaw(0), fPtr(0), fType(0), fTree(false), fMode(kKeepObject), fActive(false) {}
+  ~KeptArgument() {
+    /* The first list of an operation to go brings them all up to date (a
+     * later one finds its operation ended). */
+    if (fActive) ResyncFrame(fPhase);
+    if (fSlot) {
+      std::vector<KeptArgument*>& kept = ModuleTables().kept;
+      for (std::size_t i = kept.size(); i-- > 0;) {
+        if (kept[i] == this) {
+          kept.erase(kept.begin() + (std::ptrdiff_t)i);
+          break;
+        }
+      }
+    }
+    Py_XDECREF(fObject);
+  }
+  KeptArgument(const KeptArgument&) = delete;
+  KeptArgument& operator=(const KeptArgument&) = delete;
+
+  /* `slot` is the function's variable that receives the argument; the
+   * reference to `sobj` keeps a script from freeing it meanwhile. */
+  void Keep(const void* slot, SwigPyObject* sobj, void* ptr, const swig_type_info* ty, bool tree, KeptMode mode) {
+    if (fSlot) return;
+    fSlot = slot;
+    fObject = sobj;
+    Py_INCREF(sobj);
+    fRaw = sobj->ptr;
+    fPtr = ptr;
+    fType = ty;
+    fTree = tree;
+    fMode = mode;
+    if (tree) {
+      auto it = Handles().find(sobj);
+      if (it != Handles().end()) fHandle = it->second;
+    }
+    ModuleTables().kept.push_back(this);
+  }
+
+  /* SWIG_OK, LW_SWIG_DeadObjectError when the argument itself is gone, or
+   * the error of a bad element (its position in `index`). */
+  int Check(std::size_t* index) {
+    if (fTree) {
+      if (!API::LiveObjects::IsLive(fHandle)) return LW_SWIG_DeadObjectError;
+    } else if (fObject->ptr == 0 || fObject->ptr != fRaw) {
+      return LW_SWIG_DeadObjectError;
+    }
+    if (fMode == kKeepCheckedList) {
+      int code = CheckObjectList(fPtr, fType, index);
+      return code == SWIG_OK ? code : code - kElementErrors;
+    }
+    if (fMode == kKeepListOperand) Activate();
+    return SWIG_OK;
+  }
+
+  /* Check's codes for a bad element of a list: the element's own code
+   * shifted below every code of SWIG's. */
+  static const int kElementErrors = 1000;
+  static bool ElementError(int code) { return code <= -kElementErrors; }
+  static int ElementCode(int code) { return code + kElementErrors; }
+
+  static KeptArgument* Find(const void* slot) {
+    std::vector<KeptArgument*>& kept = ModuleTables().kept;
+    for (std::size_t i = kept.size(); i-- > 0;)
+      if (kept[i]->fSlot == slot) return kept[i];
+    return 0;
+  }
+
+private:
+
+  void Activate() {
+    const ObjectList* kind = FindObjectList(fType);
+    if (!kind || fActive) return;
+    Frames& frames = TheFrames();
+    fPhase = frames.phase;
+    frames.active.push_back(ActiveList{fPtr, kind, fPhase, {}});
+    kind->read(fPtr, &frames.active.back().before);
+    fActive = true;
+  }
+
+  const void* fSlot;
+  SwigPyObject* fObject;
+  void* fRaw; /* what the wrapped object held */
+  void* fPtr; /* the argument: fRaw cast to the declared class */
+  const swig_type_info* fType;
+  bool fTree;
+  KeptMode fMode;
+  bool fActive;
+  std::uint64_t fPhase = 0;
+  API::LiveObjects::Handle fHandle;
+};
+
+/* The check of the argument in `slot`, as a result code (see Check); an
+ * argument that kept nothing (None, a number, a text) passes. */
+inline int CheckKept(const void* slot, std::size_t* index) {
+  KeptArgument* kept = KeptArgument::Find(slot);
+  return kept ? kept->Check(index) : SWIG_OK;
 }
 
 /* The wrapped object behind `obj`: obj itself, or its "this" attribute,
@@ -168,43 +519,72 @@ inline bool Matches(SwigPyObject* sobj, swig_type_info* ty) {
 
 } // namespace lw_py
 
-/* Conversion of an argument to a native pointer of type `ty`. */
-SWIGRUNTIME int LW_ConvertPtr(PyObject* obj, void** ptr, swig_type_info* ty, int flags) {
+/* Conversion of an argument to a native pointer of type `ty`. With `kept`,
+ * what it found is kept for the check before the call (KeptArgument). */
+SWIGRUNTIME int LW_ConvertPtrKept(PyObject* obj, void** ptr, swig_type_info* ty, int flags, lw_py::KeptArgument* kept,
+                                  const void* slot, lw_py::KeptMode mode) {
   const bool typecheckOnly = (flags & LW_POINTER_TYPECHECK) != 0;
   flags &= ~LW_POINTER_TYPECHECK;
   if (!obj) return SWIG_ERROR;
   if (obj == Py_None) return SWIG_Python_ConvertPtrAndOwn(obj, ptr, ty, flags, 0);
+  ++lw_py::TheFrames().phase;
+  /* An operation of the lists starts: a copy source noted before is not its. */
+  if (mode == lw_py::kKeepListOperand && kept) lw_py::TheFrames().pending = false;
 
   SwigPyObject* sobj = lw_py::GetSwigThis(obj);
   while (sobj && !lw_py::Matches(sobj, ty)) sobj = (SwigPyObject*)sobj->next;
   if (!sobj) return SWIG_ERROR;
-  /* From here on SWIG's own conversion starts at the object that matched. */
+  /* From here on SWIG's own conversion starts at the object that matched;
+   * no Python code runs any more. */
 
   if (lw_py::FindTreeClass(sobj->ty)) {
     /* Python never owns a tree object: nothing to disown or clear. */
     flags &= ~(SWIG_POINTER_DISOWN | SWIG_POINTER_CLEAR);
     if (!typecheckOnly && !lw_py::IsLive(sobj)) return LW_SWIG_DeadObjectError;
-    return SWIG_Python_ConvertPtrAndOwn((PyObject*)sobj, ptr, ty, flags, 0);
+    int res = SWIG_Python_ConvertPtrAndOwn((PyObject*)sobj, ptr, ty, flags, 0);
+    if (SWIG_IsOK(res) && kept && !typecheckOnly) kept->Keep(slot, sobj, *ptr, ty, true, mode);
+    return res;
   }
 
   /* A value handed over for deletion is taken out of its wrapped object, so
    * no later call can reach it. */
   const bool release = (flags & SWIG_POINTER_DISOWN) != 0;
   flags &= ~SWIG_POINTER_CLEAR;
+  void* held = sobj->ptr;
   int res = SWIG_Python_ConvertPtrAndOwn((PyObject*)sobj, ptr, ty, flags, 0);
-  if (SWIG_IsOK(res) && release && !typecheckOnly) sobj->ptr = 0;
+  if (SWIG_IsOK(res) && !typecheckOnly) {
+    if (release) {
+      sobj->ptr = 0;
+      if (held) lw_py::ListSerials().erase(held);
+    } else if (kept && held) {
+      kept->Keep(slot, sobj, *ptr, ty, false, mode);
+    }
+  }
   return res;
 }
 
+SWIGRUNTIME int LW_ConvertPtr(PyObject* obj, void** ptr, swig_type_info* ty, int flags) {
+  return LW_ConvertPtrKept(obj, ptr, ty, flags, 0, 0, lw_py::kKeepObject);
+}
+
 /* Wrapping of a native pointer: a tree object's wrapped object gets its
- * liveness handle. */
+ * liveness handle (an element read by an operation of its list: the serial
+ * the list recorded), and a list of API objects Python now owns records its
+ * elements' serials. */
 SWIGRUNTIME PyObject* LW_NewPointerObj(void* ptr, swig_type_info* ty, int flags) {
   const lw_py::TreeClass* tc = ptr ? lw_py::FindTreeClass(ty) : 0;
   if (tc) flags &= ~SWIG_POINTER_OWN;
+  const lw_py::ObjectList* list = (ptr && (flags & SWIG_POINTER_OWN)) ? lw_py::FindObjectList(ty) : 0;
+  if (list) lw_py::RecordNewList(ptr, *list);
   PyObject* result = SWIG_Python_NewPointerObj(NULL, ptr, ty, flags);
   if (result && tc) {
     SwigPyObject* sobj = lw_py::GetSwigThis(result);
-    if (sobj) lw_py::Handles()[sobj] = lw_py::HandleOf(*tc, ptr);
+    if (sobj) {
+      API::LiveObjects::Handle handle = lw_py::HandleOf(*tc, ptr);
+      std::uint64_t recorded = 0;
+      if (lw_py::FrameSerial(ptr, &recorded) && recorded != handle.serial) handle = API::LiveObjects::Handle();
+      lw_py::Handles()[sobj] = handle;
+    }
   }
   return result;
 }
@@ -213,6 +593,24 @@ SWIGRUNTIME PyObject* LW_NewPointerObj(void* ptr, swig_type_info* ty, int flags)
 SWIGRUNTIME PyObject* LW_ErrorType(int code) {
   if (code == LW_SWIG_DeadObjectError) return PyExc_ReferenceError;
   return SWIG_Python_ErrorType(code);
+}
+
+/* The check before the call of the argument in `slot` (see KeptArgument):
+ * false with the Python error set when the argument itself is gone
+ * (ReferenceError, as its conversion would have said) or an element of a
+ * list is None or gone. */
+SWIGRUNTIME bool LW_ArgumentHolds(const void* slot, const char* symname, int argnum, const char* type) {
+  std::size_t index = 0;
+  const int code = lw_py::CheckKept(slot, &index);
+  if (code == SWIG_OK) return true;
+  if (lw_py::KeptArgument::ElementError(code)) {
+    const bool dead = lw_py::KeptArgument::ElementCode(code) == LW_SWIG_DeadObjectError;
+    PyErr_Format(dead ? PyExc_ReferenceError : PyExc_ValueError, "in method '%s', argument %d of type '%s', element %zu %s",
+                 symname, argnum, type, index, dead ? "no longer exists" : "is None");
+  } else {
+    PyErr_Format(LW_ErrorType(code), "in method '%s', argument %d of type '%s'", symname, argnum, type);
+  }
+  return false;
 }
 
 /* Adds `next` to the chain of wrapped objects that starts at `v`, directly
@@ -302,6 +700,7 @@ static destructor gSwigPyObjectDealloc = 0;
 static void SwigPyObjectDealloc(PyObject* v) {
   SwigPyObject* sobj = (SwigPyObject*)v;
   if (!Handles().empty()) Handles().erase(sobj);
+  if (sobj->own && sobj->ptr && !ListSerials().empty()) ListSerials().erase(sobj->ptr);
   if (sobj->own && FindTreeClass(sobj->ty)) {
     /* Balance the reference SWIG took on the shared capsule for an object it
      * believed owned, without calling a destroy function. */

@@ -28,6 +28,17 @@ LW_API_CLASS(Loadweaver)
  * wrapped). */
 %ignore API::Loadweaver::ServerAdd;
 
+/* A host text is handed to the resolver as a C string, which ends at the
+ * first NUL: "127.0.0.1\0.elsewhere" would connect to 127.0.0.1 while the
+ * server and its errors name the whole text. Such a host is refused before
+ * anything connects. */
+%typemap(check, noblock=1) const std::string& host {
+  if ($1->find('\0') != std::string::npos) {
+    PyErr_SetString(PyExc_ValueError, "embedded null character in method '$symname', argument $argnum of type '$type'");
+    SWIG_fail;
+  }
+}
+
 %include "api/core/Loadweaver.h"
 
 %rename("%s") API::Loadweaver::ServerAdd;
@@ -37,5 +48,7 @@ LW_API_CLASS(Loadweaver)
     return $self->ServerAdd(host, port, timeout);
   }
 }
+
+%clear const std::string& host;
 
 #endif

@@ -360,3 +360,75 @@ def test_pair_forms(lw):
     assert (pair.first, pair.second, copy.first, copy.second) == (-1, 2 ** 62, 5, 2 ** 62)
     with pytest.raises(OverflowError):
         pair.second = 2 ** 63
+
+
+# ---- What container arguments accept ---------------------------------------------
+
+BUFFER_ELEMENT = "std::vector< std::vector< unsigned char > >::value_type const &"
+STATS_ELEMENT = "std::vector< std::map< std::string,long > >::value_type const &"
+
+
+@pytest.mark.parametrize("make,change,text", [
+    (lambda lw: lw.BufferList(), lambda l: l.append(b"ab"),
+     "in method 'BufferList_append', argument 2 of type '%s'" % BUFFER_ELEMENT),
+    (lambda lw: lw.BufferList(), lambda l: l.push_back([97]),
+     "in method 'BufferList_push_back', argument 2 of type '%s'" % BUFFER_ELEMENT),
+    (lambda lw: lw.BufferList([lw.Buffer(b"a")]), lambda l: l.__setitem__(0, b"x"),
+     "in method 'BufferList___setitem__', argument 3 of type '%s'" % BUFFER_ELEMENT),
+    (lambda lw: lw.StatsList(), lambda l: l.append({"a": 1}),
+     "in method 'StatsList_append', argument 2 of type '%s'" % STATS_ELEMENT),
+    (lambda lw: lw.StatsByTime(), lambda m: m.__setitem__(1, {"a": 1}),
+     "in method 'StatsByTime___setitem__', argument 3 of type "
+     "'std::map< long,std::map< std::string,long > >::mapped_type const &'"),
+    (lambda lw: lw.IntegerList([1, 2]), lambda l: l.__setitem__(slice(0, 1), [5]),
+     "in method 'IntegerList___setitem__', argument 3 of type 'std::vector< int,std::allocator< int > > const &'"),
+    (lambda lw: lw.IntegerList([1, 2]), lambda l: l.__setslice__(0, 1, (5,)),
+     "in method 'IntegerList___setslice__', argument 4 of type 'std::vector< int,std::allocator< int > > const &'"),
+    (lambda lw: lw.Buffer(), lambda l: l.__setitem__(slice(0, 0), b"ab"),
+     "in method 'Buffer___setitem__', argument 3 of type "
+     "'std::vector< unsigned char,std::allocator< unsigned char > > const &'"),
+])
+def test_container_operations_take_only_container_objects(lw, make, change, text):
+    container = make(lw)
+    before = list(container.items()) if hasattr(container, "items") else list(container)
+    with pytest.raises(TypeError) as info:
+        change(container)
+    assert str(info.value) == text
+    assert (list(container.items()) if hasattr(container, "items") else list(container)) == before
+
+
+def test_container_operations_take_the_container_objects(lw):
+    buffers = lw.BufferList()
+    buffers.append(lw.Buffer(b"ab"))
+    buffers[0:0] = lw.BufferList([lw.Buffer(b"c")])
+    assert list(buffers) == [(99,), (97, 98)]
+    many = lw.StatsList([lw.Stats({"a": 1})])
+    many.append(lw.Stats({"b": 2}))
+    assert [s.asdict() for s in many] == [{"a": 1}, {"b": 2}]
+    ints = lw.IntegerList([1, 2])
+    ints[0:1] = lw.IntegerList([7, 8])
+    assert list(ints) == [7, 8, 2]
+
+
+@pytest.mark.parametrize("make,text", [
+    (lambda lw: lw.IntegerList([1, "x"]), "in sequence element 1 is not of type 'int'"),
+    (lambda lw: lw.Buffer([1, 256]), "in sequence element 1 is out of range for 'unsigned char'"),
+    (lambda lw: lw.UnsignedIntegerList([-1]), "in sequence element 0 is out of range for 'unsigned int'"),
+    (lambda lw: lw.BufferList([lw.Buffer(b"a"), b"ab"]), "in sequence element 1 is not of type 'Buffer'"),
+    (lambda lw: lw.BufferList([[97]]), "in sequence element 0 is not of type 'Buffer'"),
+    (lambda lw: lw.StatsList([{"a": 1}]), "in sequence element 0 is not of type 'Stats'"),
+    (lambda lw: lw.LoadweaverPortList([None, lw.LW()]), "in sequence element 1 is not of type 'LoadweaverPort'"),
+    (lambda lw: lw.StringList(["a", 5]), "in sequence element 1 is not of type 'std::string'"),
+])
+def test_building_from_a_sequence_names_the_bad_element(lw, make, text):
+    with pytest.raises(TypeError) as info:
+        make(lw)
+    assert str(info.value) == text
+
+
+def test_building_from_a_sequence_converts_its_items(lw):
+    assert list(lw.Buffer(b"ab")) == [97, 98]
+    assert list(lw.BufferList([lw.Buffer(b"ab")])) == [(97, 98)]
+    assert lw.StatsList((lw.Stats({"a": 1}),))[0].asdict() == {"a": 1}
+    assert lw.Stats({"a": 1}).asdict() == {"a": 1}
+    assert list(lw.LoadweaverPortList([None])) == [None]

@@ -191,3 +191,17 @@ def test_server_timestamp_and_description(server, emulator):
     assert len(emulator.journal("Server.GetCurrentTimestamp")) == 2
     for name in ("LoadweaverServerServiceInfo: {", "Name: trunk-1-4", "Name: nontrunk-1"):
         assert name in text
+
+
+@pytest.mark.parametrize("host,more", [
+    ("127.0.0.1\x00.elsewhere", ()),
+    ("127.0.0.1\x00", (10 ** 9,)),
+    ("\x00127.0.0.1", ()),
+])
+def test_host_with_an_embedded_nul_is_refused_before_connecting(root, emulator, host, more):
+    with pytest.raises(ValueError) as info:
+        root.ServerAdd(host, emulator.port, *more)
+    assert str(info.value) == ("embedded null character in method 'Loadweaver_ServerAdd', "
+                               "argument 2 of type 'std::string const &'")
+    assert root.ServerCount() == 0
+    assert emulator.journal() == []

@@ -1,0 +1,86 @@
+"""Converting a later argument can run Python code (a wrapper class whose
+"this" is a property, and with it a switch to another thread) that removes
+or deletes what an earlier argument was converted to. Every argument is
+asked again after the last conversion, right before the call: the call
+raises ReferenceError instead of running on freed memory. Each case runs in
+a child process, so a crash fails that case alone."""
+
+import pytest
+
+from childprocess import run_python
+
+SETUP = """
+import threading, time
+import loadweaver as lw, _loadweaver as m
+
+root = lw.LW()
+first = root.ServerAdd("127.0.0.1", {port})
+second = root.ServerAdd("127.0.0.1", {port})
+interface = first.InterfaceGetByName("trunk-1-1")
+other_port = second.PortCreate("trunk-1-2")
+ports = lw.LoadweaverPortList([other_port])
+mine, theirs = lw.LoadweaverPortList(), lw.LoadweaverPortList([other_port])
+
+def remove_first():
+    root.ServerRemove(first)
+
+def destroy_root():
+    lw.Loadweaver.DestroyInstance()
+
+def delete_mine():
+    m.delete_LoadweaverPortList(mine)
+
+class Sneaky:
+    '''Stands for `target`; reading its "this" first does `harm`.'''
+    def __init__(self, target, harm):
+        self.target, self.harm = target, harm
+    @property
+    def this(self):
+        self.harm()
+        return self.target.this
+
+class ByThread(Sneaky):
+    '''As Sneaky, but another thread does the harm while "this" waits.'''
+    @property
+    def this(self):
+        done = threading.Event()
+        threading.Thread(target=lambda: (self.harm(), done.set())).start()
+        while not done.is_set():
+            time.sleep(0.001)
+        return self.target.this
+"""
+
+CASES = {
+    "interface gone": (
+        "m.LoadweaverInterface_PortDestroy(interface, {wrap}(other_port, remove_first))",
+        "in method 'LoadweaverInterface_PortDestroy', argument 1 of type 'API::LoadweaverInterface *'"),
+    "server gone": (
+        "m.LoadweaverServer_PortDestroy(first, {wrap}(other_port, remove_first))",
+        "in method 'LoadweaverServer_PortDestroy', argument 1 of type 'API::LoadweaverServer *'"),
+    "root gone before ports start": (
+        "m.Loadweaver_PortsStart(root, {wrap}(ports, destroy_root))",
+        "in method 'Loadweaver_PortsStart', argument 1 of type 'API::Loadweaver *'"),
+    "root gone before ports stop": (
+        "m.Loadweaver_PortsStop(root, {wrap}(ports, destroy_root))",
+        "in method 'Loadweaver_PortsStop', argument 1 of type 'API::Loadweaver *'"),
+    "server gone before a port is created": (
+        "m.LoadweaverServer_PortCreate(first, {wrap}(second.InterfaceGetByName('trunk-1-3'), remove_first))",
+        "in method 'LoadweaverServer_PortCreate', argument 1 of type 'API::LoadweaverServer *'"),
+    "list deleted before a swap": (
+        "m.LoadweaverPortList_swap(mine, {wrap}(theirs, delete_mine))",
+        "in method 'LoadweaverPortList_swap', argument 1 of type 'std::vector< API::LoadweaverPort * > *'"),
+}
+
+
+@pytest.mark.parametrize("wrap", ["Sneaky", "ByThread"])
+@pytest.mark.parametrize("call,text", list(CASES.values()), ids=list(CASES))
+def test_argument_freed_while_a_later_one_converts_raises_reference_error(emulator, wrap, call, text):
+    code = SETUP.format(port=emulator.port) + """
+try:
+    {call}
+    print("called")
+except ReferenceError as e:
+    print(e)
+""".format(call=call.format(wrap=wrap))
+    proc = run_python(code)
+    assert proc.stdout.splitlines() == [text]
