@@ -92,8 +92,9 @@ struct WireName<Communication::Bound<Cmd>> {
 template <class B>
 struct WireName<Communication::Batch<B>> {
     static const std::string& get() {
-        static const std::string name = WireName<B>::get() + "/Batch";
-        return name;
+        // Never destroyed, like every wire name (rpc/Command.h).
+        static const std::string* const name = new std::string(WireName<B>::get() + "/Batch");
+        return *name;
     }
 };
 

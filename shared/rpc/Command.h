@@ -56,11 +56,16 @@ void Replace(std::string& text, const std::string& from, const std::string& to);
 std::string WireNameOf(std::string demangled);
 
 // The wire name of a command type. Wrappers (batched reads) specialise it.
+//
+// Names are made on first use and never destroyed: the root is torn down at
+// process exit, and its children send their destroy commands then. A name
+// first used after the root was made would otherwise be destroyed before
+// that teardown reads it.
 template <class Cmd>
 struct WireName {
     static const std::string& get() {
-        static const std::string name = WireNameOf(DemangledName<Cmd>());
-        return name;
+        static const std::string* const name = new std::string(WireNameOf(DemangledName<Cmd>()));
+        return *name;
     }
 };
 
@@ -80,8 +85,8 @@ namespace Detail {
 // The command handshake: which commands does the server offer?
 struct GetCommands {};
 inline const std::string& GetTypeName(Identity<GetCommands>) {
-    static const std::string name = "RPC.Server.GetCommands";
-    return name;
+    static const std::string* const name = new std::string("RPC.Server.GetCommands");  // never destroyed, as above
+    return *name;
 }
 }  // namespace Detail
 

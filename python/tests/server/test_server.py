@@ -5,6 +5,7 @@ import socket
 
 import pytest
 
+from childprocess import run_python
 from lwemu.codec import I64, L
 
 SERVER_ADD_PROTOTYPES = (
@@ -205,3 +206,21 @@ def test_host_with_an_embedded_nul_is_refused_before_connecting(root, emulator, 
                                "argument 2 of type 'std::string const &'")
     assert root.ServerCount() == 0
     assert emulator.journal() == []
+
+
+def test_exit_tears_down_ports_made_after_the_first_destroy(emulator):
+    # Command names are made on first use; the root goes at exit, after
+    # anything made later would be gone. A port destroyed, another created,
+    # then exit: its destroy command must still go out, and the process end
+    # cleanly (under the sanitizer build, without any invalid read).
+    proc = run_python(
+        """
+        import loadweaver as lw
+        server = lw.LW().ServerAdd("127.0.0.1", %d)
+        server.PortDestroy(server.PortCreate("trunk-1-1"))
+        print(server.PortCreate("trunk-1-2") is not None)
+        """ % emulator.port
+    )
+    assert proc.stdout.strip() == "True"
+    assert "ERROR" not in proc.stderr and "Leaks detected" not in proc.stderr
+    assert len(emulator.wait_requests(2, command="Port.Destroy")) == 2
