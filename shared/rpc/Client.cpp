@@ -346,8 +346,10 @@ public:
     }
 
     // Closes the connection (waiting at most 4 seconds for the I/O thread to
-    // carry the close out), stops the loop and joins the thread. Whatever is
-    // still waiting afterwards fails with the connection error.
+    // carry the close out: the flush, then at most 1 second for the peer to
+    // have everything, see closeAfterFlush), stops the loop and joins the
+    // thread. Whatever is still waiting afterwards fails with the connection
+    // error.
     void stop() {
         bool wasStopped;
         {

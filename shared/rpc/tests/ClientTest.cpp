@@ -1,8 +1,11 @@
 // The client against a hand-written loopback server.
 #include <gtest/gtest.h>
 
+#include <boost/asio/post.hpp>
+
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "FakeServer.h"
@@ -52,6 +55,9 @@ namespace {
 
 int echoedArgument(const fake::Request& r) {
     return static_cast<int>(hand::Read(hand::Read(r.arguments).children.at(1)).integers.at(0));
+}
+long long targetOf(const fake::Request& r) {
+    return hand::Read(hand::Read(r.arguments).children.at(0)).integers.at(0);
 }
 
 // Translates every messaging error into a runtime_error naming it, so tests
@@ -379,6 +385,52 @@ TEST_F(ClientTest, DestroyingTheClientStillSendsWhatWasHandedOver) {
     auto requests = server.received();
     ASSERT_EQ(requests.size(), 301u);
     EXPECT_EQ(requests.back().command, "Test.Fail");
+}
+
+// A peer that keeps its side open after the client's end of stream: closing
+// still completes, and every request handed over arrives, in order.
+TEST_F(ClientTest, DestroyingTheClientAgainstAPeerThatNeverClosesStillSendsEverything) {
+    server.keepOpen = true;
+    auto client = connect();
+    for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
+    client.reset();
+    ASSERT_TRUE(server.waitFor(301));
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), 301u);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(requests[i + 1].command, "Test.Fail");
+        EXPECT_EQ(targetOf(requests[i + 1]), i);
+    }
+}
+
+// The close's own bound here is an hour: it must end because the peer has
+// taken everything, not because the peer closed or the bound ran out. Each
+// request's callback runs once, with its reply or with the connection error.
+TEST(MessageClientClose, EndsOnceThePeerHasEverythingThoughThePeerNeverCloses) {
+    fake::Server server;
+    server.keepOpen = true;
+    boost::asio::io_context loop;
+    auto client = MessageClient::Create(loop, "127.0.0.1", server.port(), 5);
+    loop.restart();
+    std::atomic<int> callbacks{0};
+    std::promise<void> closed;
+    boost::asio::post(loop, [&] {
+        for (int i = 0; i < 50; ++i) {
+            std::string frame(Message::HeaderSize, '\0');
+            frame += Serialize(RecursiveAttribute(std::vector<RecursiveAttribute>{
+                Pack("Test.Fail"), Pack(std::make_tuple(RemoteId(i)))}));
+            client->send(std::move(frame), [&](Expected<std::string>) { ++callbacks; }, false);
+        }
+        client->closeAfterFlush(std::chrono::hours(1), [&] { closed.set_value(); });
+    });
+    std::thread io([&] { loop.run(); });
+    const bool ended = closed.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the close waits for the peer to close its side";
+    if (!ended) boost::asio::post(loop, [&] { client->handle_error(); });
+    io.join();
+    EXPECT_TRUE(server.waitFor(50));
+    EXPECT_EQ(callbacks.load(), 50);
+    EXPECT_FALSE(client->isOpen());
 }
 
 TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {
