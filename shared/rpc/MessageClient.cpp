@@ -6,6 +6,7 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -298,6 +299,14 @@ void MessageClient::handle_error() {
         onClosed_ = nullptr;
         closed();
     }
+}
+
+void MessageClient::abandonDescriptor() {
+    if (abandoned_ || !socket_.is_open()) return;
+    abandoned_ = true;
+    // Not socket_.close() nor release(): both go through the event loop's
+    // reactor, whose epoll instance this process shares with the parent.
+    ::close(socket_.native_handle());
 }
 
 void MessageClient::close() {

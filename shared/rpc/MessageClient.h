@@ -75,6 +75,12 @@ public:
     // the peer has not read yet), at the latest `linger` after the shutdown;
     // then handle_error(). `closed` runs once the socket is closed.
     void closeAfterFlush(std::chrono::milliseconds linger, std::function<void()> closed);
+    // In a process forked from the one that made the connection: closes this
+    // process's descriptor and nothing else. The socket object, its event
+    // loop and its epoll registration belong to the parent's I/O thread,
+    // which does not exist here, and the connection itself is still the
+    // parent's: nothing is written, shut down or deregistered.
+    void abandonDescriptor();
     bool isOpen() const { return socket_.is_open(); }
 
     const std::string& host() const { return host_; }
@@ -130,6 +136,7 @@ private:
     bool settling_ = false;
     bool finQueued_ = false;
     bool lost_ = false;
+    bool abandoned_ = false;
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer timer_;

@@ -1,5 +1,7 @@
 // The client against a hand-written loopback server.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <boost/asio/post.hpp>
 
@@ -474,6 +476,93 @@ TEST_F(ClientTest, ExceptionEscapingAHandlerEndsTheConnectionNotTheProcess) {
                                            [](Expected<std::string>) { throw 42; });
     EXPECT_THROW(waiting.get(), MessageClient::ConnectionError);
     EXPECT_THROW(client->send<Cmd::Value>(RemoteId(3)), Client::ConnectionError);
+}
+
+// Fork: a child runs `body` and reports by its exit code (0: as expected);
+// a hang ends it by SIGALRM, which the parent reports as a fault.
+void expectChildSucceeds(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(30);
+        ::_exit(body());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks in the child (bits)";
+}
+
+struct ForkTest : ClientTest {
+    ForkTest() {
+        server.handler = [](fake::Peer& p, const fake::Request& r) {
+            p.reply(r, r.command == "Test.Echo" ? hand::Success(hand::Int32({echoedArgument(r)})) : hand::Success());
+        };
+    }
+    std::string lost() const { return "mapped ConnectionError 127.0.0.1:" + std::to_string(server.port()); }
+};
+
+// In a child forked while the connection is live, the connection counts as
+// lost: every kind of call fails at once (through the mapper where a loss
+// does), nothing is written, and destroying the client neither waits for
+// nor joins the parent's I/O thread. A connection of the child's own works,
+// and the parent's connection is untouched.
+TEST_F(ForkTest, InheritedConnectionsAreLostInTheChildOnly) {
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    ASSERT_EQ(client->send<Cmd::Echo>(RemoteId(1), 5), 5);
+    const std::size_t before = server.count();
+    expectChildSucceeds([&] {
+        int failed = 0;
+        if (mappedText([&] { client->send<Cmd::Echo>(RemoteId(1), 6); }) != lost()) failed |= 1;
+        auto pending = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(2)));
+        if (mappedText([&] { pending.get(); }) != lost()) failed |= 2;
+        try {
+            client->sendImplWithPersistentCallback("Test.Echo", Pack(std::make_tuple(RemoteId(1), 1)),
+                                                   [](Expected<std::string>) {});
+            failed |= 4;
+        } catch (const Client::ConnectionError&) {
+        }
+        client->send_no_return<Cmd::Fail>(RemoteId(3));
+        client.reset();
+        Client own("127.0.0.1", server.port(), 5);
+        if (own.send<Cmd::Echo>(RemoteId(1), 7) != 7) failed |= 8;
+        return failed;
+    });
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 8), 8);
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), before + 3);
+    // The child's own connection (handshake and call), then the parent's call.
+    EXPECT_EQ(requests[before].command, "RPC.Server.GetCommands");
+    EXPECT_EQ(echoedArgument(requests[before + 1]), 7);
+    EXPECT_EQ(echoedArgument(requests[before + 2]), 8);
+}
+
+// Forks while other threads keep calling on the connection: the child must
+// never inherit a lock that a thread it lacks was holding.
+TEST_F(ForkTest, ForkingWhileOtherThreadsCallLeavesTheChildUsable) {
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&, t] {
+            for (int i = 0; !done; ++i)
+                if (client->send<Cmd::Echo>(RemoteId(t), i) != i) ++wrong;
+        });
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        expectChildSucceeds([&] {
+            int failed = mappedText([&] { client->send<Cmd::Echo>(RemoteId(9), 1); }) != lost() ? 1 : 0;
+            client.reset();
+            return failed;
+        });
+    }
+    done = true;
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 3), 3);
 }
 
 struct BadFrame {
