@@ -541,6 +541,12 @@ TEST_F(ForkTest, InheritedConnectionsAreLostInTheChildOnly) {
 // Forks while other threads keep calling on the connection: the child must
 // never inherit a lock that a thread it lacks was holding.
 TEST_F(ForkTest, ForkingWhileOtherThreadsCallLeavesTheChildUsable) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Seen with GCC 12: a child blocks in malloc on a lock of the sanitizer's
+    // allocator that a calling thread held at the fork (its runtime takes no
+    // such lock around fork()). The single-fork test above still runs here.
+    GTEST_SKIP() << "the address sanitizer's allocator is not fork-safe in this runtime";
+#endif
     auto client = connect();
     client->setExceptionMapper(TranslatingMapper);
     std::atomic<bool> done{false};
