@@ -379,29 +379,23 @@ TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
     EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
 }
 
+// Every request handed over arrives, in order, whether the peer closes its
+// side at the client's end of stream or keeps it open.
 TEST_F(ClientTest, DestroyingTheClientStillSendsWhatWasHandedOver) {
-    auto client = connect();
-    for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
-    client.reset();
-    EXPECT_TRUE(server.waitFor(301));
-    auto requests = server.received();
-    ASSERT_EQ(requests.size(), 301u);
-    EXPECT_EQ(requests.back().command, "Test.Fail");
-}
-
-// A peer that keeps its side open after the client's end of stream: closing
-// still completes, and every request handed over arrives, in order.
-TEST_F(ClientTest, DestroyingTheClientAgainstAPeerThatNeverClosesStillSendsEverything) {
-    server.keepOpen = true;
-    auto client = connect();
-    for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
-    client.reset();
-    ASSERT_TRUE(server.waitFor(301));
-    auto requests = server.received();
-    ASSERT_EQ(requests.size(), 301u);
-    for (int i = 0; i < 300; ++i) {
-        EXPECT_EQ(requests[i + 1].command, "Test.Fail");
-        EXPECT_EQ(targetOf(requests[i + 1]), i);
+    for (const bool keepOpen : {false, true}) {
+        SCOPED_TRACE(keepOpen ? "peer keeps its side open" : "peer closes its side");
+        fake::Server peer;  // one per row
+        peer.keepOpen = keepOpen;
+        auto client = std::make_unique<Client>("127.0.0.1", peer.port(), 5);
+        for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
+        client.reset();
+        EXPECT_TRUE(peer.waitFor(301));
+        auto requests = peer.received();
+        ASSERT_EQ(requests.size(), 301u);
+        for (int i = 0; i < 300; ++i) {
+            EXPECT_EQ(requests[i + 1].command, "Test.Fail");
+            EXPECT_EQ(targetOf(requests[i + 1]), i);
+        }
     }
 }
 
