@@ -1,8 +1,9 @@
 // Latency of one synchronous remote call against the floor: a raw TCP
-// ping-pong of frames of the same size over loopback with plain sockets.
+// ping-pong of frames of the same size over loopback with plain sockets; and
+// what closing a connection (removing a server) costs.
 //
 //   build/bench/rpc_bench            (all)
-//   build/bench/rpc_bench --benchmark_filter=Small
+//   build/bench/rpc_bench --benchmark_filter=ClientClose
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -185,33 +186,39 @@ BENCHMARK(RemoteCallThreads)->Threads(1)->Threads(8)->Threads(64)->UseRealTime()
 
 // The two halves apart: the client against a plain blocking echo server,
 // and a plain blocking client against the serving side.
+// Serves one client connection with blocking sockets: the handshake gets
+// the command list, every later request the same short text. Returns at the
+// client's end of stream without closing.
+void servePlain(int fd) {
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    std::string buf;
+    char h[12];
+    bool first = true;
+    while (readAll(fd, h, 12)) {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(h[8 + i]);
+        buf.resize(n - 12);
+        if (!readAll(fd, &buf[0], buf.size())) break;
+        // LIST[INT32[100], STRING[...]]
+        const std::string name = first ? "Bench.Echo" : "ssssssssssssssssssssssss";
+        first = false;
+        std::string str = "\x08\x05\x32" + std::string(1, char(name.size())) + name;
+        std::string body = "\x08\x01\x12\x05\x08\x02\x1a\x01\x64\x12" + std::string(1, char(str.size())) + str;
+        std::string reply(h, 12);
+        const std::uint32_t total = static_cast<std::uint32_t>(body.size() + 12);
+        for (int i = 0; i < 4; ++i) reply[8 + i] = static_cast<char>(total >> (24 - 8 * i));
+        reply += body;
+        writeAll(fd, reply.data(), reply.size());
+    }
+}
+
 void ClientToPlainServer(benchmark::State& state) {
     std::uint16_t port;
     int lfd = listener(port);
     std::thread peer([lfd] {
         int fd = ::accept(lfd, nullptr, nullptr);
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        std::string buf;
-        char h[12];
-        bool first = true;
-        while (readAll(fd, h, 12)) {
-            std::uint32_t n = 0;
-            for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(h[8 + i]);
-            buf.resize(n - 12);
-            if (!readAll(fd, &buf[0], buf.size())) break;
-            // LIST[INT32[100], STRING[...]]: the handshake gets the command
-            // list, every later request the same short text.
-            const std::string name = first ? "Bench.Echo" : "ssssssssssssssssssssssss";
-            first = false;
-            std::string str = "\x08\x05\x32" + std::string(1, char(name.size())) + name;
-            std::string body = "\x08\x01\x12\x05\x08\x02\x1a\x01\x64\x12" + std::string(1, char(str.size())) + str;
-            std::string reply(h, 12);
-            const std::uint32_t total = static_cast<std::uint32_t>(body.size() + 12);
-            for (int i = 0; i < 4; ++i) reply[8 + i] = static_cast<char>(total >> (24 - 8 * i));
-            reply += body;
-            writeAll(fd, reply.data(), reply.size());
-        }
+        servePlain(fd);
         ::close(fd);
     });
     {
@@ -256,6 +263,46 @@ void PlainClientToServer(benchmark::State& state) {
     ::close(fd);
 }
 BENCHMARK(PlainClientToServer)->UseRealTime();
+
+// ------------------------------------------------------------- closing
+
+// What removing a server costs: destroying a client that has just handed
+// over a fire-and-forget request, against a peer that answers every request
+// and at the client's end of stream either closes its side or keeps it open
+// (until the next connection arrives). Connecting is not timed. The close
+// ends when the peer closes, or once the peer has everything; 1 s at most.
+void ClientClose(benchmark::State& state) {
+    const bool peerCloses = state.range(0) != 0;
+    std::uint16_t port;
+    int lfd = listener(port);
+    std::thread peer([lfd, peerCloses] {
+        int held = -1;
+        for (;;) {
+            int fd = ::accept(lfd, nullptr, nullptr);
+            if (fd < 0) break;
+            if (held >= 0) ::close(held);
+            held = -1;
+            servePlain(fd);
+            if (peerCloses)
+                ::close(fd);
+            else
+                held = fd;
+        }
+        if (held >= 0) ::close(held);
+    });
+    const RemoteId id(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto client = std::make_unique<Client>("127.0.0.1", port, 5);
+        client->send_no_return<Cmd::Echo>(id, payload(false));
+        state.ResumeTiming();
+        client.reset();
+    }
+    ::shutdown(lfd, SHUT_RDWR);  // ends the peer's accept
+    peer.join();
+    ::close(lfd);
+}
+BENCHMARK(ClientClose)->Arg(1)->Arg(0)->ArgName("peer_closes")->UseRealTime();
 
 // Remembers each run's real time per iteration for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -3,6 +3,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -128,6 +130,12 @@ std::atomic<int> SyncReply::spinners_{0};
 // handoverMutex_) and the mapper (under mapperMutex_). The message client,
 // its socket and tables belong to the I/O thread. Members are ordered so that
 // destruction releases the message client before the loop it refers to.
+//
+// Fork: a child process has a copy of every connection but none of their I/O
+// threads. Around fork() every connection's two locks are held (so that the
+// child inherits none taken by a thread it lacks), and in the child each
+// inherited connection counts as lost: requests fail at once through the
+// mapper, and stop() only closes the child's descriptor (see abandon()).
 class Client::Impl {
 public:
     struct Outgoing {
@@ -143,7 +151,8 @@ public:
     mutable std::mutex mapperMutex_;
     std::shared_ptr<const ExceptionMapper> mapper_ = std::make_shared<const ExceptionMapper>(&Client::DefaultExceptionMapper);
 
-    asio::io_context loop_{1};
+    // Held by pointer so that a forked child can leave the loop alone.
+    std::unique_ptr<asio::io_context> loop_ = std::make_unique<asio::io_context>(1);
     std::shared_ptr<MessageClient> messageClient_;
     std::set<std::string> commands_;
 
@@ -152,11 +161,67 @@ public:
     // loop stopped taking work and wait for ever.
     std::mutex handoverMutex_;
     bool stopped_ = false;
+    bool inherited_ = false;  // set in a forked child, with stopped_
     bool drainPosted_ = false;
     std::vector<Outgoing> outbox_;
     std::atomic<std::size_t> outboxSize_{0};
 
     std::thread thread_;
+
+    ~Impl() {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.live.erase(this);
+    }
+
+    // Every connection of this process, for the fork handlers. Never
+    // destroyed: the handlers cannot be unregistered and a fork may come
+    // while statics are torn down.
+    struct Registry {
+        std::mutex mutex;
+        std::set<Impl*> live;
+    };
+    static Registry& registry() {
+        static Registry* const r = [] {
+            auto* created = new Registry;
+            pthread_atfork(&Impl::beforeFork, &Impl::afterForkInParent, &Impl::afterForkInChild);
+            return created;
+        }();
+        return *r;
+    }
+    void enlist() {
+        Registry& r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.live.insert(this);
+    }
+    // Lock order: the registry, then per connection the hand-over lock, then
+    // the mapper lock. Nothing else holds one of these while taking another.
+    static void beforeFork() {
+        Registry& r = registry();
+        r.mutex.lock();
+        for (Impl* impl : r.live) {
+            impl->handoverMutex_.lock();
+            impl->mapperMutex_.lock();
+        }
+    }
+    static void afterForkInParent() {
+        Registry& r = registry();
+        for (Impl* impl : r.live) {
+            impl->mapperMutex_.unlock();
+            impl->handoverMutex_.unlock();
+        }
+        r.mutex.unlock();
+    }
+    static void afterForkInChild() {
+        Registry& r = registry();
+        for (Impl* impl : r.live) {
+            impl->stopped_ = true;
+            impl->inherited_ = true;
+            impl->mapperMutex_.unlock();
+            impl->handoverMutex_.unlock();
+        }
+        r.mutex.unlock();
+    }
 
     std::shared_ptr<const ExceptionMapper> mapper() const {
         std::lock_guard<std::mutex> lock(mapperMutex_);
@@ -209,7 +274,7 @@ public:
         outboxSize_.store(outbox_.size(), std::memory_order_release);
         if (!drainPosted_) {
             drainPosted_ = true;
-            asio::post(loop_, [this] { drain(); });
+            asio::post(*loop_, [this] { drain(); });
         }
         return true;
     }
@@ -330,13 +395,13 @@ public:
         std::lock_guard<std::mutex> lock(handoverMutex_);
         if (stopped_) return;
         auto client = messageClient_;
-        asio::post(loop_, [client, id] { client->removePersistentCallback(id); });
+        asio::post(*loop_, [client, id] { client->removePersistentCallback(id); });
     }
 
     void runLoop() {
         for (;;) {
             try {
-                loop_.run();
+                loop_->run();
                 return;
             } catch (const std::exception& e) {
                 // A handler must never end the process: treat it as a loss.
@@ -352,12 +417,18 @@ public:
     }
 
     // Closes the connection (waiting at most 4 seconds for the I/O thread to
-    // carry the close out), stops the loop and joins the thread. Whatever is
-    // still waiting afterwards fails with the connection error.
+    // carry the close out: the flush, then at most 1 second for the peer to
+    // have everything, see closeAfterFlush), stops the loop and joins the
+    // thread. Whatever is still waiting afterwards fails with the connection
+    // error. In a forked child: abandon() only.
     void stop() {
         bool wasStopped;
         {
             std::lock_guard<std::mutex> lock(handoverMutex_);
+            if (inherited_) {
+                abandon();
+                return;
+            }
             wasStopped = stopped_;
             stopped_ = true;
         }
@@ -367,7 +438,7 @@ public:
             auto closed = std::make_shared<std::promise<void>>();
             auto done = closed->get_future();
             auto client = messageClient_;
-            asio::post(loop_, [this, client, closed] {
+            asio::post(*loop_, [this, client, closed] {
                 try {
                     drain();
                     client->closeAfterFlush(std::chrono::milliseconds(1000), [closed] { closed->set_value(); });
@@ -377,12 +448,38 @@ public:
             });
             done.wait_until(std::chrono::system_clock::now() + std::chrono::seconds(4));
         }
-        loop_.stop();
+        loop_->stop();
         if (thread_.joinable()) thread_.join();
         // The I/O thread is gone: fail what it never got to.
         for (auto& request : outbox_) fail(request, std::make_exception_ptr(Client::ConnectionError(host_, port_)));
         outbox_.clear();
         if (messageClient_) messageClient_->handle_error();
+    }
+
+    // In a forked child, under the hand-over lock: closes this process's
+    // descriptor, and keeps for good what belonged to the parent's I/O thread
+    // (the loop, the message client with its callbacks, the requests not yet
+    // drained, the thread handle). Destroying the loop would take locks that
+    // thread may have held at the fork and touch the epoll instance the child
+    // shares with the parent; the thread cannot be joined. No wait, no join.
+    void abandon() {
+        if (!messageClient_) return;
+        messageClient_->abandonDescriptor();
+        struct Remains {
+            std::unique_ptr<asio::io_context> loop;
+            std::shared_ptr<MessageClient> client;
+            std::vector<Outgoing> outbox;
+            std::thread thread;
+        };
+        static std::mutex keptMutex;
+        static auto* const kept = new std::vector<std::unique_ptr<Remains>>;
+        auto remains = std::make_unique<Remains>();
+        remains->client = std::move(messageClient_);
+        remains->loop = std::move(loop_);
+        remains->outbox.swap(outbox_);
+        remains->thread = std::move(thread_);
+        std::lock_guard<std::mutex> lock(keptMutex);
+        kept->push_back(std::move(remains));
     }
 };
 
@@ -393,7 +490,7 @@ Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) 
     impl_->port_ = port;
     if (timeoutSeconds < 1) timeoutSeconds = 10;
     try {
-        impl_->messageClient_ = MessageClient::Create(impl_->loop_, host, port, timeoutSeconds);
+        impl_->messageClient_ = MessageClient::Create(*impl_->loop_, host, port, timeoutSeconds);
     } catch (const MessageClient::ConnectionTimeout& e) {
         throw ConnectionTimeout(e.host(), e.port());
     } catch (const MessageClient::ConnectionError& e) {
@@ -402,7 +499,8 @@ Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) 
     Impl* impl = impl_.get();
     impl_->messageClient_->setLossHandler([impl] { impl->onLoss(); });
     impl_->messageClient_->setIdleHandler([impl] { impl->watchOutbox(); });
-    impl_->loop_.restart();
+    impl_->enlist();
+    impl_->loop_->restart();
     impl_->thread_ = std::thread([impl] { impl->runLoop(); });
 
     try {

@@ -4,6 +4,11 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "rpc/Command.h"
@@ -18,6 +23,11 @@ using boost::system::error_code;
 
 namespace {
 constexpr std::size_t MaxGather = 64;  // frames per gathered write
+// While a closing connection waits for the peer, the check runs after every
+// read and on a timer: first soon (on loopback and a LAN the peer's
+// acknowledgement is usually there within a round trip), then less often.
+constexpr std::chrono::microseconds FirstSettleCheck{250};
+constexpr std::chrono::microseconds LastSettleCheck{10000};
 }  // namespace
 
 MessageClient::MessageClient(asio::io_context& loop)
@@ -172,13 +182,41 @@ void MessageClient::closeAfterFlush(std::chrono::milliseconds linger, std::funct
 void MessageClient::halfClose() {
     if (!closing_ || !socket_.is_open()) return;
     closing_ = false;
-    error_code ignored;
-    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-    lingerTimer_.expires_after(linger_);
+    settling_ = true;
+    error_code ec;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+    finQueued_ = !ec;
+    settleBy_ = std::chrono::steady_clock::now() + linger_;
+    settleInterval_ = FirstSettleCheck;
+    settle();
+}
+
+void MessageClient::settle() {
+    if (!settling_ || !socket_.is_open()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (peerHasEverything() || now >= settleBy_) {
+        handle_error();
+        return;
+    }
+    lingerTimer_.expires_at(std::min(settleBy_, now + settleInterval_));
+    settleInterval_ = std::min(settleInterval_ * 2, LastSettleCheck);
     auto self = self_.lock();
-    lingerTimer_.async_wait([self](const error_code& ec) {
-        if (!ec) self->handle_error();
+    lingerTimer_.async_wait([self](const error_code& e) {
+        if (!e) self->settle();
     });
+}
+
+// Linux: SIOCOUTQ counts the bytes written and not yet acknowledged by the
+// peer's TCP, plus one for the FIN once the sending side is shut down (the
+// kernel keeps sending the FIN of a closed socket); SIOCINQ counts the bytes
+// received and not yet read. Acknowledgements are cumulative, so an
+// outgoing count of at most the FIN means every data byte has arrived.
+bool MessageClient::peerHasEverything() {
+    const int fd = socket_.native_handle();
+    int unacknowledged = 0;
+    int unread = 0;
+    if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0 || ::ioctl(fd, SIOCINQ, &unread) != 0) return false;
+    return unacknowledged <= (finQueued_ ? 1 : 0) && unread == 0;
 }
 
 void MessageClient::start_read() {
@@ -207,6 +245,10 @@ void MessageClient::handle_read(const error_code& ec, std::size_t received) {
         deliver(id, Expected<std::string>(std::move(body)));
     }
     if (!socket_.is_open()) return;
+    if (settling_ && peerHasEverything()) {
+        handle_error();
+        return;
+    }
     start_read();
     if (onIdle_) onIdle_();
 }
@@ -246,6 +288,7 @@ void MessageClient::handle_error() {
                 << "MessageClient::handle_error: caught exception from the client callback. Reason: unknown exception.";
         }
     }
+    settling_ = false;
     if (!lost_) {
         lost_ = true;
         if (onLoss_) onLoss_();
@@ -256,6 +299,14 @@ void MessageClient::handle_error() {
         onClosed_ = nullptr;
         closed();
     }
+}
+
+void MessageClient::abandonDescriptor() {
+    if (abandoned_ || !socket_.is_open()) return;
+    abandoned_ = true;
+    // Not socket_.close() nor release(): both go through the event loop's
+    // reactor, whose epoll instance this process shares with the parent.
+    ::close(socket_.native_handle());
 }
 
 void MessageClient::close() {

@@ -68,10 +68,19 @@ public:
     // Fails every waiting request with ConnectionError and closes.
     void handle_error();
     // Ends the connection without losing what is queued: once every queued
-    // frame is written, the sending side is shut down and the peer is given
-    // up to `linger` to close its side (so that its replies are read, not
-    // reset); then handle_error(). `closed` runs once the socket is closed.
+    // frame is written, the sending side is shut down; the socket closes as
+    // soon as the peer closes its side, or as soon as the peer's TCP has
+    // acknowledged every byte written and no received byte is left unread
+    // (closing with unread input would send a reset that can destroy data
+    // the peer has not read yet), at the latest `linger` after the shutdown;
+    // then handle_error(). `closed` runs once the socket is closed.
     void closeAfterFlush(std::chrono::milliseconds linger, std::function<void()> closed);
+    // In a process forked from the one that made the connection: closes this
+    // process's descriptor and nothing else. The socket object, its event
+    // loop and its epoll registration belong to the parent's I/O thread,
+    // which does not exist here, and the connection itself is still the
+    // parent's: nothing is written, shut down or deregistered.
+    void abandonDescriptor();
     bool isOpen() const { return socket_.is_open(); }
 
     const std::string& host() const { return host_; }
@@ -94,6 +103,10 @@ private:
     void handle_read(const boost::system::error_code& ec, std::size_t received);
     void deliver(std::uint32_t id, Expected<std::string> reply);
     void halfClose();
+    // Checks whether the closing connection may end now; re-arms the check
+    // with a growing interval until the deadline.
+    void settle();
+    bool peerHasEverything();
 
     std::weak_ptr<MessageClient> self_;
     boost::asio::io_context& loop_;
@@ -114,9 +127,16 @@ private:
     std::function<void()> onLoss_;
     std::function<void()> onIdle_;
     std::function<void()> onClosed_;
+    // closing_: waiting for the queue to empty before the half-close;
+    // settling_: half-closed, waiting until the peer has everything.
     std::chrono::milliseconds linger_{0};
+    std::chrono::steady_clock::time_point settleBy_;
+    std::chrono::microseconds settleInterval_{0};
     bool closing_ = false;
+    bool settling_ = false;
+    bool finQueued_ = false;
     bool lost_ = false;
+    bool abandoned_ = false;
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer timer_;

@@ -1,8 +1,13 @@
 // The client against a hand-written loopback server.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio/post.hpp>
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "FakeServer.h"
@@ -35,6 +40,9 @@ namespace {
 
 int echoedArgument(const fake::Request& r) {
     return static_cast<int>(hand::Read(hand::Read(r.arguments).children.at(1)).integers.at(0));
+}
+long long targetOf(const fake::Request& r) {
+    return hand::Read(hand::Read(r.arguments).children.at(0)).integers.at(0);
 }
 
 // Translates every messaging error into a runtime_error naming it, so tests
@@ -435,14 +443,54 @@ TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
     EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
 }
 
+// Every request handed over arrives, in order, whether the peer closes its
+// side at the client's end of stream or keeps it open.
 TEST_F(ClientTest, DestroyingTheClientStillSendsWhatWasHandedOver) {
-    auto client = connect();
-    for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
-    client.reset();
-    EXPECT_TRUE(server.waitFor(301));
-    auto requests = server.received();
-    ASSERT_EQ(requests.size(), 301u);
-    EXPECT_EQ(requests.back().command, "Test.Fail");
+    for (const bool keepOpen : {false, true}) {
+        SCOPED_TRACE(keepOpen ? "peer keeps its side open" : "peer closes its side");
+        fake::Server peer;  // one per row
+        peer.keepOpen = keepOpen;
+        auto client = std::make_unique<Client>("127.0.0.1", peer.port(), 5);
+        for (int i = 0; i < 300; ++i) client->send_no_return<Cmd::Fail>(RemoteId(i));
+        client.reset();
+        EXPECT_TRUE(peer.waitFor(301));
+        auto requests = peer.received();
+        ASSERT_EQ(requests.size(), 301u);
+        for (int i = 0; i < 300; ++i) {
+            EXPECT_EQ(requests[i + 1].command, "Test.Fail");
+            EXPECT_EQ(targetOf(requests[i + 1]), i);
+        }
+    }
+}
+
+// The close's own bound here is an hour: it must end because the peer has
+// taken everything, not because the peer closed or the bound ran out. Each
+// request's callback runs once, with its reply or with the connection error.
+TEST(MessageClientClose, EndsOnceThePeerHasEverythingThoughThePeerNeverCloses) {
+    fake::Server server;
+    server.keepOpen = true;
+    boost::asio::io_context loop;
+    auto client = MessageClient::Create(loop, "127.0.0.1", server.port(), 5);
+    loop.restart();
+    std::atomic<int> callbacks{0};
+    std::promise<void> closed;
+    boost::asio::post(loop, [&] {
+        for (int i = 0; i < 50; ++i) {
+            std::string frame(Message::HeaderSize, '\0');
+            frame += Serialize(RecursiveAttribute(std::vector<RecursiveAttribute>{
+                Pack("Test.Fail"), Pack(std::make_tuple(RemoteId(i)))}));
+            client->send(std::move(frame), [&](Expected<std::string>) { ++callbacks; }, false);
+        }
+        client->closeAfterFlush(std::chrono::hours(1), [&] { closed.set_value(); });
+    });
+    std::thread io([&] { loop.run(); });
+    const bool ended = closed.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the close waits for the peer to close its side";
+    if (!ended) boost::asio::post(loop, [&] { client->handle_error(); });
+    io.join();
+    EXPECT_TRUE(server.waitFor(50));
+    EXPECT_EQ(callbacks.load(), 50);
+    EXPECT_FALSE(client->isOpen());
 }
 
 TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {
@@ -486,6 +534,99 @@ TEST_F(ClientTest, ExceptionEscapingAHandlerEndsTheConnectionNotTheProcess) {
                                            [](Expected<std::string>) { throw 42; });
     EXPECT_THROW(waiting.get(), MessageClient::ConnectionError);
     EXPECT_THROW(client->send<Cmd::Value>(RemoteId(3)), Client::ConnectionError);
+}
+
+// Fork: a child runs `body` and reports by its exit code (0: as expected);
+// a hang ends it by SIGALRM, which the parent reports as a fault.
+void expectChildSucceeds(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(30);
+        ::_exit(body());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks in the child (bits)";
+}
+
+struct ForkTest : ClientTest {
+    ForkTest() {
+        server.handler = [](fake::Peer& p, const fake::Request& r) {
+            p.reply(r, r.command == "Test.Echo" ? hand::Success(hand::Int32({echoedArgument(r)})) : hand::Success());
+        };
+    }
+    std::string lost() const { return "mapped ConnectionError 127.0.0.1:" + std::to_string(server.port()); }
+};
+
+// In a child forked while the connection is live, the connection counts as
+// lost: every kind of call fails at once (through the mapper where a loss
+// does), nothing is written, and destroying the client neither waits for
+// nor joins the parent's I/O thread. A connection of the child's own works,
+// and the parent's connection is untouched.
+TEST_F(ForkTest, InheritedConnectionsAreLostInTheChildOnly) {
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    ASSERT_EQ(client->send<Cmd::Echo>(RemoteId(1), 5), 5);
+    const std::size_t before = server.count();
+    expectChildSucceeds([&] {
+        int failed = 0;
+        if (mappedText([&] { client->send<Cmd::Echo>(RemoteId(1), 6); }) != lost()) failed |= 1;
+        auto pending = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(2)));
+        if (mappedText([&] { pending.get(); }) != lost()) failed |= 2;
+        try {
+            client->sendImplWithPersistentCallback("Test.Echo", Pack(std::make_tuple(RemoteId(1), 1)),
+                                                   [](Expected<std::string>) {});
+            failed |= 4;
+        } catch (const Client::ConnectionError&) {
+        }
+        client->send_no_return<Cmd::Fail>(RemoteId(3));
+        client.reset();
+        Client own("127.0.0.1", server.port(), 5);
+        if (own.send<Cmd::Echo>(RemoteId(1), 7) != 7) failed |= 8;
+        return failed;
+    });
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 8), 8);
+    auto requests = server.received();
+    ASSERT_EQ(requests.size(), before + 3);
+    // The child's own connection (handshake and call), then the parent's call.
+    EXPECT_EQ(requests[before].command, "RPC.Server.GetCommands");
+    EXPECT_EQ(echoedArgument(requests[before + 1]), 7);
+    EXPECT_EQ(echoedArgument(requests[before + 2]), 8);
+}
+
+// Forks while other threads keep calling on the connection: the child must
+// never inherit a lock that a thread it lacks was holding.
+TEST_F(ForkTest, ForkingWhileOtherThreadsCallLeavesTheChildUsable) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Seen with GCC 12: a child blocks in malloc on a lock of the sanitizer's
+    // allocator that a calling thread held at the fork (its runtime takes no
+    // such lock around fork()). The single-fork test above still runs here.
+    GTEST_SKIP() << "the address sanitizer's allocator is not fork-safe in this runtime";
+#endif
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&, t] {
+            for (int i = 0; !done; ++i)
+                if (client->send<Cmd::Echo>(RemoteId(t), i) != i) ++wrong;
+        });
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        expectChildSucceeds([&] {
+            int failed = mappedText([&] { client->send<Cmd::Echo>(RemoteId(9), 1); }) != lost() ? 1 : 0;
+            client.reset();
+            return failed;
+        });
+    }
+    done = true;
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 3), 3);
 }
 
 struct BadFrame {

@@ -100,7 +100,11 @@ public:
         acceptor_ = std::thread([this] { acceptLoop(); });
     }
     ~Server() {
-        stopping_ = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
         ::shutdown(listen_, SHUT_RDWR);
         ::close(listen_);
         acceptor_.join();
@@ -121,6 +125,10 @@ public:
     std::string handshakeReply;
     // Called for every request except the handshake; default: success, no payload.
     Handler handler = [](Peer& p, const Request& r) { p.reply(r, hand::Success()); };
+    // When set, a connection whose client has ended its sending side stays
+    // open on this side until the server is destroyed: a peer that never
+    // closes.
+    bool keepOpen = false;
 
     // Every request received, handshake included, in arrival order.
     std::vector<Request> received() {
@@ -205,7 +213,8 @@ private:
             else
                 handler(peer, r);
         }
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (keepOpen) cv_.wait(lock, [this] { return stopping_.load(); });
         fds_.erase(fd);
         ::close(fd);
     }
