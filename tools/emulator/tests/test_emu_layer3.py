@@ -217,3 +217,13 @@ def test_bad_link_configuration_is_refused(served, config):
     with pytest.raises(ValueError):
         served.reset(**config)
     assert served.emu.config['routers'] == [] and served.emu.config['arp_table'] == {}
+
+
+def test_cache_entries_expire_after_120_seconds(served, ipv4, monkeypatch):
+    from lwemu.handlers import _link
+    now = [1000.0]
+    monkeypatch.setattr(_link.time, 'monotonic', lambda: now[0])
+    for advance, exchanges in [(0, 1), (119.9, 1), (0.2, 2), (60, 2)]:
+        now[0] += advance
+        served.call('IPv4.ResolveIP', ipv4, STR('10.0.0.1'), I32(1))
+        assert served.data(ipv4)['exchanges'] == exchanges, advance
