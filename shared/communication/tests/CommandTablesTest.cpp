@@ -9,11 +9,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "communication/IPv4Types.h"
+#include "communication/IPv6Types.h"
 #include "communication/InterfaceTypes.h"
 #include "communication/PacketDumpTypes.h"
 #include "communication/PortTypes.h"
 #include "communication/ScheduleTypes.h"
 #include "communication/ServerTypes.h"
+#include "communication/VLANTypes.h"
 
 namespace {
 
@@ -49,6 +52,55 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
         {Declared<C::Interface::GetSwitchId, long long, RemoteId>(), "Interface.GetSwitchId"},
         {Declared<C::Port::Create, RemoteId, RemoteId, Text>(), "Port.Create"},
         {Declared<C::Port::Destroy, void, RemoteId>(), "Port.Destroy"},
+        {Declared<C::Port::SetMDL, void, RemoteId, int>(), "Port.SetMDL"},
+        {Declared<C::Port::GetMDL, int, RemoteId>(), "Port.GetMDL"},
+        {Declared<C::Port::GetMaximumMDL, int, RemoteId>(), "Port.GetMaximumMDL"},
+        {Declared<C::Port::Start, void, RemoteId>(), "Port.Start"},
+        {Declared<C::Port::Stop, void, RemoteId>(), "Port.Stop"},
+        {Declared<C::Port::ResetCounters, void, RemoteId>(), "Port.ResetCounters"},
+        {Declared<C::Port::SetMAC, void, RemoteId, Text>(), "Port.SetMAC"},
+        {Declared<C::Port::CapabilitiesGet, C::CapabilityList, RemoteId>(), "Port.CapabilitiesGet"},
+        {Declared<C::IPv4::AddIPv4Protocol, RemoteId, RemoteId>(), "IPv4.AddIPv4Protocol"},
+        {Declared<C::IPv4::SetIP, void, RemoteId, Text>(), "IPv4.SetIP"},
+        {Declared<C::IPv4::SetNetmask, void, RemoteId, Text>(), "IPv4.SetNetmask"},
+        {Declared<C::IPv4::SetGateway, void, RemoteId, Text>(), "IPv4.SetGateway"},
+        {Declared<C::IPv4::GetIP, Text, RemoteId>(), "IPv4.GetIP"},
+        {Declared<C::IPv4::GetNetmask, Text, RemoteId>(), "IPv4.GetNetmask"},
+        {Declared<C::IPv4::GetGateway, Text, RemoteId>(), "IPv4.GetGateway"},
+        {Declared<C::IPv4::ResolveIP, Text, RemoteId, Text, int>(), "IPv4.ResolveIP"},
+        {Declared<C::IPv4::SendGratuitousARPRequest, void, RemoteId>(), "IPv4.SendGratuitousARPRequest"},
+        {Declared<C::IPv4::SendGratuitousARPReply, void, RemoteId>(), "IPv4.SendGratuitousARPReply"},
+        {Declared<C::IPv6::AddIPv6Protocol, RemoteId, RemoteId>(), "IPv6.AddIPv6Protocol"},
+        {Declared<C::IPv6::AddManualIP, void, RemoteId, Text, int>(), "IPv6.AddManualIP"},
+        {Declared<C::IPv6::RemoveManualIP, void, RemoteId, Text>(), "IPv6.RemoveManualIP"},
+        {Declared<C::IPv6::ClearManualIPs, void, RemoteId>(), "IPv6.ClearManualIPs"},
+        {Declared<C::IPv6::GetManualIPs, std::vector<Text>, RemoteId>(), "IPv6.GetManualIPs"},
+        {Declared<C::IPv6::GetStatelessIPs, std::vector<Text>, RemoteId>(), "IPv6.GetStatelessIPs"},
+        {Declared<C::IPv6::GetDHCPIPs, std::vector<Text>, RemoteId>(), "IPv6.GetDHCPIPs"},
+        {Declared<C::IPv6::GetLinkLocalIP, Text, RemoteId>(), "IPv6.GetLinkLocalIP"},
+        {Declared<C::IPv6::SetGateway, void, RemoteId, Text>(), "IPv6.SetGateway"},
+        {Declared<C::IPv6::GetGateway, Text, RemoteId>(), "IPv6.GetGateway"},
+        {Declared<C::IPv6::GetRouters, std::vector<Text>, RemoteId>(), "IPv6.GetRouters"},
+        {Declared<C::IPv6::StatelessAutoconfiguration, void, RemoteId>(), "IPv6.StatelessAutoconfiguration"},
+        {Declared<C::IPv6::NeighborDiscovery, Text, RemoteId, Text>(), "IPv6.NeighborDiscovery"},
+        {Declared<C::IPv6::Resolve, Text, RemoteId, Text>(), "IPv6.Resolve"},
+        {Declared<C::IPv6::SelectSourceAddress, Text, RemoteId, Text>(), "IPv6.SelectSourceAddress"},
+        {Declared<C::VLAN::AddVLANTag, void, RemoteId>(), "VLAN.AddVLANTag"},
+        {Declared<C::VLAN::GetCount, int, RemoteId>(), "VLAN.GetCount"},
+        {Declared<C::VLAN::GetIdByIndex, int, RemoteId, int>(), "VLAN.GetIdByIndex"},
+        {Declared<C::VLAN::SetIdByIndex, void, RemoteId, int, int>(), "VLAN.SetIdByIndex"},
+        {Declared<C::VLAN::GetPriorityByIndex, int, RemoteId, int>(), "VLAN.GetPriorityByIndex"},
+        {Declared<C::VLAN::SetPriorityByIndex, void, RemoteId, int, int>(), "VLAN.SetPriorityByIndex"},
+        {Declared<C::VLAN::GetDropEligibleByIndex, bool, RemoteId, int>(), "VLAN.GetDropEligibleByIndex"},
+        {Declared<C::VLAN::SetDropEligibleByIndex, void, RemoteId, int, bool>(), "VLAN.SetDropEligibleByIndex"},
+        {Declared<C::VLAN::GetProtocolIdByIndex, int, RemoteId, int>(), "VLAN.GetProtocolIdByIndex"},
+        {Declared<C::VLAN::SetProtocolIdByIndex, void, RemoteId, int, int>(), "VLAN.SetProtocolIdByIndex"},
+        {Declared<C::VLAN::GetId, int, RemoteId>(), "VLAN.GetId"},
+        {Declared<C::VLAN::SetId, void, RemoteId, int>(), "VLAN.SetId"},
+        {Declared<C::VLAN::GetPriority, int, RemoteId>(), "VLAN.GetPriority"},
+        {Declared<C::VLAN::SetPriority, void, RemoteId, int>(), "VLAN.SetPriority"},
+        {Declared<C::VLAN::GetDropEligible, bool, RemoteId>(), "VLAN.GetDropEligible"},
+        {Declared<C::VLAN::SetDropEligible, void, RemoteId, bool>(), "VLAN.SetDropEligible"},
         {Declared<C::PacketDump::Create, RemoteId, RemoteId>(), "PacketDump.Create"},
         {Declared<C::PacketDump::Destroy, void, RemoteId>(), "PacketDump.Destroy"},
         {Declared<C::PacketDump::GetFilter, Text, RemoteId>(), "PacketDump.GetFilter"},

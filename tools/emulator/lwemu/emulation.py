@@ -168,6 +168,12 @@ class Emulation:
         names = (set(self.registry.commands) | {HANDSHAKE}) - self.dropped | self.added
         return sorted(names, key=lambda n: n.encode('utf-8'))
 
+    def lists(self, name):
+        """Whether the handshake list names `name` (handlers that behave as
+        an older server when a command is left out ask this)."""
+        served = name in self.registry.commands or name == HANDSHAKE
+        return (served and name not in self.dropped) or name in self.added
+
     def edit_commands(self, drop=(), add=(), restore=False):
         if restore:
             self.dropped.clear()

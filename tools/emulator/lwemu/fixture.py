@@ -193,7 +193,9 @@ class Emulator:
     def reset(self, ids='int', close_connections=False, **config):
         """Fresh store, journal, scripts and handshake list. `ids` is 'int'
         or 'string'; `equipment=[...]` and `service={...}` replace the
-        emulated equipment (see handlers/server.py for the layout)."""
+        emulated equipment (see handlers/server.py for the layout);
+        `capabilities`, `arp_table`, `neighbours` and `routers` describe
+        the port's capabilities and the link (see the README)."""
         config['ids'] = ids
         self.request('reset', config=config, close_connections=close_connections)
 

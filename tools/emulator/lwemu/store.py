@@ -35,8 +35,7 @@ class StoredObject:
             'parent': None if self.parent is None else codec.id_text(self.parent),
             'owner': self.owner,
             'attrs': {k: codec.to_json(v) for k, v in sorted(self.attrs.items())},
-            'data': {k: v for k, v in self.data.items()
-                     if isinstance(v, (int, float, str, bool, type(None)))},
+            'data': {k: v for k, v in self.data.items() if _plain(v)},
         }
 
 
@@ -108,18 +107,34 @@ class ObjectStore:
         return len(self._objects)
 
 
+def _plain(value):
+    """Whether a data value is JSON as it is (handler-private values such as
+    caches of tuples are left out of the control channel's view)."""
+    if isinstance(value, (int, float, str, bool, type(None))):
+        return True
+    if isinstance(value, list):
+        return all(_plain(v) for v in value)
+    if isinstance(value, dict):
+        return all(isinstance(k, str) and _plain(v) for k, v in value.items())
+    return False
+
+
 def _as_tuple(cls):
     return (cls,) if isinstance(cls, str) else tuple(cls)
 
 
 class Attribute:
-    """One stored value of a class: its default tree and the wire names of
-    its setter and getter (either may be None)."""
+    """One stored value of a class: its default tree, the wire names of its
+    setter and getter (either may be None) and an optional
+    `convert(ctx, obj, value) -> tree` that checks a new value (raising a
+    ServerError to refuse it, leaving the stored one) and gives the tree to
+    store, for example a normalised form."""
 
-    def __init__(self, default, set_cmd=None, get_cmd=None):
+    def __init__(self, default, set_cmd=None, get_cmd=None, convert=None):
         self.default = default
         self.set_cmd = set_cmd
         self.get_cmd = get_cmd
+        self.convert = convert
 
 
 class ObjectClass:
@@ -155,7 +170,7 @@ class ObjectClass:
             out.append((self.destroy, self._destroy))
         for attr_name, attr in self.attributes.items():
             if attr.set_cmd:
-                out.append((attr.set_cmd, self._setter(attr_name)))
+                out.append((attr.set_cmd, self._setter(attr_name, attr)))
             if attr.get_cmd:
                 out.append((attr.get_cmd, self._getter(attr_name, attr)))
         return out
@@ -186,13 +201,16 @@ class ObjectClass:
             ctx.store.destroy(remote_id)
         return None
 
-    def _setter(self, attr_name):
+    def _setter(self, attr_name, attr):
         def handler(ctx, args):
             obj = ctx.store.get(codec.read_id(codec.arg(args, 0)), self.name)
             values = list(args.items[1:])
             if not values:
                 raise ServerError('TechnicalError', 'missing value')
-            obj.attrs[attr_name] = values[0] if len(values) == 1 else codec.Node(codec.LIST, values)
+            value = values[0] if len(values) == 1 else codec.Node(codec.LIST, values)
+            if attr.convert:
+                value = attr.convert(ctx, obj, value)
+            obj.attrs[attr_name] = value
             return None
         return handler
 
@@ -203,8 +221,11 @@ class ObjectClass:
         return handler
 
 
-def accessors(area, defaults):
+def accessors(area, defaults, convert=None):
     """Attributes with the usual wire names: {"MAC": default} gives "MAC"
-    with "<area>.SetMAC" and "<area>.GetMAC"."""
-    return {name: Attribute(default, '%s.Set%s' % (area, name), '%s.Get%s' % (area, name))
+    with "<area>.SetMAC" and "<area>.GetMAC"; `convert` maps names to the
+    attributes' converters."""
+    convert = convert or {}
+    return {name: Attribute(default, '%s.Set%s' % (area, name), '%s.Get%s' % (area, name),
+                            convert.get(name))
             for name, default in defaults.items()}

@@ -43,6 +43,14 @@ DEFAULT_SERVICE = {
 
 PHYSICAL_FIELDS = ('type', 'link', 'mac', 'vendor', 'product')
 
+# Per port-creation interface, besides 'speed' and 'switch': the largest MDL
+# a port there may be given ('max_mdl'; on a trunk the switch adds a hidden
+# VLAN tag of 4 bytes, so its default is 4 less) and how many VLAN tags a
+# port there takes ('max_vlan_tags').
+MAX_MDL = {'trunk': 9010}
+MAX_MDL_OTHER = 9014
+MAX_VLAN_TAGS = 4
+
 
 def build_equipment(emulation):
     store = emulation.store
@@ -57,6 +65,9 @@ def build_equipment(emulation):
             interface = store.create('Interface', parent=physical.id)
             interface.data['speed'] = int(member.get('speed', 1000000000))
             interface.data['switch'] = int(member.get('switch', 1))
+            interface.data['max_mdl'] = int(member.get('max_mdl', MAX_MDL.get(physical.data['type'],
+                                                                               MAX_MDL_OTHER)))
+            interface.data['max_vlan_tags'] = int(member.get('max_vlan_tags', MAX_VLAN_TAGS))
     service = emulation.config['service']
     unknown = set(service) - set(DEFAULT_SERVICE)
     if unknown:
