@@ -28,6 +28,7 @@
 %{
 #include "api/core/AbstractObject.h"
 #include "api/server/CapabilityValue.h"
+#include "api/port/EthernetEncoding.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -124,7 +125,17 @@ enum class HTTPSessionInfo_Role { Client = 0, Server = 1 };
 enum class HTTPMultiServerStatus { Stopped = 0, Started = 1 };
 enum class HTTPClient_RequestStartType { Direct = 0, Scheduled = 1 };
 enum class HTTPServerStatus { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
-enum class EthernetEncoding { SNAP = 0, DIX = 1 };
+}  // namespace API
+%}
+
+/* The enumeration only, as above: its converters are in functions.i. */
+%rename("$ignore", %$isfunction) "";
+%include "api/port/EthernetEncoding.h"
+%rename("%s", %$isfunction) "";
+
+/* Pending. */
+%inline %{
+namespace API {
 enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
 enum class ModifierType { GrowingSize = 0, RandomSize = 1, MultiBurst = 2, NormalDistributionTiming = 3 };
 }  // namespace API

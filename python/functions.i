@@ -9,6 +9,7 @@
 
 %{
 #include "api/server/CapabilityValue.h"
+#include "api/port/EthernetEncoding.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -33,6 +34,10 @@ TimeUnit ParseTimeUnitFromString(const std::string& text);
 int64_t ToNanoseconds(TimeUnit unit);
 }
 API::Loadweaver* LW();
+namespace API {
+std::string ConvertEthernetEncodingToString(EthernetEncoding encoding);
+EthernetEncoding ParseEthernetEncoding(std::string text);
+}
 
 /* The capability value type's stream operator. No module function hands out
  * a stream, so from Python it always fails at its first argument; as an
