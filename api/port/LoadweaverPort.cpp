@@ -1,31 +1,143 @@
 #include "api/port/LoadweaverPort.h"
 
+#include "api/detail/ChildList.h"
+#include "api/server/Capability.h"
 #include "api/server/LoadweaverInterface.h"
 #include "api/server/PhysicalInterface.h"
 #include "api/core/Utilities.h"
+#include "communication/Capabilities.h"
 #include "communication/PortTypes.h"
 
 namespace API {
 
+// Children whose classes come with their own areas: their holders are
+// declared here so that the teardown order is fixed; nothing makes them yet.
+class LoadweaverPortResultSnapshot;
+class LoadweaverPortResultHistory;
+class Layer2Configuration;
+class VLANTag;
+class PPPoEClient;
+class Layer3Configuration;
+class HTTPServer;
+class HTTPClient;
+class HTTPMultiClient;
+class HTTPMultiServer;
+class RTPProtocol;
+class RTCPProtocol;
+class TelnetClient;
+class TCPTunnel;
+class Stream;
+class LatencyBasic;
+class LatencyDistribution;
+class OutOfSequence;
+class TriggerBasic;
+class TriggerSizeDistribution;
+class CaptureRawPacket;
+
 namespace Port = Quandrel::Communication::Port;
+
+// Teardown (PrivateRecord.h) runs bottom-up: the capability objects and
+// cache, the fifteen child lists from captures back to HTTP servers, the
+// layer 3 configuration, the PPPoE clients, the VLAN tags, the layer 2
+// configuration, the result history and last the result snapshot; each list
+// first to last. So a layer 3 configuration still finds its layer 2 while it
+// goes, and every child's destroy command leaves before "Port.Destroy".
+//
+// Invariants: the layer 2 slot is filled at most once; the layer 3 slot at
+// most once and only while layer 2 is filled; a filled result slot keeps its
+// object until teardown.
+class LoadweaverPort::Impl {
+public:
+    static constexpr const char* kFinalized = "LoadweaverPort: the port has been removed.";
+
+    Impl(LoadweaverPort& p, LoadweaverInterface& i) : port(p), interface(i) {}
+
+    LoadweaverPort& port;
+    LoadweaverInterface& interface;
+
+    ChildObject<LoadweaverPortResultSnapshot> resultSnapshot;
+    ChildObject<LoadweaverPortResultHistory> resultHistory;
+
+    ChildObject<Layer2Configuration> layer2;
+    ChildList<VLANTag> vlanTags;
+    ChildList<PPPoEClient> pppoeClients;
+    ChildObject<Layer3Configuration> layer3;
+
+    ChildList<HTTPServer> httpServers;
+    ChildList<HTTPClient> httpClients;
+    ChildList<HTTPMultiClient> httpMultiClients;
+    ChildList<HTTPMultiServer> httpMultiServers;
+    ChildList<RTPProtocol> rtpProtocols;
+    ChildList<RTCPProtocol> rtcpProtocols;
+    ChildList<TelnetClient> telnetClients;
+    ChildList<TCPTunnel> tcpTunnels;
+    ChildList<Stream> streams;
+    ChildList<LatencyBasic> latencyBasics;
+    ChildList<LatencyDistribution> latencyDistributions;
+    ChildList<OutOfSequence> outOfSequences;
+    ChildList<TriggerBasic> triggerBasics;
+    ChildList<TriggerSizeDistribution> triggerSizeDistributions;
+    ChildList<CaptureRawPacket> captureRawPackets;
+
+    // Empty until the first capability request.
+    Quandrel::Communication::CapabilityList capabilityCache;
+    ChildList<Capability> capabilities;
+};
 
 LoadweaverPort::LoadweaverPort(LoadweaverInterface& interface)
     : AbstractObject(interface, "LoadweaverPort"),
       Quandrel::RPC::ClientObject<LoadweaverPort>(
           interface.getClient(), interface.getClient().send<Port::Create>(interface.getRemoteId(), IdentifyUser())),
-      fInterface(interface) {}
+      fImpl(*this, interface) {}
 
+// Without Finalize (the port deleted directly) the record goes with fImpl
+// and no "Port.Destroy" is sent.
 LoadweaverPort::~LoadweaverPort() = default;
 
-bool LoadweaverPort::Initialize() { return AbstractObject::Initialize(); }
+bool LoadweaverPort::Initialize() {
+    RegisterAttribute("Name", &LoadweaverPort::InterfaceNameGet);
+    RegisterAttribute("MDL", &LoadweaverPort::MDLGet);
+    RegisterAttribute("Maximum MDL", &LoadweaverPort::MDLMaximumGet);
+    return AbstractObject::Initialize();
+}
 
 bool LoadweaverPort::Finalize() {
+    fImpl.Release();
     getClient().send_no_return<Port::Destroy>(getRemoteId());
     return AbstractObject::Finalize();
 }
 
-LoadweaverInterface* LoadweaverPort::GetLoadweaverInterface() { return &fInterface; }
+const std::string& LoadweaverPort::InterfaceNameGet() const { return fImpl->interface.NameGet(); }
 
-LoadweaverServer* LoadweaverPort::ServerGet() { return fInterface.GetPhysicalInterface()->GetLoadweaverServer(); }
+int64_t LoadweaverPort::InterfaceSpeedGet() const { return fImpl->interface.SpeedGet(); }
+
+int64_t LoadweaverPort::InterfaceSwitchIdGet() const { return fImpl->interface.SwitchIdGet(); }
+
+LoadweaverInterface* LoadweaverPort::GetLoadweaverInterface() { return &fImpl->interface; }
+
+LoadweaverServer* LoadweaverPort::ServerGet() {
+    return fImpl->interface.GetPhysicalInterface()->GetLoadweaverServer();
+}
+
+void LoadweaverPort::MDLSet(u_int32 mdl) {
+    getClient().send<Port::SetMDL>(getRemoteId(), static_cast<int32_t>(mdl));
+}
+
+uint32_t LoadweaverPort::MDLGet() const {
+    return static_cast<uint32_t>(getClient().send<Port::GetMDL>(getRemoteId()));
+}
+
+uint32_t LoadweaverPort::MDLMaximumGet() const {
+    return static_cast<uint32_t>(getClient().send<Port::GetMaximumMDL>(getRemoteId()));
+}
+
+void LoadweaverPort::Start() { getClient().send<Port::Start>(getRemoteId()); }
+
+void LoadweaverPort::Stop() { getClient().send<Port::Stop>(getRemoteId()); }
+
+// The result slots are filled only by the result getters, which come with
+// the result classes together with the local clears that go here before the
+// request; until then there is nothing local to clear.
+void LoadweaverPort::ResultClear() { getClient().send<Port::ResetCounters>(getRemoteId()); }
 
 }  // namespace API

@@ -3,13 +3,26 @@
 // interface.
 //
 // Mirrors the server-side port known by the identifier "Port.Create"
-// returned. The interface it was created on owns it; tearing it down sends
-// "Port.Destroy" without waiting for the reply.
+// returned. The interface it was created on owns it (its PortCreate makes
+// it, its PortDestroy or its own teardown releases it); every pointer the
+// port hands out is non-owning. Finalize releases the port's children first,
+// in the reverse of the order its record declares them (LoadweaverPort.cpp),
+// then sends "Port.Destroy" without waiting for the reply; after that every
+// operation raises std::runtime_error "LoadweaverPort: the port has been
+// removed.".
 //
-// Threads: the thread that runs API calls.
+// Nothing about the port is kept locally but its interface: the MDL and the
+// running state are the server's, asked for on every call.
+//
+// Threads: the thread that runs API calls; nothing is locked.
+#include <cstdint>
+#include <string>
+
 #include "api/core/AbstractObject.h"
-#include "rpc/ClientObject.h"
+#include "api/core/IntegerTypes.h"
+#include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
+#include "rpc/ClientObject.h"
 
 namespace API {
 
@@ -25,16 +38,37 @@ public:
     explicit LoadweaverPort(LoadweaverInterface& interface);
     ~LoadweaverPort() override;
 
+    // Registers the description attributes "Name", "MDL", "Maximum MDL".
     bool Initialize() override;
     // Tears the port's children down, then sends "Port.Destroy".
     bool Finalize() override;
+
+    const std::string& InterfaceNameGet() const;
+    // Bits per second, as the interface answers.
+    int64_t InterfaceSpeedGet() const;
+    int64_t InterfaceSwitchIdGet() const;
 
     LoadweaverInterface* GetLoadweaverInterface();
     // The server connection the port lives on.
     LoadweaverServer* ServerGet();
 
+    // The MDL travels as the signed 32-bit integer with the same bits; the
+    // server alone judges it (no local check against the maximum).
+    void MDLSet(u_int32 mdl);
+    uint32_t MDLGet() const;
+    uint32_t MDLMaximumGet() const;
+
+    // Start (stop) every stream and schedulable object of the port.
+    void Start();
+    void Stop();
+
+    // Clears the local results, then sends "Port.ResetCounters"; creates no
+    // result object.
+    void ResultClear();
+
 private:
-    LoadweaverInterface& fInterface;
+    class Impl;
+    Detail::PrivateRecord<Impl> fImpl;
 };
 
 }  // namespace API

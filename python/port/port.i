@@ -1,17 +1,21 @@
-/* Ports, as far as the server connection hands them out: the class itself,
- * so that the operations creating, listing and destroying ports can take and
- * return it. Its own operations come with the port area. */
+/* Ports: the port itself, created and destroyed through the server
+ * connection or the interface. Python never creates or deletes a port; the
+ * objects it hands out are borrowed. */
 
 #ifndef LW_PORT_I
 #define LW_PORT_I
 
 %{
+#include "api/core/IntegerTypes.h"
 #include "api/port/LoadweaverPort.h"
 %}
 
+/* The typedef names unsigned 32-bit arguments in argument errors. */
+%include "api/core/IntegerTypes.h"
+
+%include "docs/port/port_docs.i"
+
 LW_API_CLASS(LoadweaverPort)
-%ignore API::LoadweaverPort::GetLoadweaverInterface;
-%ignore API::LoadweaverPort::ServerGet;
 
 %include "api/port/LoadweaverPort.h"
 

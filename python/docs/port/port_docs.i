@@ -1,0 +1,69 @@
+/* Documentation texts of the port's functions. Getting the interface or the
+ * server, the switch identifier and Stop carry none. */
+
+LW_DOC(API::LoadweaverPort::InterfaceNameGet, "Returns the name of the interface the port was created on.
+
+Returns:
+  str: the interface name, e.g. 'trunk-1-1'
+
+Example:
+  name = port.InterfaceNameGet()
+")
+LW_DOC(API::LoadweaverPort::InterfaceSpeedGet, "Returns the speed of the interface the port was created on.
+
+Returns:
+  long: bits per second
+
+Example:
+  speed = port.InterfaceSpeedGet()
+")
+LW_DOC(API::LoadweaverPort::MDLMaximumGet, "Returns the largest MDL (maximum data length) the port accepts.
+
+The MDL is the largest Ethernet frame the port may send, header included and
+frame check sequence excluded. The maximum depends on the physical
+interface: typically 9014 bytes on a non-trunking interface and 9010 bytes on
+a trunking one, where the server adds a hidden VLAN tag of 4 bytes.
+
+Returns:
+  int: the maximum MDL in bytes
+
+Example:
+  maximum = port.MDLMaximumGet()
+")
+LW_DOC(API::LoadweaverPort::MDLGet, "Returns the port's MDL (maximum data length).
+
+The MDL is the largest Ethernet frame the port may send, header included and
+frame check sequence excluded. The server starts a port at an MDL of 1514
+bytes (a layer 2 payload of 1500 bytes).
+
+Returns:
+  int: the MDL in bytes
+
+Example:
+  mdl = port.MDLGet()
+")
+LW_DOC(API::LoadweaverPort::MDLSet, "Sets the port's MDL (maximum data length).
+
+The MDL is the largest Ethernet frame the port may send, header included and
+frame check sequence excluded. The server starts a port at an MDL of 1514
+bytes (a layer 2 payload of 1500 bytes). The maximum depends on the physical
+interface (see MDLMaximumGet): typically 9014 bytes on a non-trunking
+interface and 9010 bytes on a trunking one, where the server adds a hidden
+VLAN tag of 4 bytes. The server judges the value.
+
+Parameters:
+  mdl: the MDL in bytes
+
+Example:
+  port.MDLSet(9014)
+")
+LW_DOC(API::LoadweaverPort::Start, "Starts every stream and schedulable object of the port.
+
+Example:
+  port.Start()
+")
+LW_DOC(API::LoadweaverPort::ResultClear, "Clears the port's results, on the server and locally.
+
+Example:
+  port.ResultClear()
+")
