@@ -1,10 +1,16 @@
 #include "api/port/LoadweaverPort.h"
 
-#include "api/detail/ChildList.h"
-#include "api/server/Capability.h"
-#include "api/server/LoadweaverInterface.h"
-#include "api/server/PhysicalInterface.h"
+#include "api/core/PrivateExceptions.h"
 #include "api/core/Utilities.h"
+#include "api/detail/ChildList.h"
+#include "api/port/PortCapabilityDefaults.h"
+#include "api/port/ServerVersion.h"
+#include "api/server/Capability.h"
+#include "api/server/CapabilityValue.h"
+#include "api/server/LoadweaverInterface.h"
+#include "api/server/LoadweaverServer.h"
+#include "api/server/LoadweaverServerServiceInfo.h"
+#include "api/server/PhysicalInterface.h"
 #include "communication/Capabilities.h"
 #include "communication/PortTypes.h"
 
@@ -79,10 +85,35 @@ public:
     ChildList<TriggerSizeDistribution> triggerSizeDistributions;
     ChildList<CaptureRawPacket> captureRawPackets;
 
-    // Empty until the first capability request.
+    // Empty until the first capability request. The capability objects
+    // refer to the records: the lists are complete before the first object
+    // is made and never change after, and the objects go first.
     Quandrel::Communication::CapabilityList capabilityCache;
     ChildList<Capability> capabilities;
+
+    // The one-time build. Reads, in this order, the server's version, its
+    // list (where offered), its series and, only on an appliance series,
+    // the physical interface's type.
+    void initializeCapabilities();
 };
+
+void LoadweaverPort::Impl::initializeCapabilities() {
+    if (!capabilities.empty()) return;
+    LoadweaverServerServiceInfo& info = *port.ServerGet()->ServiceInfoGet();
+    // A part that is no integer ("2.21.0-rc1") raises here, before anything
+    // is built, so every later call tries again.
+    const Detail::ServerVersion version = Detail::CapabilityServerVersion(info.VersionGet());
+    if (port.getClient().offers<Port::CapabilitiesGet>())
+        capabilityCache = port.getClient().send<Port::CapabilitiesGet>(port.getRemoteId());
+    const bool appliance = Detail::IsApplianceSeries(info.SeriesGet());
+    const long long vlanStacking = Detail::DefaultVlanStacking(
+        version, appliance, [this] { return interface.GetPhysicalInterface()->TypeGet(); });
+    Detail::AddCapabilityDefaults(capabilityCache, version, appliance, vlanStacking);
+
+    for (const auto& record : capabilityCache.booleans()) capabilities.Create(&port, record);
+    for (const auto& record : capabilityCache.integers()) capabilities.Create(&port, record);
+    for (const auto& record : capabilityCache.strings()) capabilities.Create(&port, record);
+}
 
 LoadweaverPort::LoadweaverPort(LoadweaverInterface& interface)
     : AbstractObject(interface, "LoadweaverPort"),
@@ -139,5 +170,34 @@ void LoadweaverPort::Stop() { getClient().send<Port::Stop>(getRemoteId()); }
 // the result classes together with the local clears that go here before the
 // request; until then there is nothing local to clear.
 void LoadweaverPort::ResultClear() { getClient().send<Port::ResetCounters>(getRemoteId()); }
+
+std::vector<Capability*> LoadweaverPort::CapabilityListGet() const {
+    fImpl->initializeCapabilities();
+    return fImpl->capabilities.Objects();
+}
+
+Capability* LoadweaverPort::CapabilityGetByName(const std::string& name) const {
+    fImpl->initializeCapabilities();
+    for (Capability* capability : fImpl->capabilities.Objects())
+        if (capability->NameGet() == name) return capability;
+    throw PrivateExceptions::UnsupportedConfig("Capability " + name + " is not available!");
+}
+
+bool LoadweaverPort::CapabilityIsSupported(const std::string& name) const {
+    try {
+        const CapabilityValue& value = *CapabilityGetByName(name)->ValueGet();
+        switch (value.TypeGet()) {
+            case CapabilityValue::Type::BOOLEAN:
+                return value.BooleanGet();
+            case CapabilityValue::Type::INTEGER:
+                return value.IntegerGet() > 0;
+            case CapabilityValue::Type::STRING:
+                return !value.StringGet().empty();
+        }
+        return false;
+    } catch (const PrivateExceptions::UnsupportedConfig&) {
+        return false;
+    }
+}
 
 }  // namespace API

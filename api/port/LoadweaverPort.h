@@ -17,6 +17,7 @@
 // Threads: the thread that runs API calls; nothing is locked.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "api/core/AbstractObject.h"
 #include "api/core/IntegerTypes.h"
@@ -26,6 +27,7 @@
 
 namespace API {
 
+class Capability;
 class LoadweaverInterface;
 class LoadweaverServer;
 
@@ -65,6 +67,22 @@ public:
     // Clears the local results, then sends "Port.ResetCounters"; creates no
     // result object.
     void ResultClear();
+
+    // Capabilities: the server's records ("Port.CapabilitiesGet", where the
+    // server offers it), completed with defaults from the server's version
+    // and series and the physical interface's type. Built on the first of
+    // these calls and kept for the port's life; a build that fails before
+    // its capability objects exist is run again by the next call.
+    //
+    // Booleans, then integers, then texts, each in record order.
+    std::vector<Capability*> CapabilityListGet() const;
+    // The first capability whose name is `name`, byte for byte;
+    // PrivateExceptions::UnsupportedConfig "Capability <name> is not
+    // available!" when none is.
+    Capability* CapabilityGetByName(const std::string& name) const;
+    // A boolean's value, an integer above 0, a text that is not empty; false
+    // for a name no capability has.
+    bool CapabilityIsSupported(const std::string& name) const;
 
 private:
     class Impl;

@@ -67,3 +67,53 @@ LW_DOC(API::LoadweaverPort::ResultClear, "Clears the port's results, on the serv
 Example:
   port.ResultClear()
 ")
+LW_DOC(API::LoadweaverPort::CapabilityListGet, "Returns the capabilities of the port.
+
+The server's own list, where it has one, completed with defaults derived
+from the server's version and series and the type of the physical
+interface. The list is built on the first capability call and kept for the
+port's life.
+
+Added in version 2.6.0.
+
+Returns:
+  CapabilityList: boolean capabilities first, then integer ones, then text ones
+
+Example:
+  for capability in port.CapabilityListGet():
+      print(capability.NameGet(), capability.ValueGet().StringGet())
+")
+LW_DOC(API::LoadweaverPort::CapabilityGetByName, "Returns the capability with the given name (case-sensitive).
+
+Added in version 2.6.0.
+
+Parameters:
+  name: the capability's name, e.g. 'Vlan.Stacking'
+
+Returns:
+  Capability
+
+Raises:
+  ConfigError when the port has no capability of that name.
+
+Example:
+  stacking = port.CapabilityGetByName('Vlan.Stacking').ValueGet().IntegerGet()
+")
+LW_DOC(API::LoadweaverPort::CapabilityIsSupported, "Tells whether the port supports a capability.
+
+A boolean capability is supported when it is true, an integer one when it is
+above 0, a text one when it is not empty; a name the port does not know is
+not supported.
+
+Added in version 2.6.0.
+
+Parameters:
+  name: the capability's name, e.g. 'PacketDump'
+
+Returns:
+  bool
+
+Example:
+  if port.CapabilityIsSupported('Rx.Latency.Basic'):
+      print('latency can be measured')
+")

@@ -279,3 +279,25 @@ std::vector<API::Capability*> CapabilitiesMake() {
 }
 void CapabilitiesClear() { HeldCapabilities().clear(); }
 %}
+
+/* ---- The appliance series set ---------------------------------------------
+ *
+ * The module never sets it (only a C++ program does); tests replace it with
+ * the series named in `series`, one per line ("" empties it), and empty it
+ * again before their server goes. */
+
+%{
+#include <set>
+#include <sstream>
+
+#include "api/port/PortCapabilityDefaults.h"
+%}
+
+%inline %{
+void ApplianceSeriesReplace(const std::string& series) {
+  std::set<std::string> names;
+  std::istringstream lines(series);
+  for (std::string line; std::getline(lines, line);) names.insert(line);
+  API::ApplianceSeriesSet(names);
+}
+%}
