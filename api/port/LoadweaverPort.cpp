@@ -3,6 +3,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
+#include "api/port/EthernetConfiguration.h"
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
 #include "api/server/Capability.h"
@@ -20,7 +21,6 @@ namespace API {
 // declared here so that the teardown order is fixed; nothing makes them yet.
 class LoadweaverPortResultSnapshot;
 class LoadweaverPortResultHistory;
-class Layer2Configuration;
 class VLANTag;
 class PPPoEClient;
 class Layer3Configuration;
@@ -170,6 +170,20 @@ void LoadweaverPort::Stop() { getClient().send<Port::Stop>(getRemoteId()); }
 // the result classes together with the local clears that go here before the
 // request; until then there is nothing local to clear.
 void LoadweaverPort::ResultClear() { getClient().send<Port::ResetCounters>(getRemoteId()); }
+
+EthernetConfiguration* LoadweaverPort::Layer2EthIISet() {
+    if (fImpl->layer2.IsSet()) throw PrivateExceptions::Layer2AlreadySet();
+    auto* configuration = new EthernetConfiguration(this);
+    fImpl->layer2 = AdoptChild<Layer2Configuration>(configuration);
+    return configuration;
+}
+
+EthernetConfiguration* LoadweaverPort::Layer2EthIIGet() {
+    if (!fImpl->layer2.IsSet()) throw PrivateExceptions::Layer2NotSet();
+    auto* ethernet = dynamic_cast<EthernetConfiguration*>(fImpl->layer2.Get());
+    if (ethernet == nullptr) throw PrivateExceptions::Layer2EthIINotSet();
+    return ethernet;
+}
 
 std::vector<Capability*> LoadweaverPort::CapabilityListGet() const {
     fImpl->initializeCapabilities();

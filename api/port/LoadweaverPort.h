@@ -28,6 +28,7 @@
 namespace API {
 
 class Capability;
+class EthernetConfiguration;
 class LoadweaverInterface;
 class LoadweaverServer;
 
@@ -67,6 +68,13 @@ public:
     // Clears the local results, then sends "Port.ResetCounters"; creates no
     // result object.
     void ResultClear();
+
+    // The layer 2 slot: filled once, by Layer2EthIISet, and kept until the
+    // port goes (no operation removes or replaces it). Creating the Ethernet
+    // configuration sends nothing. PrivateExceptions::Layer2AlreadySet when
+    // the slot is filled; Layer2NotSet (Get) when it is empty.
+    EthernetConfiguration* Layer2EthIISet();
+    EthernetConfiguration* Layer2EthIIGet();
 
     // Capabilities: the server's records ("Port.CapabilitiesGet", where the
     // server offers it), completed with defaults from the server's version

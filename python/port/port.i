@@ -19,4 +19,6 @@ LW_API_CLASS(LoadweaverPort)
 
 %include "api/port/LoadweaverPort.h"
 
+%include "port/layers.i"
+
 #endif

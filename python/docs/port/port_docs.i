@@ -117,3 +117,32 @@ Example:
   if port.CapabilityIsSupported('Rx.Latency.Basic'):
       print('latency can be measured')
 ")
+LW_DOC(API::LoadweaverPort::Layer2EthIISet, "Gives the port its layer 2 configuration: Ethernet II.
+
+A layer configuration, once set, can neither be removed nor replaced; it
+lasts as long as the port. Nothing is sent to the server.
+
+Added in version 2.5.0.
+
+Returns:
+  EthernetConfiguration: the port's Ethernet configuration
+
+Raises:
+  ConfigError: 'Layer 2 already set' when the port has its layer 2
+
+Example:
+  ethernet = port.Layer2EthIISet()
+")
+LW_DOC(API::LoadweaverPort::Layer2EthIIGet, "Returns the port's Ethernet II layer 2 configuration.
+
+Added in version 2.5.0.
+
+Returns:
+  EthernetConfiguration: the port's Ethernet configuration
+
+Raises:
+  ConfigError: 'Layer 2 not set' before Layer2EthIISet
+
+Example:
+  ethernet = port.Layer2EthIIGet()
+")
