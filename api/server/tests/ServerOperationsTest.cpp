@@ -36,12 +36,6 @@ std::vector<Ids> SentIds(TrafficServer::Server& peer, const std::string& name) {
     return sent;
 }
 
-Names InterfaceNames(const std::vector<API::LoadweaverInterface*>& interfaces) {
-    Names names;
-    for (auto* i : interfaces) names.push_back(i->NameGet());
-    return names;
-}
-
 TEST(ServerOperations, InterfaceNamesOfALargeTrunkAndANonTrunk) {
     std::vector<RemoteId> members;
     Names expected;

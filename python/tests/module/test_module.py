@@ -126,6 +126,7 @@ CONVERTED_ENUMERATIONS = [
      {"Trunk": "trunk", "NonTrunk": "nontrunk", "NonTrunkUSB": "usb"}),
     ("TimeUnit", "ConvertTimeUnitToString", "ParseTimeUnitFromString",
      {"Seconds": "s", "Milliseconds": "ms", "Microseconds": "us", "Nanoseconds": "ns"}),
+    ("EthernetEncoding", "ConvertEthernetEncodingToString", "ParseEthernetEncoding", {"SNAP": "SNAP", "DIX": "DIX"}),
 ]
 
 
