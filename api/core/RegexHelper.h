@@ -11,6 +11,10 @@
 
 class RegexHelper {
 public:
+    // Extended syntax, letters matched in either case: what the address and
+    // time patterns use.
+    static constexpr int kExtendedIgnoringCase = REG_EXTENDED | REG_ICASE;
+
     // `flags` go to regcomp unchanged (REG_EXTENDED | REG_ICASE is 3).
     // Raises std::runtime_error "Failed to compile the regular expression.".
     RegexHelper(const std::string& pattern, int flags);

@@ -12,16 +12,15 @@ namespace API {
 
 namespace {
 
-const int kExtendedIgnoreCase = REG_EXTENDED | REG_ICASE;
 const int64_t kMaxMilliseconds = 9223372036854;  // the largest whose nanoseconds fit
 
 const RegexHelper& TimePattern() {
-    static const RegexHelper pattern("^([0-9]+)(ns|ms|us|s|m|h|d|y)$", kExtendedIgnoreCase);
+    static const RegexHelper pattern("^([0-9]+)(ns|ms|us|s|m|h|d|y)$", RegexHelper::kExtendedIgnoringCase);
     return pattern;
 }
 
 const RegexHelper& NumberPattern() {
-    static const RegexHelper pattern("^([0-9]+)$", kExtendedIgnoreCase);
+    static const RegexHelper pattern("^([0-9]+)$", RegexHelper::kExtendedIgnoringCase);
     return pattern;
 }
 

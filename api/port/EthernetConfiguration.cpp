@@ -1,7 +1,5 @@
 #include "api/port/EthernetConfiguration.h"
 
-#include <regex.h>
-
 #include "api/core/RegexHelper.h"
 #include "api/port/LoadweaverPort.h"
 #include "communication/PortTypes.h"
@@ -35,9 +33,8 @@ bool EthernetConfiguration::Initialize() {
 bool EthernetConfiguration::Finalize() { return Layer2Configuration::Finalize(); }
 
 void EthernetConfiguration::AddressSet(const std::string& address) {
-    std::string text = address;
-    fImpl->client.send<Port::SetMAC>(fImpl->port->getRemoteId(), text);
-    fImpl->mac = std::move(text);
+    fImpl->client.send<Port::SetMAC>(fImpl->port->getRemoteId(), address);
+    fImpl->mac = address;
 }
 
 std::string EthernetConfiguration::AddressGet() const { return fImpl->mac; }
@@ -58,7 +55,7 @@ bool EthernetConfiguration::IsValidMacAddress(const std::string& mac) {
         "^" LW_HEX12 LW_SEP LW_HEX12 LW_SEP LW_HEX12 LW_SEP LW_HEX12 LW_SEP LW_HEX12 LW_SEP LW_HEX12 "$"
         "|^" LW_HEX2 LW_HEX2 LW_SEP LW_HEX2 LW_HEX2 LW_SEP LW_HEX2 LW_HEX2 "$"
         "|^" LW_HEX2 LW_HEX2 LW_HEX2 LW_HEX2 LW_HEX2 LW_HEX2 "$",
-        REG_EXTENDED | REG_ICASE);
+        RegexHelper::kExtendedIgnoringCase);
 #undef LW_HEX12
 #undef LW_HEX2
 #undef LW_SEP

@@ -13,17 +13,15 @@ namespace Detail {
 
 namespace {
 
-constexpr int kExtendedIgnoringCase = 3;  // REG_EXTENDED | REG_ICASE
-
 #define LW_OCTET "([0-9]|[1-9][0-9]|1[0-9][0-9]|2[0-4][0-9]|25[0-5])"
 // Groups: the four octets, then the prefix length.
 const RegexHelper sIPv4WithNetMaskRegex("^" LW_OCTET "\\." LW_OCTET "\\." LW_OCTET "\\." LW_OCTET
                                         "/([0-9]|[0-1][0-9]|2[0-9]|3[0-2])$",
-                                        kExtendedIgnoringCase);
+                                        RegexHelper::kExtendedIgnoringCase);
 #undef LW_OCTET
 
 // Groups: the address part, then the prefix length.
-const RegexHelper sIPv6WithNetMaskRegex("^([0-9a-fA-F:]*)/([0-9]{1,2})$", kExtendedIgnoringCase);
+const RegexHelper sIPv6WithNetMaskRegex("^([0-9a-fA-F:]*)/([0-9]{1,2})$", RegexHelper::kExtendedIgnoringCase);
 
 }  // namespace
 
