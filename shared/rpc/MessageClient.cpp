@@ -211,7 +211,11 @@ void MessageClient::settle() {
 // kernel keeps sending the FIN of a closed socket); SIOCINQ counts the bytes
 // received and not yet read. Acknowledgements are cumulative, so an
 // outgoing count of at most the FIN means every data byte has arrived.
+// Every request must also have its reply: a reply that arrived after the
+// close would draw a reset from our side, and a peer whose write fails drops
+// the connection with the requests it has not read yet.
 bool MessageClient::peerHasEverything() {
+    if (!pending_.empty()) return false;
     const int fd = socket_.native_handle();
     int unacknowledged = 0;
     int unread = 0;
