@@ -261,8 +261,11 @@ TEST(ServerConnection, TeardownReleasesUsersThenInterfacesWithTheirPortsThenServ
             EXPECT_LT(destroyed, users);
         EXPECT_LT(destroyed, records.size());
         EXPECT_EQ(root.servers.ServerCount(), 0);
-        // Every destroy command was sent before the connection closed.
+        // Every destroy command was sent before the connection closed. The
+        // peer's thread journals them after the close may have returned:
+        // wait for all three, not only the first kind.
         ASSERT_TRUE(peer.awaitCount("PacketDump.Destroy", 1));
+        ASSERT_TRUE(peer.awaitCount("Port.Destroy", 2));
         EXPECT_EQ(peer.names(), (Chain{"Port.Destroy", "PacketDump.Destroy", "Port.Destroy"}));
     }
 }
