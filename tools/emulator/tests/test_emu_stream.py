@@ -386,3 +386,18 @@ def test_bad_advances_are_refused(emulator, fields):
     from lwemu.fixture import EmulatorError
     with pytest.raises(EmulatorError):
         emulator.request('advance', **fields)
+
+
+def test_string_identifiers_in_the_report(emulator, wire):
+    emulator.reset(ids='string')
+    port = wire.port()
+    stream = wire.stream(port)
+    frame = wire.frame(stream)
+    wire.ok('Frame.SetRandomSizeModifier', frame, I64(60), I64(61))
+    assert stream.kind == frame.kind == 'STRING'
+    emulator.advance(ns=0)
+    wire.ok('Server.StartPorts', port)
+    report = emulator.advance(ns=20 * MS)
+    assert [(s['id'], s['port'], s['frames'], s['bytes'], [f['id'] for f in s['frame_list']])
+            for s in report['streams']] == [
+        (key(stream).decode(), key(port).decode(), 2, 121, [key(frame).decode()])]

@@ -211,11 +211,6 @@ def _shuffled(key, low, high, round_number):
     return tuple(sizes)
 
 
-def size_sequence(frame, seed, first, end):
-    """The sizes themselves, for tests and the control channel's view."""
-    return [_size_sum(frame, seed, i, i + 1) for i in range(first, end)]
-
-
 # -- start and stop ------------------------------------------------------
 
 def start(emulation, stream):
