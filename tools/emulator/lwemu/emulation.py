@@ -12,6 +12,7 @@ import sys
 import traceback
 
 from . import codec, errors, handlers
+from .clock import Clock
 from .registry import Context, Registry
 from .store import ID_INT, ID_STRING, ObjectStore
 
@@ -127,6 +128,7 @@ class Emulation:
         self.added = set()
         self.config = {}
         self.store = None
+        self.clock = Clock()
         self.reset()
 
     # -- state -------------------------------------------------------------
@@ -161,6 +163,7 @@ class Emulation:
         self.scripts = {}
         self.dropped = set()
         self.added = set()
+        self.clock.reset()
 
     def command_names(self):
         """The handshake list: served commands minus dropped plus added, in
@@ -272,6 +275,8 @@ class Emulation:
         handler = self.registry.commands.get(name)
         if handler is None or name in self.dropped:
             raise errors.ServerError(['UnknownCommand'], name)
+        for hook in self.registry.command_hooks:
+            hook(ctx)
         return handler(ctx, args)
 
     def result_tree(self, value):

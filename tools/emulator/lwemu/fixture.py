@@ -191,13 +191,41 @@ class Emulator:
         return self.request('config')['config']
 
     def reset(self, ids='int', close_connections=False, **config):
-        """Fresh store, journal, scripts and handshake list. `ids` is 'int'
-        or 'string'; `equipment=[...]` and `service={...}` replace the
-        emulated equipment (see handlers/server.py for the layout);
-        `capabilities`, `arp_table`, `neighbours` and `routers` describe
-        the port's capabilities and the link (see the README)."""
+        """Fresh store, journal, scripts, handshake list and clock (back
+        to real time). `ids` is 'int' or 'string'; `equipment=[...]` and
+        `service={...}` replace the emulated equipment (see
+        handlers/server.py for the layout); `capabilities`, `arp_table`,
+        `neighbours` and `routers` describe the port's capabilities and the
+        link; `frame_switches`, `tag_defaults` and `seed` what new frames
+        report and how random frame sizes are drawn (see the README)."""
         config['ids'] = ids
         self.request('reset', config=config, close_connections=close_connections)
+
+    # -- clock and traffic ---------------------------------------------------
+
+    def advance(self, seconds=None, ns=None):
+        """Takes the emulator's clock out of real time (it stays where it
+        is between advances) and moves it forward by `seconds` or `ns`.
+        Returns the traffic report (see `traffic`), its 'sent_frames' and
+        'sent_bytes' what was sent during this advance."""
+        if (seconds is None) == (ns is None):
+            raise ValueError('give seconds or ns')
+        step = {'seconds': seconds} if ns is None else {'ns': ns}
+        return self.request('advance', **step)
+
+    def traffic(self):
+        """What the streams sent, up to the clock's present reading:
+        {'clock': ns since the reset, 'streams': [{'id', 'port', 'running',
+        'finished', 'frames', 'bytes', 'sent_frames', 'sent_bytes',
+        'frame_list': [{'id', 'frames', 'bytes', 'sent_frames',
+        'sent_bytes'}, ...]}, ...]}; 'frames' and 'bytes' count since the
+        object's creation or its last clear command."""
+        return self.request('traffic')
+
+    def clock(self, real=False):
+        """{'clock': ns since the reset, 'manual': whether a test holds
+        it}; `real=True` lets it run on with real time from its reading."""
+        return self.request('clock', real=real)
 
 
 def _read_line(proc, timeout):

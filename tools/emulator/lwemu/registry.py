@@ -40,6 +40,8 @@ class Registry:
         self.classes = {}
         self.reset_hooks = []
         self.defaults = {}
+        self.command_hooks = []
+        self.control_ops = {}
 
     def command(self, name, handler=None):
         """Registers `handler` under `name`; usable as a decorator."""
@@ -67,6 +69,22 @@ class Registry:
         registration order (handler modules load in name order)."""
         self.reset_hooks.append(hook)
         return hook
+
+    def before_command(self, hook):
+        """`hook(ctx)` runs before every command's handler (not for
+        scripted replies), for state that moves with the clock and must be
+        brought up to date before a command looks at it or changes it."""
+        self.command_hooks.append(hook)
+        return hook
+
+    def control_op(self, op, handler):
+        """A control-channel request of an area: `handler(emulation,
+        request)` answers a JSON object (raising ValueError, KeyError or
+        TypeError refuses the request)."""
+        if op in self.control_ops:
+            raise ValueError('control op already registered: %s' % op)
+        self.control_ops[op] = handler
+        return handler
 
     def default_config(self, key, value):
         """A configuration entry (JSON data) with its default, replaceable

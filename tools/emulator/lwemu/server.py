@@ -278,8 +278,15 @@ class EmulatorServer:
                 for session in list(self.sessions):
                     session.close()
             return {}
+        if op == 'clock':
+            if request.get('real'):
+                emu.clock.follow_real_time()
+            return {'clock': emu.clock.now(), 'manual': emu.clock.manual}
         if op == 'shutdown':
             return {'shutdown': True}
+        handler = emu.registry.control_ops.get(op)
+        if handler is not None:
+            return handler(emu, request)
         raise ValueError('unknown op %r' % (op,))
 
     async def wait(self, count, command, timeout):

@@ -40,3 +40,45 @@ class InProcess:
 @pytest.fixture
 def served():
     return InProcess()
+
+
+class Wire:
+    """A raw protocol client on a running emulator, with the calls the
+    stream, frame and modifier tests make again and again."""
+
+    def __init__(self, client):
+        self.client = client
+
+    def ok(self, command, *args):
+        """The payload of an accepted command."""
+        reply = self.client.call(command, L(*args))
+        assert reply.code == codec.RESULT_OK, (command, args, reply)
+        return reply.payload
+
+    def refused(self, command, *args):
+        """(most specific error name, message) of a refused command."""
+        reply = self.client.call(command, L(*args))
+        assert reply.code == codec.RESULT_EXCEPTION, (command, args, reply)
+        names, message = reply.error
+        return names[-1], message
+
+    def port(self, interface=0):
+        descriptors = self.ok('Server.GetInterfaces').items
+        interfaces = [i for d in descriptors for i in codec.read_ids(d.items[2])]
+        return self.ok('Port.Create', codec.pack_id(interfaces[interface]), STR('me@lab'))
+
+    def stream(self, port=None):
+        return self.ok('Stream.Create', port if port is not None else self.port())
+
+    def frame(self, stream=None, contents=None):
+        frame = self.ok('Frame.Create', stream if stream is not None else self.stream())
+        if contents is not None:
+            self.ok('Frame.SetBytes', frame, STR(contents))
+        return frame
+
+
+@pytest.fixture
+def wire(emulator):  # noqa: F811  (the fixture imported above)
+    from lwemu.client import RawClient
+    with RawClient(emulator.port) as client:
+        yield Wire(client)

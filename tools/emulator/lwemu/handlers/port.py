@@ -11,7 +11,7 @@ value...]:
 |---|---|---|
 | Port.SetMDL | INT32 MDL | none; below MIN_MDL or above the interface's maximum: InvalidConfig |
 | Port.GetMDL, Port.GetMaximumMDL | | INT32 (1514 until set; 'max_mdl' of the interface) |
-| Port.Start, Port.Stop | | none; data 'running' |
+| Port.Start, Port.Stop | | none; data 'running'; the port's streams start or stop |
 | Port.ResetCounters | | none; data 'counter_resets' counts them |
 | Port.SetMAC | STRING MAC | none; stored in lower-case colon form; other forms: BadMACAddress |
 | Port.CapabilitiesGet | | LIST[booleans, integers, texts] from the configuration 'capabilities' |
@@ -27,7 +27,7 @@ from .. import codec
 from ..codec import I32, I64, L, STR
 from ..errors import ServerError
 from ..store import Attribute, ObjectClass
-from . import _link
+from . import _link, _traffic
 
 DEFAULT_MDL = 1514
 # A frame shorter than an Ethernet header and the minimum payload (60 bytes
@@ -89,6 +89,17 @@ def _port_update(**changes):
     return handler
 
 
+def _start_stop(running):
+    """The port's data 'running', and every stream of the port started or
+    stopped with it."""
+    update = _port_update(running=running)
+
+    def handler(ctx, args):
+        update(ctx, args)
+        _traffic.start_port(ctx.emulation, codec.read_id(codec.arg(args, 0, 'port')), running)
+    return handler
+
+
 def _capabilities(ctx, args):
     ctx.store.get(codec.read_id(codec.arg(args, 0, 'port')), 'Port')
     configured = ctx.config['capabilities']
@@ -121,7 +132,7 @@ def register(registry):
     registry.on_reset(_check_capabilities)
     registry.object_class(PORT)
     registry.command('Port.GetMaximumMDL', _maximum_mdl)
-    registry.command('Port.Start', _port_update(running=True))
-    registry.command('Port.Stop', _port_update(running=False))
+    registry.command('Port.Start', _start_stop(True))
+    registry.command('Port.Stop', _start_stop(False))
     registry.command('Port.ResetCounters', _port_update(counter_resets=lambda n: n + 1))
     registry.command('Port.CapabilitiesGet', _capabilities)

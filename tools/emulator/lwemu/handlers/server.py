@@ -6,10 +6,9 @@ The equipment lives in the store as objects of the classes "Server" (one),
 from the configuration entries 'equipment' and 'service' on every reset.
 """
 
-import time
-
 from .. import codec
 from ..codec import I64, L, Node, STR, STRING
+from . import _traffic
 
 # One trunk switch with four member interfaces and one interface directly on
 # the server: two physical interfaces, five port-creation interfaces.
@@ -108,7 +107,9 @@ def get_users(ctx, args):
 
 
 def get_timestamp(ctx, args):
-    return I64(time.time_ns())
+    # The emulation's clock: the wall clock while it follows real time, and
+    # moving with it when a test advances it.
+    return I64(ctx.emulation.clock.wall())
 
 
 def _set_running(running):
@@ -117,6 +118,7 @@ def _set_running(running):
         ports = [ctx.store.get(i, 'Port') for i in ids]  # all known, or nothing changes
         for port in ports:
             port.data['running'] = running
+            _traffic.start_port(ctx.emulation, port.id, running)
         return None
     return handler
 

@@ -1,0 +1,158 @@
+"""Area `Stream`: the transmit streams of a port, their settings, their
+timing modifiers, start and stop; and the control-channel requests that
+move the clock and report what the streams sent.
+
+"Stream.Create" takes [port id] and answers the new stream's identifier (a
+child of the port: it goes with "Port.Destroy"). "Stream.Destroy" takes
+[stream id], tolerates unknown identifiers and takes the stream's frames
+(and their field modifiers) along. Every other command takes [stream id,
+...] and answers nothing:
+
+| command | arguments after the id | refusals |
+|---|---|---|
+| Stream.SetNumberOfFrames | INT64 count (100 at first; -1: until stopped) | below -1: InvalidConfig |
+| Stream.SetInterFrameGap | INT64 ns (10,000,000 at first) | negative: InvalidConfig |
+| Stream.SetInitialTimeToWait | INT64 ns (0 at first) | negative: InvalidConfig |
+| Stream.Start, Stream.Stop | | |
+| Stream.ClearCounters | | |
+| Stream.SetMultipleBurstModifier | INT64 inter-burst gap ns, INT64 burst size | gap negative, size below 1: InvalidConfig |
+| Stream.SetNormalDistributionModifier | INT64 variance | negative: InvalidConfig |
+
+An argument of another node kind (INT32 for an INT64) is answered with
+TechnicalError, as a server's decoder would. The last timing setting of
+either kind is in force; there is no command that removes one. What each
+setting does to the sending is told in `_traffic.py`; "Port.Start",
+"Port.Stop", "Server.StartPorts" and "Server.StopPorts" start and stop the
+streams of their ports too.
+
+The stream's data shows its settings ('frame_count', 'gap', 'wait',
+'timing'), its state ('running', 'finished', 'starts', the schedule 'run')
+and its counters ('frames', 'bytes').
+
+Control channel (lwemu.fixture: `advance`, `traffic`):
+
+- {"op": "advance", "seconds": S} or {"op": "advance", "ns": N}: takes the
+  clock out of real time (if it still follows it) and moves it forward;
+  answers the report below, its 'sent_…' fields what was sent during the
+  advance;
+- {"op": "traffic"}: brings the counters up to the clock (real time, or the
+  frozen reading) and answers the report;
+- report: {"clock": ns since the reset, "streams": [{"id", "port",
+  "running", "finished", "frames", "bytes", "sent_frames", "sent_bytes",
+  "frame_list": [{"id", "frames", "bytes", "sent_frames", "sent_bytes"},
+  ...]}, ...]} in creation order.
+"""
+
+from .. import codec
+from ..errors import ServerError
+from ..store import ObjectClass
+from . import _traffic
+
+# Servers refuse what they cannot schedule; the limits the client leaves to
+# the server are not documented beyond the count's -1, so these are the
+# plainest: no negative durations, no negative counts but the endless one.
+SETTINGS = (
+    ('Stream.SetNumberOfFrames', 'frame_count', -1, 'number of frames'),
+    ('Stream.SetInterFrameGap', 'gap', 0, 'inter-frame gap'),
+    ('Stream.SetInitialTimeToWait', 'wait', 0, 'initial time to wait'),
+)
+
+
+def stream_of(ctx, args):
+    return ctx.store.get(codec.read_id(codec.arg(args, 0, 'stream')), 'Stream')
+
+
+def _at_least(value, lowest, what):
+    if value < lowest:
+        raise ServerError('InvalidConfig', '%s out of range: %d (at least %d)' % (what, value, lowest))
+    return value
+
+
+def _setting(key, lowest, what):
+    def handler(ctx, args):
+        stream = stream_of(ctx, args)
+        stream.data[key] = _at_least(codec.read_int64(codec.arg(args, 1, what), what), lowest, what)
+        # A gap applies from the last frame sent on; a new wait applies at
+        # the next start; a count at or below what this run has sent ends it.
+        if key == 'frame_count':
+            _traffic.count_changed(stream)
+        return None
+    return handler
+
+
+def _start(ctx, args):
+    _traffic.start(ctx.emulation, stream_of(ctx, args))
+
+
+def _stop(ctx, args):
+    _traffic.stop(stream_of(ctx, args))
+
+
+def _clear(ctx, args):
+    # The stream's own counters; those of its frames have their own command.
+    stream_of(ctx, args).data.update(frames=0, bytes=0)
+
+
+def _burst(ctx, args):
+    stream = stream_of(ctx, args)
+    gap = _at_least(codec.read_int64(codec.arg(args, 1, 'inter-burst gap')), 0, 'inter-burst gap')
+    size = _at_least(codec.read_int64(codec.arg(args, 2, 'burst size')), 1, 'burst size')
+    stream.data['timing'] = {'kind': 'burst', 'inter_burst_gap': gap, 'burst_size': size}
+    if stream.data['running']:
+        # The bursts count from the next frame on.
+        stream.data['run']['in_burst'] = 0
+
+
+def _normal(ctx, args):
+    stream = stream_of(ctx, args)
+    variance = _at_least(codec.read_int64(codec.arg(args, 1, 'variance')), 0, 'variance')
+    stream.data['timing'] = {'kind': 'normal', 'variance': variance}
+
+
+STREAM = ObjectClass('Stream', create='Stream.Create', destroy='Stream.Destroy', parents='Port',
+                     on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream))
+
+
+def _seconds(request):
+    if 'ns' in request:
+        value = request['ns']
+        if not isinstance(value, int) or isinstance(value, bool):
+            raise ValueError('ns must be an integer')
+        return value
+    seconds = request['seconds']
+    if isinstance(seconds, bool) or not isinstance(seconds, (int, float)):
+        raise ValueError('seconds must be a number')
+    return round(seconds * 1000000000)
+
+
+def _advance(emulation, request):
+    step = _seconds(request)
+    _traffic.settle(emulation)  # up to the present reading, not reported
+    emulation.clock.advance(step)
+    return _traffic.report(emulation, _traffic.settle(emulation))
+
+
+def _traffic_report(emulation, request):
+    return _traffic.report(emulation, _traffic.settle(emulation))
+
+
+def _check_seed(emulation):
+    seed = emulation.config['seed']
+    if isinstance(seed, bool) or not isinstance(seed, int):
+        raise ValueError('seed must be an integer')
+
+
+def register(registry):
+    registry.default_config('seed', _traffic.DEFAULT_SEED)
+    registry.on_reset(_check_seed)
+    registry.before_command(lambda ctx: _traffic.settle(ctx.emulation))
+    registry.object_class(STREAM)
+    for command, key, lowest, what in SETTINGS:
+        registry.command(command, _setting(key, lowest, what))
+    registry.command('Stream.Start', _start)
+    registry.command('Stream.Stop', _stop)
+    registry.command('Stream.ClearCounters', _clear)
+    registry.command('Stream.SetMultipleBurstModifier', _burst)
+    registry.command('Stream.SetNormalDistributionModifier', _normal)
+    registry.control_op('advance', _advance)
+    registry.control_op('traffic', _traffic_report)
