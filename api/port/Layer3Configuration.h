@@ -17,6 +17,10 @@ class LoadweaverPort;
 
 class Layer3Configuration : public AbstractObject {
 public:
+    // Public: the port's layer 3 slot deletes the configuration through
+    // this base.
+    ~Layer3Configuration() override;
+
     bool Initialize() override;
     bool Finalize() override;
 
@@ -30,7 +34,6 @@ public:
 protected:
     // `typeName` is the derived class's object type name.
     Layer3Configuration(LoadweaverPort& port, const std::string& typeName);
-    ~Layer3Configuration() override;
 
 private:
     LoadweaverPort* fPort;

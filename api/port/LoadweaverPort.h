@@ -29,6 +29,7 @@ namespace API {
 
 class Capability;
 class EthernetConfiguration;
+class IPv4Configuration;
 class LoadweaverInterface;
 class LoadweaverServer;
 
@@ -75,6 +76,13 @@ public:
     // the slot is filled; Layer2NotSet (Get) when it is empty.
     EthernetConfiguration* Layer2EthIISet();
     EthernetConfiguration* Layer2EthIIGet();
+    // The layer 3 slot as IPv4: filled once, only after the layer 2 slot
+    // (PrivateExceptions::Layer2NotSet before), and never replaced
+    // (Layer3AlreadySet, whichever family holds it). Creating the
+    // configuration sends "IPv4.AddIPv4Protocol". Get: Layer3NotSet when the
+    // slot is empty, null when it holds the other family.
+    IPv4Configuration* Layer3IPv4Set();
+    IPv4Configuration* Layer3IPv4Get();
 
     // Capabilities: the server's records ("Port.CapabilitiesGet", where the
     // server offers it), completed with defaults from the server's version

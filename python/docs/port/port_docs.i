@@ -146,3 +146,35 @@ Raises:
 Example:
   ethernet = port.Layer2EthIIGet()
 ")
+LW_DOC(API::LoadweaverPort::Layer3IPv4Set, "Gives the port its layer 3 configuration: IPv4.
+
+The port needs its layer 2 configuration first (Layer2EthIISet). A layer
+configuration, once set, can neither be removed nor replaced; it lasts as
+long as the port. The server creates the port's IPv4 host.
+
+Added in version 2.5.0.
+
+Returns:
+  IPv4Configuration: the port's IPv4 configuration
+
+Raises:
+  ConfigError: 'Layer 2 not set' before Layer2EthIISet; 'Layer 3 already set'
+  when the port has its layer 3 (IPv4 or IPv6)
+
+Example:
+  ipv4 = port.Layer3IPv4Set()
+")
+LW_DOC(API::LoadweaverPort::Layer3IPv4Get, "Returns the port's IPv4 layer 3 configuration.
+
+Added in version 2.5.0.
+
+Returns:
+  IPv4Configuration: the port's IPv4 configuration, or None when the port's
+  layer 3 is IPv6
+
+Raises:
+  ConfigError: 'Layer 3 not set' before a layer 3 configuration was set
+
+Example:
+  ipv4 = port.Layer3IPv4Get()
+")

@@ -1,0 +1,136 @@
+#include "api/port/IPv4Configuration.h"
+
+#include <utility>
+
+#include "api/detail/ChildObject.h"
+#include "api/detail/PendingReplies.h"
+#include "api/port/Layer3AddressForms.h"
+#include "api/port/LoadweaverPort.h"
+#include "communication/IPv4Address.h"
+#include "communication/IPv4Types.h"
+
+namespace API {
+
+// The protocol objects of the configuration come with their own areas: their
+// slots are declared here so that the teardown order is fixed; nothing makes
+// them yet.
+class ICMPProtocol;
+class DHCPv4Protocol;
+class IGMPProtocol;
+
+namespace IPv4 = Quandrel::Communication::IPv4;
+
+// Teardown (PrivateRecord.h) runs bottom-up: the started resolutions are
+// dropped unread first, then the IGMP host (which sends its own destroy
+// command), the DHCP client and the ICMP container.
+//
+// Invariants: a protocol slot, once filled, keeps its object until teardown;
+// a resolution key has at most one pending request.
+class IPv4Configuration::Impl {
+public:
+    static constexpr const char* kFinalized = "IPv4Configuration: the configuration has been removed.";
+
+    // The address text exactly as the caller wrote it (10.0.0.1 and
+    // 10.0.0.01 are two keys), and whether the server may answer from its
+    // ARP cache (the Resolve forms) or not (the ProtocolArp forms).
+    using ResolutionKey = std::pair<std::string, bool>;
+
+    Impl(LoadweaverPort& p, IPv4Configuration& o) : port(p), owner(o) {}
+
+    LoadweaverPort& port;
+    IPv4Configuration& owner;
+
+    ChildObject<ICMPProtocol> icmp;
+    ChildObject<DHCPv4Protocol> dhcp;
+    ChildObject<IGMPProtocol> igmp;
+
+    Detail::PendingReplies<ResolutionKey, std::string> resolutions;
+
+    // A command of the IPv4 area on this configuration's server object.
+    template <class Cmd, class... A>
+    typename Cmd::result_type send(A&&... arguments) const {
+        return owner.getClient().send<Cmd>(owner.getRemoteId(), std::forward<A>(arguments)...);
+    }
+
+    // Resolve (useCache) and ProtocolArp; the started forms.
+    std::string arp(const std::string& address, bool useCache);
+    void arpAsync(const std::string& address, bool useCache);
+};
+
+std::string IPv4Configuration::Impl::arp(const std::string& address, bool useCache) {
+    Detail::RequireIPv4Address(address);
+    return resolutions.Collect({address, useCache},
+                               [&] { return send<IPv4::ResolveIP>(address, useCache ? 1 : 0); });
+}
+
+void IPv4Configuration::Impl::arpAsync(const std::string& address, bool useCache) {
+    Detail::RequireIPv4Address(address);
+    resolutions.Start({address, useCache}, [&] {
+        return owner.getClient().do_send_async<IPv4::ResolveIP>(
+            IPv4::ResolveIP::argument_type(owner.getRemoteId(), address, useCache ? 1 : 0));
+    });
+}
+
+IPv4Configuration::IPv4Configuration(LoadweaverPort& port)
+    : Layer3Configuration(port, "IPv4Configuration"),
+      Quandrel::RPC::ClientObject<IPv4Configuration>(
+          port.getClient(), port.getClient().send<IPv4::AddIPv4Protocol>(port.getRemoteId())),
+      fImpl(port, *this) {}
+
+// Without Finalize the record goes with fImpl, in the same order.
+IPv4Configuration::~IPv4Configuration() = default;
+
+bool IPv4Configuration::Initialize() {
+    RegisterAttribute("IP", &IPv4Configuration::IpGet);
+    RegisterAttribute("Gateway", &IPv4Configuration::GatewayGet);
+    RegisterAttribute("Netmask", &IPv4Configuration::NetmaskGet);
+    return Layer3Configuration::Initialize();
+}
+
+bool IPv4Configuration::Finalize() {
+    fImpl.Release();
+    return Layer3Configuration::Finalize();
+}
+
+void IPv4Configuration::IpSet(const std::string& address) {
+    const Detail::IPv4AddressSetting setting = Detail::ReadIPv4AddressSetting(address);
+    fImpl->send<IPv4::SetIP>(setting.address);
+    if (setting.netmask) fImpl->send<IPv4::SetNetmask>(*setting.netmask);
+}
+
+std::string IPv4Configuration::IpGet() const { return fImpl->send<IPv4::GetIP>(); }
+
+void IPv4Configuration::NetmaskSet(const std::string& netmask) { fImpl->send<IPv4::SetNetmask>(netmask); }
+
+std::string IPv4Configuration::NetmaskGet() const { return fImpl->send<IPv4::GetNetmask>(); }
+
+void IPv4Configuration::GatewaySet(const std::string& gateway) {
+    Detail::RequireIPv4Address(gateway);
+    fImpl->send<IPv4::SetGateway>(gateway);
+}
+
+std::string IPv4Configuration::GatewayGet() const { return fImpl->send<IPv4::GetGateway>(); }
+
+std::string IPv4Configuration::Resolve(const std::string& address) { return fImpl->arp(address, true); }
+
+void IPv4Configuration::ResolveAsync(const std::string& address) { fImpl->arpAsync(address, true); }
+
+std::string IPv4Configuration::ProtocolArp(const std::string& address) { return fImpl->arp(address, false); }
+
+void IPv4Configuration::ProtocolArpAsync(const std::string& address) { fImpl->arpAsync(address, false); }
+
+void IPv4Configuration::ProtocolGratuitousArpRequest() { fImpl->send<IPv4::SendGratuitousARPRequest>(); }
+
+void IPv4Configuration::ProtocolGratuitousArpReply() { fImpl->send<IPv4::SendGratuitousARPReply>(); }
+
+LoadweaverPort* IPv4Configuration::GetLoadweaverPort() { return &fImpl->port; }
+
+const LoadweaverPort* IPv4Configuration::GetLoadweaverPort() const { return &fImpl->port; }
+
+LoadweaverServer* IPv4Configuration::ServerGet() { return fImpl->port.ServerGet(); }
+
+bool IPv4Configuration::IsValidLayer3Address(const std::string& address) {
+    return Quandrel::IPv4Address::IsValidAddress(address);
+}
+
+}  // namespace API
