@@ -14,11 +14,13 @@
 %include "api/core/IntegerTypes.h"
 
 %include "docs/port/port_docs.i"
+%include "port/families.i"
 
 LW_API_CLASS(LoadweaverPort)
 
 %include "api/port/LoadweaverPort.h"
 
 %include "port/layers.i"
+%include "port/vlan.i"
 
 #endif
