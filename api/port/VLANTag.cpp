@@ -121,9 +121,9 @@ VLANTag::VLANTag(LoadweaverPort& port) : Layer25Configuration(port, "VLANTag"), 
     if (client.offers<VLAN::GetCount>()) {
         // The tag just added is the last of the port's tags.
         const int32_t count = client.send<VLAN::GetCount>(port.getRemoteId());
-        fImpl->remote.reset(new Detail::RemoteVLANTag_WithStacking(port, count - 1));
+        fImpl->remote = std::make_unique<Detail::RemoteVLANTag_WithStacking>(port, count - 1);
     } else {
-        fImpl->remote.reset(new Detail::RemoteVLANTag_WithoutStacking(port));
+        fImpl->remote = std::make_unique<Detail::RemoteVLANTag_WithoutStacking>(port);
     }
 }
 
