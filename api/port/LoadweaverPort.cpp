@@ -2,11 +2,13 @@
 
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Utilities.h"
+#include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
 #include "api/port/EthernetConfiguration.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
+#include "api/port/VLANTag.h"
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
 #include "api/server/LoadweaverInterface.h"
@@ -220,5 +222,30 @@ bool LoadweaverPort::CapabilityIsSupported(const std::string& name) const {
         return false;
     }
 }
+
+// The port's families of children. One line each: the operations' name,
+// the child class, the record's list and what Add requires first
+// (Detail::NoPrecondition{} for nothing); the header says what the three
+// operations do.
+#define LW_PORT_CHILD_FAMILY(Family, Class, list, precondition)                                        \
+    Class* LoadweaverPort::Family##Add() { return Detail::FamilyAdd(fImpl->list, *this, precondition); } \
+    std::vector<Class*> LoadweaverPort::Family##Get() const { return Detail::FamilyGet(fImpl->list); }  \
+    void LoadweaverPort::Family##Remove(Class& child) { Detail::FamilyRemove(fImpl->list, child); }
+
+namespace {
+
+// The layer 2.5 families need the port's layer 2 configuration.
+struct Layer2Required {
+    const ChildObject<Layer2Configuration>& layer2;
+    void operator()() const {
+        if (!layer2.IsSet()) throw PrivateExceptions::Layer2NotSet();
+    }
+};
+
+}  // namespace
+
+LW_PORT_CHILD_FAMILY(Layer25Vlan, VLANTag, vlanTags, Layer2Required{fImpl->layer2})
+
+#undef LW_PORT_CHILD_FAMILY
 
 }  // namespace API

@@ -32,6 +32,7 @@ class EthernetConfiguration;
 class IPv4Configuration;
 class LoadweaverInterface;
 class LoadweaverServer;
+class VLANTag;
 
 class LoadweaverPort : public AbstractObject,
                        public Quandrel::RPC::ClientObject<LoadweaverPort>,
@@ -99,6 +100,22 @@ public:
     // A boolean's value, an integer above 0, a text that is not empty; false
     // for a name no capability has.
     bool CapabilityIsSupported(const std::string& name) const;
+
+    // The port's families of children (streams, analysers, layer 2.5
+    // configurations, ...). Every family has the same three operations:
+    // Add makes one child (its constructor sends the family's create
+    // command) and lists it last; Get copies the list, first to last, as
+    // borrowed pointers and sends nothing; Remove releases the child that
+    // is this very object (its Finalize sends the family's destroy command,
+    // if any) and ignores one the port does not hold. A failed Add leaves
+    // the list as it was.
+    //
+    // VLAN tags. Add requires the layer 2 configuration
+    // (PrivateExceptions::Layer2NotSet before anything is made or sent);
+    // the server keeps a removed tag until the port goes.
+    VLANTag* Layer25VlanAdd();
+    std::vector<VLANTag*> Layer25VlanGet() const;
+    void Layer25VlanRemove(VLANTag& tag);
 
 private:
     class Impl;

@@ -14,6 +14,7 @@
 %include "api/core/IntegerTypes.h"
 
 %include "docs/port/port_docs.i"
+%include "port/families.i"
 
 LW_API_CLASS(LoadweaverPort)
 
@@ -21,5 +22,6 @@ LW_API_CLASS(LoadweaverPort)
 
 %include "port/layers.i"
 %include "port/ipv4.i"
+%include "port/vlan.i"
 
 #endif

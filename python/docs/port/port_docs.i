@@ -178,3 +178,36 @@ Raises:
 Example:
   ipv4 = port.Layer3IPv4Get()
 ")
+LW_DOC(API::LoadweaverPort::Layer25VlanAdd, "Adds a VLAN tag (IEEE 802.1Q) to the port's layer 2.5 configuration.
+
+Several layer 2.5 configurations may be added since version 2.5.0 (several
+VLAN tags since version 2.3.0). They stack from the bottom of the port's
+network stack upward, in the order in which they were added. A layer 2.5
+configuration, once added, stays on the port: Layer25VlanRemove drops only
+the script's object.
+
+Returns:
+  VLANTag: the new tag
+
+Raises:
+  ConfigError: 'Layer 2 not set' before Layer2EthIISet;
+  'Too many VLAN tags' when the port takes no further tag
+
+Example:
+  port.Layer2EthIISet()
+  tag = port.Layer25VlanAdd()
+  tag.IDSet(107)
+")
+LW_DOC(API::LoadweaverPort::Layer25VlanGet, "Returns the VLAN tags of the port, in the order in which they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  Layer25VlanList: the port's VLAN tags
+
+Example:
+  for tag in port.Layer25VlanGet():
+      print(tag.IDGet())
+")

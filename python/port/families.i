@@ -1,0 +1,37 @@
+/* The port's families of children: streams, analysers, captures, HTTP and
+ * telnet objects, TCP tunnels, VLAN tags, PPPoE clients, RTP and RTCP
+ * objects. The port's header declares three operations per family; a family
+ * named below becomes three module functions:
+ *
+ *   LoadweaverPort_<Family>Add(port)            the new child, borrowed
+ *   LoadweaverPort_<Family>Get(port)            a new <Family>'s list container
+ *                                               (containers.i), owned by
+ *                                               Python, of borrowed children
+ *   LoadweaverPort_<Family>Remove(port, child)  None; a child given as None
+ *                                               raises ValueError "invalid
+ *                                               null reference in method
+ *                                               '...Remove', argument 2 of
+ *                                               type 'API::<Class> &'"
+ *
+ * A family not named here has no module functions (the RTP and RTCP
+ * families): every operation of the family pattern is hidden first, and each
+ * line below brings one family's three back by their exact names, which
+ * take precedence over the pattern. Add's and Get's documentation texts are
+ * in docs/port/port_docs.i; Remove has none. Included before the port's
+ * header is read. */
+
+#ifndef LW_PORT_FAMILIES_I
+#define LW_PORT_FAMILIES_I
+
+%rename("$ignore", regextarget=1, fullname=1)
+  "^API::LoadweaverPort::(Tx|Rx|Protocol|Tunnel|Layer25)[A-Za-z0-9]+(Add|Get|Remove)$";
+
+%define LW_PORT_FAMILY(Family)
+%rename("%s") API::LoadweaverPort::Family##Add;
+%rename("%s") API::LoadweaverPort::Family##Get;
+%rename("%s") API::LoadweaverPort::Family##Remove;
+%enddef
+
+LW_PORT_FAMILY(Layer25Vlan)
+
+#endif
