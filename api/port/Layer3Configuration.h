@@ -17,6 +17,9 @@ class LoadweaverPort;
 
 class Layer3Configuration : public AbstractObject {
 public:
+    // Public for the port's layer 3 slot, which deletes the configuration.
+    ~Layer3Configuration() override;
+
     bool Initialize() override;
     bool Finalize() override;
 
@@ -30,7 +33,6 @@ public:
 protected:
     // `typeName` is the derived class's object type name.
     Layer3Configuration(LoadweaverPort& port, const std::string& typeName);
-    ~Layer3Configuration() override;
 
 private:
     LoadweaverPort* fPort;

@@ -4,6 +4,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
 #include "api/port/EthernetConfiguration.h"
+#include "api/port/IPv6Configuration.h"
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
 #include "api/server/Capability.h"
@@ -95,6 +96,8 @@ public:
     // list (where offered), its series and, only on an appliance series,
     // the physical interface's type.
     void initializeCapabilities();
+    template <class C> C* setLayer3() { if (!layer2.IsSet()) throw PrivateExceptions::Layer2NotSet(); if (layer3.IsSet()) throw PrivateExceptions::Layer3AlreadySet(); auto* c = new C(port); layer3 = AdoptChild<Layer3Configuration>(c); return c; }
+    template <class C> C* getLayer3() const { if (!layer3.IsSet()) throw PrivateExceptions::Layer3NotSet(); return dynamic_cast<C*>(layer3.Get()); }
 };
 
 void LoadweaverPort::Impl::initializeCapabilities() {
@@ -184,6 +187,10 @@ EthernetConfiguration* LoadweaverPort::Layer2EthIIGet() {
     if (ethernet == nullptr) throw PrivateExceptions::Layer2EthIINotSet();
     return ethernet;
 }
+
+IPv6Configuration* LoadweaverPort::Layer3IPv6Set() { return fImpl->setLayer3<IPv6Configuration>(); }
+
+IPv6Configuration* LoadweaverPort::Layer3IPv6Get() { return fImpl->getLayer3<IPv6Configuration>(); }
 
 std::vector<Capability*> LoadweaverPort::CapabilityListGet() const {
     fImpl->initializeCapabilities();

@@ -29,6 +29,7 @@ namespace API {
 
 class Capability;
 class EthernetConfiguration;
+class IPv6Configuration;
 class LoadweaverInterface;
 class LoadweaverServer;
 
@@ -75,6 +76,15 @@ public:
     // the slot is filled; Layer2NotSet (Get) when it is empty.
     EthernetConfiguration* Layer2EthIISet();
     EthernetConfiguration* Layer2EthIIGet();
+
+    // The layer 3 slot as IPv6: filled once, and only after layer 2, by
+    // Layer3IPv6Set, which sends "IPv6.AddIPv6Protocol" (a server error
+    // leaves the slot empty). Its guards, in this order and before anything
+    // is sent: PrivateExceptions::Layer2NotSet when layer 2 is empty,
+    // Layer3AlreadySet when the slot holds a configuration of either family.
+    // Get: Layer3NotSet when the slot is empty, null when it holds IPv4.
+    IPv6Configuration* Layer3IPv6Set();
+    IPv6Configuration* Layer3IPv6Get();
 
     // Capabilities: the server's records ("Port.CapabilitiesGet", where the
     // server offers it), completed with defaults from the server's version

@@ -20,5 +20,6 @@ LW_API_CLASS(LoadweaverPort)
 %include "api/port/LoadweaverPort.h"
 
 %include "port/layers.i"
+%include "port/ipv6.i"
 
 #endif
