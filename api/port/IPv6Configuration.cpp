@@ -32,6 +32,8 @@ public:
 
     Impl(LoadweaverPort& p, IPv6Configuration& o) : port(p), owner(o) {}
 
+    // What the protocol objects are made with: the port's client and
+    // identifier carry "DHCPv6.Create"; the configuration is their parent.
     LoadweaverPort& port;
     IPv6Configuration& owner;
 
