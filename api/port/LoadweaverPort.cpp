@@ -6,6 +6,7 @@
 #include "api/detail/ChildList.h"
 #include "api/port/EthernetConfiguration.h"
 #include "api/port/IPv4Configuration.h"
+#include "api/port/IPv6Configuration.h"
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
 #include "api/port/VLANTag.h"
@@ -98,8 +99,25 @@ public:
     // list (where offered), its series and, only on an appliance series,
     // the physical interface's type.
     void initializeCapabilities();
-    template <class C> C* setLayer3() { if (!layer2.IsSet()) throw PrivateExceptions::Layer2NotSet(); if (layer3.IsSet()) throw PrivateExceptions::Layer3AlreadySet(); auto* c = new C(port); layer3 = AdoptChild<Layer3Configuration>(c); return c; }
-    template <class C> C* getLayer3() const { if (!layer3.IsSet()) throw PrivateExceptions::Layer3NotSet(); return dynamic_cast<C*>(layer3.Get()); }
+
+    // The layer 3 slot of either family. Set: its guards in this order,
+    // before anything is made or sent; a configuration whose creation or
+    // Initialize fails leaves the slot empty. Get: null when the slot holds
+    // the other family.
+    template <class C>
+    C* setLayer3() {
+        if (!layer2.IsSet()) throw PrivateExceptions::Layer2NotSet();
+        if (layer3.IsSet()) throw PrivateExceptions::Layer3AlreadySet();
+        auto* configuration = new C(port);
+        layer3 = AdoptChild<Layer3Configuration>(configuration);
+        return configuration;
+    }
+
+    template <class C>
+    C* getLayer3() const {
+        if (!layer3.IsSet()) throw PrivateExceptions::Layer3NotSet();
+        return dynamic_cast<C*>(layer3.Get());
+    }
 };
 
 void LoadweaverPort::Impl::initializeCapabilities() {
@@ -193,6 +211,10 @@ EthernetConfiguration* LoadweaverPort::Layer2EthIIGet() {
 IPv4Configuration* LoadweaverPort::Layer3IPv4Set() { return fImpl->setLayer3<IPv4Configuration>(); }
 
 IPv4Configuration* LoadweaverPort::Layer3IPv4Get() { return fImpl->getLayer3<IPv4Configuration>(); }
+
+IPv6Configuration* LoadweaverPort::Layer3IPv6Set() { return fImpl->setLayer3<IPv6Configuration>(); }
+
+IPv6Configuration* LoadweaverPort::Layer3IPv6Get() { return fImpl->getLayer3<IPv6Configuration>(); }
 
 std::vector<Capability*> LoadweaverPort::CapabilityListGet() const {
     fImpl->initializeCapabilities();

@@ -30,6 +30,7 @@ namespace API {
 class Capability;
 class EthernetConfiguration;
 class IPv4Configuration;
+class IPv6Configuration;
 class LoadweaverInterface;
 class LoadweaverServer;
 class VLANTag;
@@ -77,13 +78,18 @@ public:
     // the slot is filled; Layer2NotSet (Get) when it is empty.
     EthernetConfiguration* Layer2EthIISet();
     EthernetConfiguration* Layer2EthIIGet();
-    // The layer 3 slot as IPv4: filled once, only after the layer 2 slot
-    // (PrivateExceptions::Layer2NotSet before), and never replaced
-    // (Layer3AlreadySet, whichever family holds it). Creating the
-    // configuration sends "IPv4.AddIPv4Protocol". Get: Layer3NotSet when the
-    // slot is empty, null when it holds the other family.
+
+    // The layer 3 slot: filled once, as IPv4 or as IPv6, only after the
+    // layer 2 slot, and never replaced. Set guards, in this order and before
+    // anything is sent: PrivateExceptions::Layer2NotSet when layer 2 is
+    // empty, Layer3AlreadySet when the slot holds either family. Creating
+    // the configuration sends "IPv4.AddIPv4Protocol" ("IPv6.AddIPv6Protocol");
+    // a server error leaves the slot empty. Get: Layer3NotSet when the slot
+    // is empty, null when it holds the other family.
     IPv4Configuration* Layer3IPv4Set();
     IPv4Configuration* Layer3IPv4Get();
+    IPv6Configuration* Layer3IPv6Set();
+    IPv6Configuration* Layer3IPv6Get();
 
     // Capabilities: the server's records ("Port.CapabilitiesGet", where the
     // server offers it), completed with defaults from the server's version

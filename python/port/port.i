@@ -23,5 +23,6 @@ LW_API_CLASS(LoadweaverPort)
 %include "port/layers.i"
 %include "port/ipv4.i"
 %include "port/vlan.i"
+%include "port/ipv6.i"
 
 #endif

@@ -211,3 +211,34 @@ Example:
   for tag in port.Layer25VlanGet():
       print(tag.IDGet())
 ")
+LW_DOC(API::LoadweaverPort::Layer3IPv6Set, "Gives the port its layer 3 configuration: IPv6.
+
+The port must have its layer 2 configuration. A layer configuration, once
+set, can neither be removed nor replaced; it lasts as long as the port.
+
+Added in version 2.5.0.
+
+Returns:
+  IPv6Configuration: the port's IPv6 configuration
+
+Raises:
+  ConfigError: 'Layer 2 not set' before Layer2EthIISet, 'Layer 3 already
+  set' when the port has its layer 3 (IPv4 or IPv6)
+
+Example:
+  ipv6 = port.Layer3IPv6Set()
+")
+LW_DOC(API::LoadweaverPort::Layer3IPv6Get, "Returns the port's IPv6 layer 3 configuration.
+
+Added in version 2.5.0.
+
+Returns:
+  IPv6Configuration: the port's IPv6 configuration, or None when its layer 3
+  is IPv4
+
+Raises:
+  ConfigError: 'Layer 3 not set' before a layer 3 configuration is set
+
+Example:
+  ipv6 = port.Layer3IPv6Get()
+")
