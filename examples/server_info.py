@@ -2,7 +2,9 @@
 """Shows what a traffic server offers: its service information, its
 physical interfaces, the interfaces ports can be created on, and which
 clients have ports on them (with one port of our own on the first interface
-while the users are listed).
+while the users are listed); then configures a port of its own (MAC address,
+IPv4 address in slash form), prints its description and capabilities, and
+removes it.
 
     server_info.py HOST [PORT]
 """
@@ -57,6 +59,27 @@ def show_users(server):
         print("  %-24s on %s" % (user.NameGet(), user.InterfaceGet().NameGet()))
 
 
+def value_text(capability):
+    value = capability.ValueGet()   # its type indexes the three getters
+    return str((value.BooleanGet, value.IntegerGet, value.StringGet)[value.TypeGet()]())
+
+
+def show_configured_port(server, interface):
+    port = server.PortCreate(interface.NameGet())
+    try:
+        port.Layer2EthIISet().MacSet("02:00:5e:10:00:01")
+        ipv4 = port.Layer3IPv4Set()
+        ipv4.IpSet("198.51.100.2/24")     # address and netmask in one text
+        print("Port on %s: %s / %s" % (interface.NameGet(), ipv4.IpGet(), ipv4.NetmaskGet()))
+        for line in port.DescriptionGet().splitlines():
+            print("  " + line)
+        print("Capabilities")
+        for capability in port.CapabilityListGet():
+            print("  %-32s %s" % (capability.NameGet(), value_text(capability)))
+    finally:
+        server.PortDestroy(port)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("host", help="name or address of the traffic server")
@@ -78,6 +101,7 @@ def main():
             show_users(server)
         finally:
             server.PortDestroy(port)
+        show_configured_port(server, first)
     finally:
         root.ServerRemove(server)
 

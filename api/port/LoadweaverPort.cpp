@@ -25,9 +25,7 @@ namespace API {
 // declared here so that the teardown order is fixed; nothing makes them yet.
 class LoadweaverPortResultSnapshot;
 class LoadweaverPortResultHistory;
-class VLANTag;
 class PPPoEClient;
-class Layer3Configuration;
 class HTTPServer;
 class HTTPClient;
 class HTTPMultiClient;

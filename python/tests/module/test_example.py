@@ -20,8 +20,17 @@ def test_server_info_example(emulator):
     assert "  version:    2.10.1" in lines
     assert sum(line.startswith("  trunk-1-") for line in lines) == 4
     # The example's own port on the first interface shows its user there.
-    users = lines[lines.index("Users") + 1:]
+    configured = lines.index("Port on trunk-1-1: 198.51.100.2 / 255.255.255.0")
+    users = lines[lines.index("Users") + 1:configured]
     assert len(users) == 1 and users[0].endswith(" on trunk-1-1")
+    # Its configured port: the description shows both layers, then the
+    # capabilities, booleans first, the VLAN stacking depth last.
+    description = lines[configured + 1:lines.index("Capabilities")]
+    for line in ("      MAC: 02:00:5e:10:00:01", "      IP: 198.51.100.2", "      Netmask: 255.255.255.0"):
+        assert line in description
+    capabilities = lines[lines.index("Capabilities") + 1:]
+    assert capabilities[0].split() == ["IPv4", "True"]
+    assert capabilities[-1].split() == ["Vlan.Stacking", "4"]
 
 
 def test_server_info_example_reports_an_unreachable_server():

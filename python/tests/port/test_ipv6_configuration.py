@@ -362,6 +362,7 @@ def test_the_prefix_split_has_no_python_function(raw):
 def test_a_configuration_of_a_removed_port_raises_reference_error(root, server, port, ethernet, emulator, remove):
     ipv6 = port.Layer3IPv6Set()
     remove(root, server, port)
+    emulator.wait_requests(1, "Port.Destroy")   # not awaited by the removal
     emulator.journal(clear=True)
     for call in (lambda: ipv6.IpManualGet(), lambda: ipv6.IpManualAdd("2001:db8::1"),
                  lambda: ipv6.StatelessAutoconfigurationAsync(), lambda: ipv6.GatewaySet("fe80::1"),
