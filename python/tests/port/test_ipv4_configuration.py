@@ -74,6 +74,19 @@ def test_layer3_slot_guards_raise_config_errors_and_send_nothing(lw, port, emula
     assert emulator.journal() == []
 
 
+@pytest.mark.parametrize("held,other", [("IPv4", "IPv6"), ("IPv6", "IPv4")])
+def test_the_layer3_slot_holds_one_family_only(lw, port, emulator, held, other):
+    port.Layer2EthIISet()
+    configuration = getattr(port, "Layer3%sSet" % held)()
+    emulator.journal(clear=True)
+    with pytest.raises(lw.ConfigError) as info:
+        getattr(port, "Layer3%sSet" % other)()
+    assert info.value.getMessage() == "Layer 3 already set"
+    assert getattr(port, "Layer3%sGet" % other)() is None
+    assert getattr(port, "Layer3%sGet" % held)().this == configuration.this
+    assert emulator.journal() == []
+
+
 def test_layer3_set_creates_the_ipv4_host_once_and_get_returns_it(lw, raw, server, port, emulator):
     port.Layer2EthIISet()
     emulator.journal(clear=True)
