@@ -206,6 +206,8 @@ def test_result_clear_sends_only_clear_counters(frame, emulator):
 def test_frame_functions_take_only_frames(raw, stream, frame):
     with pytest.raises(TypeError, match=r"in method 'Frame_BytesSet', argument 1 of type 'API::Frame \*'"):
         raw.Frame_BytesSet(stream, "00" * 60)
+    with pytest.raises(TypeError, match=r"in method 'Frame_BytesSet', argument 1 of type 'API::Frame \*'"):
+        raw.Frame_BytesSet(None, "00" * 60)
     with pytest.raises(TypeError, match=r"in method 'Frame_BytesGet', argument 1 of type 'API::Frame const \*'"):
         raw.Frame_BytesGet(stream)
     with pytest.raises(TypeError, match=r"Frame_SetL3AutoLength expected 2 arguments, got 1"):

@@ -144,8 +144,9 @@ def test_calling_forms_and_object_checks(raw, stream):
     frame = stream.FrameAdd()
     with pytest.raises(TypeError, match=r"Stream_NumberOfFramesSet expected 2 arguments, got 1"):
         raw.Stream_NumberOfFramesSet(stream)
-    with pytest.raises(TypeError, match=r"in method 'Stream_Start', argument 1 of type 'API::Stream \*'"):
-        raw.Stream_Start(frame)
+    for wrong in (frame, None):
+        with pytest.raises(TypeError, match=r"in method 'Stream_Start', argument 1 of type 'API::Stream \*'"):
+            raw.Stream_Start(wrong)
     with pytest.raises(TypeError,
                        match=r"in method 'Stream_InterFrameGapGet', argument 1 of type 'API::Stream const \*'"):
         raw.Stream_InterFrameGapGet(frame)
@@ -259,3 +260,23 @@ def test_port_teardown_takes_the_streams_along(root, server, port, emulator):
     assert [r.command for r in emulator.journal()] == ["Frame.Destroy", "Stream.Destroy", "Port.Destroy"]
     with pytest.raises(ReferenceError):
         stream.Start()
+
+
+
+def test_text_identifiers_travel_back_unchanged(root, emulator):
+    emulator.reset(ids="string")
+    port = root.ServerAdd("127.0.0.1", emulator.port).PortCreate("trunk-1-2")
+    stream = port.TxStreamAdd()
+    frame = stream.FrameAdd()
+    stream_id, frame_id = (pack_id(only(emulator, cls)["id"].encode()) for cls in ("Stream", "Frame"))
+    emulator.journal(clear=True)
+    stream.NumberOfFramesSet(5)
+    frame.SetL4AutoLength(True)
+    port.TxStreamRemove(stream)
+    emulator.wait_requests(1, "Stream.Destroy")
+    assert [(r.command, r.args.items[0]) for r in emulator.journal()] == [
+        ("Stream.SetNumberOfFrames", stream_id),
+        ("Frame.SetL4AutoLengthEnabled", frame_id),
+        ("Frame.Destroy", frame_id),
+        ("Stream.Destroy", stream_id),
+    ]
