@@ -25,6 +25,7 @@
 %include "core/object.i"
 %include "core/results.i"
 %include "port/port.i"
+%include "stream/stream.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

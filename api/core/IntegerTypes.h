@@ -8,3 +8,6 @@
 #include <cstdint>
 
 typedef std::uint32_t u_int32;
+
+// Signed 64-bit counts and durations ("argument 2 of type 'int64'").
+typedef long long int64;

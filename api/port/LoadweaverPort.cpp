@@ -16,6 +16,7 @@
 #include "api/server/LoadweaverServer.h"
 #include "api/server/LoadweaverServerServiceInfo.h"
 #include "api/server/PhysicalInterface.h"
+#include "api/stream/Stream.h"
 #include "communication/Capabilities.h"
 #include "communication/PortTypes.h"
 
@@ -265,6 +266,7 @@ struct Layer2Required {
 }  // namespace
 
 LW_PORT_CHILD_FAMILY(Layer25Vlan, VLANTag, vlanTags, Layer2Required{fImpl->layer2})
+LW_PORT_CHILD_FAMILY(TxStream, Stream, streams, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

@@ -33,6 +33,7 @@ class IPv4Configuration;
 class IPv6Configuration;
 class LoadweaverInterface;
 class LoadweaverServer;
+class Stream;
 class VLANTag;
 
 class LoadweaverPort : public AbstractObject,
@@ -122,6 +123,13 @@ public:
     VLANTag* Layer25VlanAdd();
     std::vector<VLANTag*> Layer25VlanGet() const;
     void Layer25VlanRemove(VLANTag& tag);
+
+    // Transmit streams. Add sends "Stream.Create" and nothing else; Remove
+    // sends the stream's frames' "Frame.Destroy", then "Stream.Destroy",
+    // none awaited.
+    Stream* TxStreamAdd();
+    std::vector<Stream*> TxStreamGet() const;
+    void TxStreamRemove(Stream& stream);
 
 private:
     class Impl;

@@ -33,5 +33,6 @@
 %enddef
 
 LW_PORT_FAMILY(Layer25Vlan)
+LW_PORT_FAMILY(TxStream)
 
 #endif

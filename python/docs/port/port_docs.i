@@ -242,3 +242,26 @@ Raises:
 Example:
   ipv6 = port.Layer3IPv6Get()
 ")
+LW_DOC(API::LoadweaverPort::TxStreamAdd, "Adds a transmit stream to the port.
+
+The stream sends its frames when it, its port or its server is started: by
+default 100 frames, 10 ms apart, right after the start.
+
+Returns:
+  Stream: the new stream
+
+Example:
+  stream = port.TxStreamAdd()
+  frame = stream.FrameAdd()
+")
+LW_DOC(API::LoadweaverPort::TxStreamGet, "Returns the transmit streams of the port, in the order in which they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  StreamList: the port's streams
+
+Example:
+  for stream in port.TxStreamGet():
+      print(stream.NumberOfFramesGet())
+")

@@ -16,6 +16,8 @@
 #include "communication/PortTypes.h"
 #include "communication/ScheduleTypes.h"
 #include "communication/ServerTypes.h"
+#include "communication/StreamTypes.h"
+#include "communication/FrameTypes.h"
 #include "communication/VLANTypes.h"
 
 namespace {
@@ -110,6 +112,41 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
         {Declared<C::Schedule::Start, void, RemoteId>(), "Schedule.Start"},
         {Declared<C::Schedule::Stop, void, RemoteId>(), "Schedule.Stop"},
         {Declared<C::Schedule::Destroy, void, RemoteId>(), "Schedule.Destroy"},
+        {Declared<C::Stream::Create, RemoteId, RemoteId>(), "Stream.Create"},
+        {Declared<C::Stream::Destroy, void, RemoteId>(), "Stream.Destroy"},
+        {Declared<C::Stream::SetNumberOfFrames, void, RemoteId, long long>(), "Stream.SetNumberOfFrames"},
+        {Declared<C::Stream::SetInterFrameGap, void, RemoteId, long long>(), "Stream.SetInterFrameGap"},
+        {Declared<C::Stream::SetInitialTimeToWait, void, RemoteId, long long>(), "Stream.SetInitialTimeToWait"},
+        {Declared<C::Stream::Start, void, RemoteId>(), "Stream.Start"},
+        {Declared<C::Stream::Stop, void, RemoteId>(), "Stream.Stop"},
+        {Declared<C::Stream::ClearCounters, void, RemoteId>(), "Stream.ClearCounters"},
+        {Declared<C::Stream::SetMultipleBurstModifier, void, RemoteId, long long, long long>(),
+         "Stream.SetMultipleBurstModifier"},
+        {Declared<C::Stream::SetNormalDistributionModifier, void, RemoteId, long long>(),
+         "Stream.SetNormalDistributionModifier"},
+        {Declared<C::Frame::Create, RemoteId, RemoteId>(), "Frame.Create"},
+        {Declared<C::Frame::Destroy, void, RemoteId>(), "Frame.Destroy"},
+        {Declared<C::Frame::SetBytes, void, RemoteId, std::vector<unsigned char>>(), "Frame.SetBytes"},
+        {Declared<C::Frame::SetL3AutoChecksumEnabled, void, RemoteId, bool>(), "Frame.SetL3AutoChecksumEnabled"},
+        {Declared<C::Frame::SetL3AutoLengthEnabled, void, RemoteId, bool>(), "Frame.SetL3AutoLengthEnabled"},
+        {Declared<C::Frame::SetL4AutoChecksumEnabled, void, RemoteId, bool>(), "Frame.SetL4AutoChecksumEnabled"},
+        {Declared<C::Frame::SetL4AutoLengthEnabled, void, RemoteId, bool>(), "Frame.SetL4AutoLengthEnabled"},
+        {Declared<C::Frame::GetL3AutoChecksumEnabled, bool, RemoteId>(), "Frame.GetL3AutoChecksumEnabled"},
+        {Declared<C::Frame::GetL3AutoLengthEnabled, bool, RemoteId>(), "Frame.GetL3AutoLengthEnabled"},
+        {Declared<C::Frame::GetL4AutoChecksumEnabled, bool, RemoteId>(), "Frame.GetL4AutoChecksumEnabled"},
+        {Declared<C::Frame::GetL4AutoLengthEnabled, bool, RemoteId>(), "Frame.GetL4AutoLengthEnabled"},
+        {Declared<C::Frame::ClearCounters, void, RemoteId>(), "Frame.ClearCounters"},
+        {Declared<C::Frame::EnableTag, void, RemoteId, packet::TagType, bool>(), "Frame.EnableTag"},
+        {Declared<C::Frame::SetTagPosition, void, RemoteId, packet::TagType, int>(), "Frame.SetTagPosition"},
+        {Declared<C::Frame::SetAutomaticTagPosition, void, RemoteId, packet::TagType>(),
+         "Frame.SetAutomaticTagPosition"},
+        {Declared<C::Frame::GetTagPosition, int, RemoteId, packet::TagType>(), "Frame.GetTagPosition"},
+        {Declared<C::Frame::GetTagFormat, packet::TagFormat, RemoteId, packet::TagType>(), "Frame.GetTagFormat"},
+        {Declared<C::Frame::GetTagMetrics, packet::TagMetrics, RemoteId, packet::TagType>(), "Frame.GetTagMetrics"},
+        {Declared<C::Frame::SetGrowingSizeModifier, void, RemoteId, long long, long long, long long, long long>(),
+         "Frame.SetGrowingSizeModifier"},
+        {Declared<C::Frame::SetRandomSizeModifier, void, RemoteId, long long, long long>(),
+         "Frame.SetRandomSizeModifier"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.name, c.expected);
 }

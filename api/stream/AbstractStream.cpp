@@ -1,0 +1,7 @@
+#include "api/stream/AbstractStream.h"
+
+namespace API {
+
+AbstractStream::~AbstractStream() {}
+
+}  // namespace API

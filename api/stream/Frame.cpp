@@ -1,0 +1,164 @@
+#include "api/stream/Frame.h"
+
+#include <utility>
+#include <vector>
+
+#include "api/detail/ChildObject.h"
+#include "api/stream/FrameBytes.h"
+#include "api/stream/Stream.h"
+#include "communication/FrameTypes.h"
+
+namespace API {
+
+// Children whose classes come with their own areas (the tags, the
+// modifiers, the results): their holders are declared here so that the
+// teardown order is fixed; nothing makes them yet.
+class FrameTagTx;
+class FrameSizeModifier;
+class FrameFieldModifier;
+class FrameResultSnapshot;
+class FrameResultHistory;
+
+namespace FrameCmd = Quandrel::Communication::Frame;
+
+// Teardown (PrivateRecord.h) runs bottom-up: the result history and
+// snapshot, the field modifier (which sends its own destroy command), the
+// size modifier, the sequence-number tag, the time-stamp tag.
+//
+// Invariants: the field-modifier slot holds at most one modifier of either
+// kind and refuses a second; the size-modifier slot holds at most one of
+// either kind, a new one replacing it; each tag and result slot, once
+// filled, keeps its object until teardown.
+class Frame::Impl {
+public:
+    static constexpr const char* kFinalized = "Frame: the frame has been removed.";
+    static constexpr std::size_t kInitialLength = 60;
+
+    Impl(Frame& f, Stream& s) : frame(f), stream(s) {}
+
+    Frame& frame;
+    Stream& stream;
+
+    bool l3AutoChecksum = false;
+    bool l3AutoLength = false;
+    bool l4AutoChecksum = false;
+    bool l4AutoLength = false;
+    std::vector<unsigned char> contents = std::vector<unsigned char>(kInitialLength, 0);
+
+    ChildObject<FrameTagTx> timeStampTag;
+    ChildObject<FrameTagTx> sequenceNumberTag;
+    ChildObject<FrameSizeModifier> sizeModifier;
+    ChildObject<FrameFieldModifier> fieldModifier;
+    ChildObject<FrameResultSnapshot> resultSnapshot;
+    ChildObject<FrameResultHistory> resultHistory;
+
+    // A command of the Frame area on this frame's server object.
+    template <class Cmd, class... A>
+    typename Cmd::result_type send(A&&... arguments) const {
+        return frame.getClient().send<Cmd>(frame.getRemoteId(), std::forward<A>(arguments)...);
+    }
+
+    // The switch as the server reports it, where it offers the command.
+    template <class Get>
+    void read(bool& field) {
+        if (frame.getClient().offers<Get>()) field = send<Get>();
+    }
+
+    // Sends the switch, then stores it: a refused value leaves the old one.
+    template <class Set>
+    void set(bool& field, bool enable) {
+        send<Set>(enable);
+        field = enable;
+    }
+};
+
+Frame::Frame(Stream& stream)
+    : AbstractObject(stream, "Frame"),
+      Quandrel::RPC::ClientObject<Frame>(stream.getClient(),
+                                         stream.getClient().send<FrameCmd::Create>(stream.getRemoteId())),
+      fImpl(*this, stream) {
+    try {
+        fImpl->read<FrameCmd::GetL3AutoChecksumEnabled>(fImpl->l3AutoChecksum);
+        fImpl->read<FrameCmd::GetL3AutoLengthEnabled>(fImpl->l3AutoLength);
+        fImpl->read<FrameCmd::GetL4AutoChecksumEnabled>(fImpl->l4AutoChecksum);
+        fImpl->read<FrameCmd::GetL4AutoLengthEnabled>(fImpl->l4AutoLength);
+    } catch (...) {
+        // The server frame exists; nothing will mirror it.
+        getClient().send_no_return<FrameCmd::Destroy>(getRemoteId());
+        throw;
+    }
+}
+
+// Without Finalize (the frame deleted directly) the record goes with fImpl,
+// its children still finalised, and no "Frame.Destroy" is sent.
+Frame::~Frame() = default;
+
+bool Frame::Initialize() {
+    RegisterAttribute("Contents", &Frame::BytesGet);
+    RegisterAttribute("EnableL3AutoChecksum", &Frame::IsL3AutoChecksumEnabled);
+    RegisterAttribute("EnableL3AutoLength", &Frame::IsL3AutoLengthEnabled);
+    RegisterAttribute("EnableL4AutoChecksum", &Frame::IsL4AutoChecksumEnabled);
+    RegisterAttribute("EnableL4AutoLength", &Frame::IsL4AutoLengthEnabled);
+    return AbstractObject::Initialize();
+}
+
+// The record (and with it the children) goes when the frame is deleted,
+// right after this: the frame's destroy command leaves first.
+bool Frame::Finalize() {
+    getClient().send_no_return<FrameCmd::Destroy>(getRemoteId());
+    return AbstractObject::Finalize();
+}
+
+Stream* Frame::StreamGet() { return &fImpl->stream; }
+
+const Stream* Frame::StreamGet() const { return &fImpl->stream; }
+
+void Frame::BytesSet(const std::string& text) {
+    fImpl->contents = Detail::FrameBytesFromText(text);
+    fImpl->send<FrameCmd::SetBytes>(fImpl->contents);
+}
+
+std::string Frame::BytesGet() const { return Detail::FrameBytesToText(fImpl->contents); }
+
+void Frame::SetL3AutoChecksum(bool enable) {
+    fImpl->set<FrameCmd::SetL3AutoChecksumEnabled>(fImpl->l3AutoChecksum, enable);
+}
+
+void Frame::SetL3AutoLength(bool enable) { fImpl->set<FrameCmd::SetL3AutoLengthEnabled>(fImpl->l3AutoLength, enable); }
+
+void Frame::SetL4AutoChecksum(bool enable) {
+    fImpl->set<FrameCmd::SetL4AutoChecksumEnabled>(fImpl->l4AutoChecksum, enable);
+}
+
+void Frame::SetL4AutoLength(bool enable) { fImpl->set<FrameCmd::SetL4AutoLengthEnabled>(fImpl->l4AutoLength, enable); }
+
+void Frame::L3AutoChecksumEnable(bool enable) { SetL3AutoChecksum(enable); }
+
+void Frame::L3AutoLengthEnable(bool enable) { SetL3AutoLength(enable); }
+
+void Frame::L4AutoChecksumEnable(bool enable) { SetL4AutoChecksum(enable); }
+
+void Frame::L4AutoLengthEnable(bool enable) { SetL4AutoLength(enable); }
+
+bool Frame::IsL3AutoChecksumEnabled() const { return fImpl->l3AutoChecksum; }
+
+bool Frame::IsL3AutoLengthEnabled() const { return fImpl->l3AutoLength; }
+
+bool Frame::IsL4AutoChecksumEnabled() const { return fImpl->l4AutoChecksum; }
+
+bool Frame::IsL4AutoLengthEnabled() const { return fImpl->l4AutoLength; }
+
+bool Frame::L3AutoChecksumGet() const { return IsL3AutoChecksumEnabled(); }
+
+bool Frame::L3AutoLengthGet() const { return IsL3AutoLengthEnabled(); }
+
+bool Frame::L4AutoChecksumGet() const { return IsL4AutoChecksumEnabled(); }
+
+bool Frame::L4AutoLengthGet() const { return IsL4AutoLengthEnabled(); }
+
+// The result slots and the size modifier's results come with their classes,
+// together with the local clears that go here after the request; until
+// then there is nothing local to clear.
+void Frame::ResultClear() { fImpl->send<FrameCmd::ClearCounters>(); }
+
+}  // namespace API

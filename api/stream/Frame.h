@@ -1,0 +1,89 @@
+#pragma once
+// One frame template of a transmit stream: the bytes the stream sends (an
+// Ethernet frame without its frame check sequence) and four switches that
+// make the server recompute, before each transmission, the layer 3 header
+// checksum, the layer 3 length, the layer 4 checksum and the layer 4 length.
+//
+// Mirrors the server-side frame "Frame.Create" made under the stream. The
+// stream owns the frame (FrameAdd, FrameGet, FrameDestroy); the frame owns
+// its tags, modifiers and results once they are made; everything it hands
+// out is borrowed. Finalize sends "Frame.Destroy" without waiting; the
+// children go right after, when the frame is deleted, so their own destroy
+// commands follow the frame's.
+//
+// Kept here and answered without a request: the contents (60 zero bytes at
+// first; stored as soon as a text converts, so contents the server refuses
+// stay stored) and the four switches (off, or what the server reported at
+// construction; changed only after the server accepted a new value).
+//
+// Threads: the thread that runs API calls; nothing is locked.
+#include <string>
+
+#include "api/core/AbstractObject.h"
+#include "api/detail/PrivateRecord.h"
+#include "api/detail/Proxy.h"
+#include "rpc/ClientObject.h"
+
+namespace API {
+
+class Stream;
+
+class Frame : public AbstractObject, public Quandrel::RPC::ClientObject<Frame>, public proxy::Proxiable<Frame> {
+public:
+    // Sends "Frame.Create" with the stream's identifier, then, for each
+    // switch whose get command the server lists, that command, in the order
+    // layer 3 checksum, layer 3 length, layer 4 checksum, layer 4 length. A
+    // failed read sends "Frame.Destroy" (unawaited) for the frame just made
+    // before its error propagates, so no server frame is left that nothing
+    // mirrors.
+    explicit Frame(Stream& stream);
+    ~Frame() override;
+
+    // Registers the description attributes "Contents" and the four
+    // "Enable<Switch>" ("1" or "0"); sends nothing.
+    bool Initialize() override;
+    // Sends "Frame.Destroy" unawaited.
+    bool Finalize() override;
+
+    Stream* StreamGet();
+    const Stream* StreamGet() const;
+
+    // Hexadecimal text: blanks, tabs and lower-case "0x" prefixes are
+    // dropped, digits of either case. PrivateExceptions::InvalidArgumentException
+    // (odd number of digits) or OutOfRange (any other character) before
+    // anything is stored or sent; otherwise the bytes are stored, then sent
+    // with "Frame.SetBytes" (the server judges the length: 60 to 8192).
+    void BytesSet(const std::string& text);
+    // Two lower-case digits per byte, no separator.
+    std::string BytesGet() const;
+
+    // Each sends "Frame.Set<Switch>Enabled", then stores the switch.
+    void SetL3AutoChecksum(bool enable);
+    void SetL3AutoLength(bool enable);
+    void SetL4AutoChecksum(bool enable);
+    void SetL4AutoLength(bool enable);
+    // The same operations under their other names.
+    void L3AutoChecksumEnable(bool enable);
+    void L3AutoLengthEnable(bool enable);
+    void L4AutoChecksumEnable(bool enable);
+    void L4AutoLengthEnable(bool enable);
+
+    // The stored switches.
+    bool IsL3AutoChecksumEnabled() const;
+    bool IsL3AutoLengthEnabled() const;
+    bool IsL4AutoChecksumEnabled() const;
+    bool IsL4AutoLengthEnabled() const;
+    bool L3AutoChecksumGet() const;
+    bool L3AutoLengthGet() const;
+    bool L4AutoChecksumGet() const;
+    bool L4AutoLengthGet() const;
+
+    // "Frame.ClearCounters", then the local result objects that exist.
+    void ResultClear();
+
+private:
+    class Impl;
+    Detail::PrivateRecord<Impl> fImpl;
+};
+
+}  // namespace API

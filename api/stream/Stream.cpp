@@ -1,0 +1,141 @@
+#include "api/stream/Stream.h"
+
+#include "api/core/Duration.h"
+#include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/stream/Frame.h"
+#include "communication/StreamTypes.h"
+
+namespace API {
+
+// Children whose classes come with their own areas (the modifiers, the
+// results): their holders are declared here so that the teardown order is
+// fixed; nothing makes them yet.
+class AbstractModifier;
+class StreamResultSnapshot;
+class StreamResultHistory;
+class StreamRuntimeStatus;
+
+namespace StreamCmd = Quandrel::Communication::Stream;
+
+// Teardown (PrivateRecord.h) runs bottom-up: the runtime status, the result
+// history and snapshot, the timing modifier, the size modifier, then the
+// frames first to last, each sending its own "Frame.Destroy" before the
+// stream's "Stream.Destroy".
+//
+// Invariants: the configured values are the starting ones or the last the
+// server accepted; each modifier slot holds at most one modifier; a filled
+// result slot keeps its object until teardown.
+class Stream::Impl {
+public:
+    static constexpr const char* kFinalized = "Stream: the stream has been removed.";
+
+    static constexpr long long kDefaultNumberOfFrames = 100;
+    static constexpr long long kDefaultInterFrameGap = 10000000;  // 10 ms
+    static constexpr long long kDefaultInitialTimeToWait = 0;
+
+    Impl(Stream& s, LoadweaverPort& p) : stream(&s), port(&p) {}
+
+    Stream* stream;
+    LoadweaverPort* port;
+
+    long long numberOfFrames = kDefaultNumberOfFrames;
+    long long interFrameGap = kDefaultInterFrameGap;
+    long long initialTimeToWait = kDefaultInitialTimeToWait;
+
+    ChildList<Frame> frames;
+    // The stream-level size modifier (a growing or a random one).
+    ChildObject<AbstractModifier> frameModifier;
+    // The timing modifier (multiple bursts or normally distributed gaps).
+    ChildObject<AbstractModifier> timingModifier;
+    ChildObject<StreamResultSnapshot> resultSnapshot;
+    ChildObject<StreamResultHistory> resultHistory;
+    ChildObject<StreamRuntimeStatus> runtimeStatus;
+
+    // A command of the Stream area on this stream's server object.
+    template <class Cmd, class... A>
+    typename Cmd::result_type send(A&&... arguments) const {
+        return stream->getClient().send<Cmd>(stream->getRemoteId(), std::forward<A>(arguments)...);
+    }
+
+    // Sends the value, then stores it: a refused value leaves the old one.
+    template <class Cmd>
+    void set(long long& field, long long value) {
+        send<Cmd>(value);
+        field = value;
+    }
+};
+
+Stream::Stream(LoadweaverPort& port)
+    : AbstractObject(port, "Stream"),
+      GroupSchedulableObject(),
+      Quandrel::RPC::ClientObject<Stream>(port.getClient(),
+                                          port.getClient().send<StreamCmd::Create>(port.getRemoteId())),
+      fImpl(*this, port) {}
+
+// Without Finalize (the stream deleted directly) the record goes with fImpl,
+// its children still finalised, and no "Stream.Destroy" is sent.
+Stream::~Stream() = default;
+
+bool Stream::Initialize() {
+    RegisterAttribute("NumberOfFrames", &Stream::NumberOfFramesGet);
+    RegisterAttribute("InterPacketGap", [this] { return Duration(InterFrameGapGet()); });
+    RegisterAttribute("InitialTimeToWait", [this] { return Duration(InitialTimeToWaitGet()); });
+    return AbstractObject::Initialize();
+}
+
+bool Stream::Finalize() {
+    fImpl.Release();
+    getClient().send_no_return<StreamCmd::Destroy>(getRemoteId());
+    return AbstractObject::Finalize();
+}
+
+int64 Stream::NumberOfFramesGet() const { return fImpl->numberOfFrames; }
+
+void Stream::NumberOfFramesSet(int64 count) {
+    fImpl->set<StreamCmd::SetNumberOfFrames>(fImpl->numberOfFrames, count);
+}
+
+int64 Stream::InterFrameGapGet() const { return fImpl->interFrameGap; }
+
+void Stream::InterFrameGapSet(int64 nanoseconds) {
+    fImpl->set<StreamCmd::SetInterFrameGap>(fImpl->interFrameGap, nanoseconds);
+}
+
+int64 Stream::InitialTimeToWaitGet() const { return fImpl->initialTimeToWait; }
+
+void Stream::InitialTimeToWaitSet(int64 nanoseconds) {
+    fImpl->set<StreamCmd::SetInitialTimeToWait>(fImpl->initialTimeToWait, nanoseconds);
+}
+
+// The result slots are filled only by the result getters, which come with
+// the result classes together with the local clears that go here after the
+// request; until then there is nothing local to clear.
+void Stream::ResultClear() { fImpl->send<StreamCmd::ClearCounters>(); }
+
+StreamResultSnapshot* Stream::ResultGet() {
+    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
+    throw PrivateExceptions::NotImplemented(std::string("Stream results"));
+}
+
+StreamResultHistory* Stream::ResultHistoryGet() {
+    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
+    throw PrivateExceptions::NotImplemented(std::string("Stream result history"));
+}
+
+LoadweaverPort* Stream::PortGet() { return fImpl->port; }
+
+const LoadweaverPort* Stream::PortGet() const { return fImpl->port; }
+
+void Stream::Start() { fImpl->send<StreamCmd::Start>(); }
+
+void Stream::Stop() { fImpl->send<StreamCmd::Stop>(); }
+
+Frame* Stream::FrameAdd() { return fImpl->frames.Create(*this); }
+
+std::vector<Frame*> Stream::FrameGet() const { return fImpl->frames.Objects(); }
+
+void Stream::FrameDestroy(Frame& frame) { fImpl->frames.Release(frame); }
+
+}  // namespace API

@@ -1,0 +1,79 @@
+/* Documentation texts of a stream's frame. */
+
+LW_DOC(API::Frame::BytesSet, "Sets the content as hexadecimal text.
+
+Forms such as '0x01 0x02 0x03 0x04 0x05 ...', '0001020304050607' or
+'00 01 02 03 04 05 ...' are accepted. The content is the Ethernet frame
+without its four CRC bytes. May be called while the stream transmits and
+takes effect at once. At least 60 and at most 8192 bytes.
+
+Parameters:
+  bytes: the content as hexadecimal text
+
+Raises:
+  ConfigError: non-hexadecimal characters, an odd length, or a frame too
+    small or too big
+
+Example:
+  frame.BytesSet('ff ff ff ff ff ff 00 1b c5 0a 10 00 08 00' + ' 00' * 46)
+")
+LW_DOC(API::Frame::BytesGet, "Returns the content as hexadecimal text: two lower-case digits per byte, no separators.
+
+The content is without frame check sequence; what is sent can differ when
+size modifiers apply.
+
+Returns:
+  str: the content
+")
+LW_DOC(API::Frame::L3AutoChecksumEnable, "The server recalculates the layer 3 header checksum (IPv4 only) just before sending.
+
+Default disabled.
+
+Parameters:
+  enable: True or False
+")
+LW_DOC(API::Frame::L3AutoLengthEnable, "The server recalculates the layer 3 length field.
+
+Default disabled.
+
+Parameters:
+  enable: True or False
+")
+LW_DOC(API::Frame::L4AutoChecksumEnable, "The server recalculates the layer 4 (UDP or TCP) checksum.
+
+Default disabled.
+
+Parameters:
+  enable: True or False
+")
+LW_DOC(API::Frame::L4AutoLengthEnable, "The server recalculates the layer 4 length field.
+
+Default disabled.
+
+Parameters:
+  enable: True or False
+")
+LW_DOC(API::Frame::L3AutoChecksumGet, "The current setting; default disabled.
+
+Returns:
+  bool: whether the layer 3 checksum is recalculated
+")
+LW_DOC(API::Frame::L3AutoLengthGet, "The current setting; default disabled.
+
+Returns:
+  bool: whether the layer 3 length is recalculated
+")
+LW_DOC(API::Frame::L4AutoChecksumGet, "The current setting; default disabled.
+
+Returns:
+  bool: whether the layer 4 checksum is recalculated
+")
+LW_DOC(API::Frame::L4AutoLengthGet, "The current setting; default disabled.
+
+Returns:
+  bool: whether the layer 4 length is recalculated
+")
+LW_DOC(API::Frame::ResultClear, "Sets the frame's transmit counters to zero.
+
+Added in version 2.1.0.
+")
