@@ -26,6 +26,7 @@
 %include "core/results.i"
 %include "port/port.i"
 %include "capture/capture.i"
+%include "stream/frametag.i"
 %include "server/interfaces.i"
 %include "server/server.i"
 %include "core/root.i"
