@@ -23,12 +23,11 @@ public:
 };
 
 namespace {
-// Empties the slot before the object goes, so that its teardown never finds
-// itself still kept.
+// Empties the slot before the object goes (the move leaves it empty), so
+// that its teardown never finds itself still kept.
 template <class T>
 void Release(ChildObject<T>& slot) noexcept {
     ChildObject<T> released = std::move(slot);
-    slot.reset();
 }
 }  // namespace
 
