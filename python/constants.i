@@ -29,11 +29,14 @@
 #include "api/core/AbstractObject.h"
 #include "api/server/CapabilityValue.h"
 #include "api/port/EthernetEncoding.h"
+#include "api/stream/FrameTagType.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
 #include "api/server/PhysicalInterfaceType.h"
 #include "api/core/ResultDataType.h"
+#include "api/stream/SequenceNumberFormat.h"
+#include "api/stream/TimeStampFormat.h"
 #include "api/core/TimeUnit.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
@@ -69,14 +72,9 @@ long long MAX_INT64;
 
 %include "api/core/ResultDataType.h"
 
-/* Pending (areas still to come). */
-%inline %{
-namespace API {
-enum class FrameTagType { TimeStamp = 0, SequenceNumber = 1 };
-enum class TimeStampFormat { Microseconds = 0, Microseconds_CRC = 1, TenNanoseconds = 2 };
-enum class SequenceNumberFormat { SequenceNumber_0 = 0, SequenceNumber_0_CRC = 1 };
-}  // namespace API
-%}
+%include "api/stream/FrameTagType.h"
+%include "api/stream/TimeStampFormat.h"
+%include "api/stream/SequenceNumberFormat.h"
 
 %include "api/server/LinkStatus.h"
 %include "api/server/LinkType.h"

@@ -27,6 +27,7 @@
 %include "port/port.i"
 %include "stream/stream.i"
 %include "capture/capture.i"
+%include "stream/frametag.i"
 %include "server/interfaces.i"
 %include "server/server.i"
 %include "core/root.i"

@@ -71,3 +71,26 @@ TEST(TagCommands, ArgumentListsStartWithTheTargetIdentifier) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reply is read into a fresh record: a format of another tag type reads as
+// {0, 0}, and elements after the second are ignored.
+TEST(TagRecords, RepliesReadIntoAFreshRecord) {
+    struct Case {
+        const char* name;
+        Quandrel::RPC::RecursiveAttribute reply;
+        packet::TagFormat expected;
+    };
+    const Case cases[] = {
+        {"sequence number", List({I32({1}), I32({1})}), packet::TagFormat(packet::SequenceNumber, 1)},
+        {"other tag type", List({I32({2}), I32({1})}), packet::TagFormat(packet::TimeStamp, 0)},
+        {"negative tag type", List({I32({-1}), I32({2})}), packet::TagFormat(packet::TimeStamp, 0)},
+        {"extra element", List({I32({0}), I32({2}), I32({9})}), packet::TagFormat(packet::TimeStamp, 2)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quandrel::RPC::Extract<packet::TagFormat>(c.reply), c.expected) << c.name;
+    EXPECT_EQ(Quandrel::RPC::Extract<packet::TagMetrics>(List({I32({8}), I32({1}), I32({3})})),
+              packet::TagMetrics(8, 1));
+}
+
+}  // namespace

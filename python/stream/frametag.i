@@ -1,0 +1,41 @@
+/* Frame tags: the tag base shared by the transmit tags of frames and the
+ * receive tags of analysers, and the format and metrics objects a tag hands
+ * out. Python never creates or deletes any of them: the tag's owner hands
+ * out the tag, the tag its format and metrics objects, all borrowed. A
+ * format or metrics object dropped by FormatDestroy or MetricsDestroy (or
+ * replaced by a receive tag's setter) raises ReferenceError afterwards.
+ *
+ * What the tags read from their owner (GetFormat, GetMetrics) and the wire
+ * records behind the value objects stay with the library; enumeration
+ * values cross as integers (the FrameTagType_, TimeStampFormat_ and
+ * SequenceNumberFormat_ constants). */
+
+#ifndef LW_STREAM_FRAMETAG_I
+#define LW_STREAM_FRAMETAG_I
+
+%{
+#include "api/stream/FrameTag.h"
+#include "api/stream/FrameTagFormat.h"
+#include "api/stream/FrameTagMetrics.h"
+%}
+
+%include "docs/stream/frametag_docs.i"
+
+LW_API_CLASS(FrameTag)
+LW_API_CLASS(FrameTagFormat)
+LW_API_CLASS(FrameTagMetrics)
+
+%ignore API::FrameTag::GetFormat;
+%ignore API::FrameTag::GetMetrics;
+%ignore API::FrameTagFormat::GetPacketTagFormat;
+%ignore API::FrameTagFormat::RegisterAttributes;
+%ignore API::FrameTagMetrics::GetPacketTagMetrics;
+%ignore API::FrameTagMetrics::RegisterAttributes;
+/* One FrameTagMetrics_FrameTagGet: the tag as the non-const form gives it. */
+%ignore API::FrameTagMetrics::FrameTagGet() const;
+
+%include "api/stream/FrameTag.h"
+%include "api/stream/FrameTagFormat.h"
+%include "api/stream/FrameTagMetrics.h"
+
+#endif
