@@ -6,6 +6,8 @@
 #include "api/detail/ChildObject.h"
 #include "api/stream/FrameBytes.h"
 #include "api/stream/Stream.h"
+#include "api/detail/ChildList.h"
+#include "api/stream/FrameTagTx.h"
 #include "communication/FrameTypes.h"
 
 namespace API {
@@ -160,5 +162,20 @@ bool Frame::L4AutoLengthGet() const { return IsL4AutoLengthEnabled(); }
 // together with the local clears that go here after the request; until
 // then there is nothing local to clear.
 void Frame::ResultClear() { fImpl->send<FrameCmd::ClearCounters>(); }
+
+namespace {
+// A tag slot, filled on first use; a tag whose Initialize fails is
+// discarded by AdoptChild and the slot stays empty.
+FrameTagTx* TagIn(ChildObject<FrameTagTx>& slot, Frame& frame, FrameTagType type) {
+    if (!slot.IsSet()) slot = AdoptChild(new FrameTagTx(frame, type));
+    return slot.Get();
+}
+}  // namespace
+
+FrameTagTx* Frame::FrameTagTimeGet() { return TagIn(fImpl->timeStampTag, *this, FrameTagType::TimeStamp); }
+
+FrameTagTx* Frame::FrameTagSequenceGet() {
+    return TagIn(fImpl->sequenceNumberTag, *this, FrameTagType::SequenceNumber);
+}
 
 }  // namespace API

@@ -27,6 +27,7 @@
 namespace API {
 
 class Stream;
+class FrameTagTx;
 
 class Frame : public AbstractObject, public Quandrel::RPC::ClientObject<Frame>, public proxy::Proxiable<Frame> {
 public:
@@ -80,6 +81,13 @@ public:
 
     // "Frame.ClearCounters", then the local result objects that exist.
     void ResultClear();
+
+    // The frame's time-stamp and sequence-number tags, made on the first
+    // call: that call sends the new tag's "Frame.EnableTag" (false), and a
+    // refusal keeps no tag, so the next call tries again. Later calls send
+    // nothing and return the same tag until the frame goes.
+    FrameTagTx* FrameTagTimeGet();
+    FrameTagTx* FrameTagSequenceGet();
 
 private:
     class Impl;

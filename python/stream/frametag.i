@@ -1,9 +1,11 @@
 /* Frame tags: the tag base shared by the transmit tags of frames and the
- * receive tags of analysers, and the format and metrics objects a tag hands
- * out. Python never creates or deletes any of them: the tag's owner hands
- * out the tag, the tag its format and metrics objects, all borrowed. A
- * format or metrics object dropped by FormatDestroy or MetricsDestroy (or
- * replaced by a receive tag's setter) raises ReferenceError afterwards.
+ * receive tags of analysers, the transmit tag, and the format and metrics
+ * objects a tag hands out. Python never creates or deletes any of them: a
+ * frame hands out its transmit tags (Frame_FrameTagTimeGet,
+ * Frame_FrameTagSequenceGet), a tag its format and metrics objects, all
+ * borrowed. A format or metrics object dropped by FormatDestroy or
+ * MetricsDestroy (or replaced by a receive tag's setter) raises
+ * ReferenceError afterwards, and so does a tag once its frame is gone.
  *
  * What the tags read from their owner (GetFormat, GetMetrics) and the wire
  * records behind the value objects stay with the library; enumeration
@@ -17,6 +19,7 @@
 #include "api/stream/FrameTag.h"
 #include "api/stream/FrameTagFormat.h"
 #include "api/stream/FrameTagMetrics.h"
+#include "api/stream/FrameTagTx.h"
 %}
 
 %include "docs/stream/frametag_docs.i"
@@ -24,6 +27,7 @@
 LW_API_CLASS(FrameTag)
 LW_API_CLASS(FrameTagFormat)
 LW_API_CLASS(FrameTagMetrics)
+LW_API_CLASS(FrameTagTx)
 
 %ignore API::FrameTag::GetFormat;
 %ignore API::FrameTag::GetMetrics;
@@ -33,9 +37,14 @@ LW_API_CLASS(FrameTagMetrics)
 %ignore API::FrameTagMetrics::RegisterAttributes;
 /* One FrameTagMetrics_FrameTagGet: the tag as the non-const form gives it. */
 %ignore API::FrameTagMetrics::FrameTagGet() const;
+/* The transmit tag reads its format and metrics for the base's FormatGet and
+ * MetricsGet only. */
+%ignore API::FrameTagTx::GetFormat;
+%ignore API::FrameTagTx::GetMetrics;
 
 %include "api/stream/FrameTag.h"
 %include "api/stream/FrameTagFormat.h"
 %include "api/stream/FrameTagMetrics.h"
+%include "api/stream/FrameTagTx.h"
 
 #endif

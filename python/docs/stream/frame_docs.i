@@ -25,6 +25,34 @@ size modifiers apply.
 Returns:
   str: the content
 ")
+LW_DOC(API::Frame::FrameTagTimeGet, "Returns the transmit tag that configures time-stamp insertion.
+
+Made on the first call, which asks the server to start it disabled; later
+calls return the same tag. Costly on older servers.
+
+Added in version 1.8.18.
+
+Returns:
+  FrameTagTx: the frame's time-stamp tag
+
+Example:
+  tag = frame.FrameTagTimeGet()
+  tag.Enable(True)
+")
+LW_DOC(API::Frame::FrameTagSequenceGet, "Returns the transmit tag that configures sequence-number insertion.
+
+Made on the first call, which asks the server to start it disabled; later
+calls return the same tag. Costly on older servers.
+
+Added in version 1.8.18.
+
+Returns:
+  FrameTagTx: the frame's sequence-number tag
+
+Example:
+  tag = frame.FrameTagSequenceGet()
+  tag.Enable(True)
+")
 LW_DOC(API::Frame::L3AutoChecksumEnable, "The server recalculates the layer 3 header checksum (IPv4 only) just before sending.
 
 Default disabled.

@@ -134,3 +134,54 @@ Returns:
 Example:
   tag = metrics.FrameTagGet()
 ")
+LW_DOC(API::FrameTagTx::PositionGet, "Returns the tag's position: the bytes from the end of the frame back to
+the first byte of the tag. Asked of the server each time.
+
+The configured position, or the server's default when none was set: at the
+end of the frame without overlapping other enabled tags.
+
+Returns:
+  int: 0 to 4294967295
+
+Example:
+  position = tag.PositionGet()
+")
+LW_DOC(API::FrameTagTx::PositionSet, "Sets the tag's position, counted in bytes from the end of the frame back
+to the first byte of the tag. It must lie between the tag length and the
+frame length; the server refuses any other.
+
+Parameters:
+  position: a number from 0 to 4294967295
+
+Example:
+  tag.PositionSet(12)
+")
+LW_DOC(API::FrameTagTx::PositionAutomaticSet, "Returns the tag to automatic placement (the default).
+
+Automatic tags go to the end of the frame; with both tags automatic the
+sequence-number tag lies in front of the time-stamp tag. A tag with an
+explicit position keeps it, and an automatic tag goes behind it when it
+fits there, else right in front of it. Tags never overlap.
+
+Example:
+  tag.PositionAutomaticSet()
+")
+LW_DOC(API::FrameTagTx::Enable, "Activates the tag and applies its configuration, or deactivates it.
+
+Default disabled. Disabling one tag can move other enabled tags. The kept
+format and metrics objects are not read again.
+
+Parameters:
+  enable: True or False
+
+Example:
+  tag.Enable(True)
+")
+LW_DOC(API::FrameTagTx::IsEnabled, "Whether the tag is active; default disabled.
+
+Returns:
+  bool: the setting last accepted by the server
+
+Example:
+  if not tag.IsEnabled(): tag.Enable(True)
+")
