@@ -207,7 +207,7 @@ def test_a_failed_re_read_keeps_the_values_read_before_it(lw, frame, emulator):
     modifier = frame.ModifierFieldIncrementalAdd()
     emulator.reply_error("FrameModifier.GetFieldModifierMaximumValue", "TechnicalError", "lost")
     with pytest.raises(lw.TechnicalError):
-        modifier.MinimumSet(70000 - 65535 + 5)  # the server pulls the initial value up to it
+        modifier.MinimumSet(4470)  # the server pulls the initial value up to it
     assert [modifier.InitialValueGet(), modifier.MinimumGet(), modifier.MaximumGet()] == [4470, 4470, 65535]
 
 
