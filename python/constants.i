@@ -38,6 +38,9 @@
 #include "api/stream/SequenceNumberFormat.h"
 #include "api/stream/TimeStampFormat.h"
 #include "api/core/TimeUnit.h"
+#include "api/stream/FrameSizeModifier.h"
+#include "api/stream/FrameSizeModifierGrowing.h"
+#include "api/stream/ModifierType.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -135,15 +138,16 @@ enum class HTTPServerStatus { Running = 0, Stopped = 1, Error = 2, Unknown = 3 }
 %inline %{
 namespace API {
 enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
-enum class ModifierType { GrowingSize = 0, RandomSize = 1, MultiBurst = 2, NormalDistributionTiming = 3 };
 }  // namespace API
 %}
 
-/* Pending class constants of the frame-size modifiers. */
-%constant int FrameSizeModifier_DEFAULT_MIN_SIZE = 60;
-%constant int FrameSizeModifier_DEFAULT_MAX_SIZE = 1514;
-%constant int FrameSizeModifierGrowing_DEFAULT_ITERATION = 1;
-%constant int FrameSizeModifierGrowing_DEFAULT_STEP_SIZE = 1;
+%include "api/stream/ModifierType.h"
+
+/* Class constants of the frame-size modifiers. */
+%constant int FrameSizeModifier_DEFAULT_MIN_SIZE = API::FrameSizeModifier::DEFAULT_MIN_SIZE;
+%constant int FrameSizeModifier_DEFAULT_MAX_SIZE = API::FrameSizeModifier::DEFAULT_MAX_SIZE;
+%constant int FrameSizeModifierGrowing_DEFAULT_ITERATION = API::FrameSizeModifierGrowing::DEFAULT_ITERATION;
+%constant int FrameSizeModifierGrowing_DEFAULT_STEP_SIZE = API::FrameSizeModifierGrowing::DEFAULT_STEP_SIZE;
 
 /* Pending. */
 %inline %{

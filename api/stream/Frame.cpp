@@ -3,11 +3,17 @@
 #include <utility>
 #include <vector>
 
-#include "api/detail/ChildObject.h"
-#include "api/stream/FrameBytes.h"
-#include "api/stream/Stream.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/ChildSlot.h"
+#include "api/stream/FrameBytes.h"
+#include "api/stream/FrameFieldModifierIncremental.h"
+#include "api/stream/FrameFieldModifierRandom.h"
+#include "api/stream/FrameSizeModifierGrowing.h"
+#include "api/stream/FrameSizeModifierRandom.h"
 #include "api/stream/FrameTagTx.h"
+#include "api/stream/Stream.h"
+#include "communication/Exception.h"
 #include "communication/FrameTypes.h"
 
 namespace API {
@@ -177,5 +183,81 @@ FrameTagTx* Frame::FrameTagTimeGet() { return TagIn(fImpl->timeStampTag, *this, 
 FrameTagTx* Frame::FrameTagSequenceGet() {
     return TagIn(fImpl->sequenceNumberTag, *this, FrameTagType::SequenceNumber);
 }
+
+// ---- Modifiers ----
+
+namespace {
+
+// The field-modifier slot refuses a second modifier; a new one is made,
+// initialised and only then stored.
+template <class T>
+T* AddFieldModifier(ChildObject<FrameFieldModifier>& slot, Frame& frame) {
+    if (slot.IsSet()) throw Quandrel::Communication::UnsupportedConfig("Multiple Frame Field Modifiers");
+    T* modifier = new T(frame);
+    slot = AdoptChild<FrameFieldModifier>(modifier);
+    return modifier;
+}
+
+// The slot's modifier as a T, or null (no modifier, or one of another kind).
+template <class T, class Base>
+T* SlotAs(const ChildObject<Base>& slot) {
+    return slot.IsSet() ? dynamic_cast<T*>(slot.Get()) : nullptr;
+}
+
+template <class T>
+std::vector<T*> SlotList(const ChildObject<FrameFieldModifier>& slot) {
+    std::vector<T*> list;
+    if (T* modifier = SlotAs<T>(slot)) list.push_back(modifier);
+    return list;
+}
+
+}  // namespace
+
+FrameFieldModifierIncremental* Frame::ModifierFieldIncrementalAdd() {
+    return AddFieldModifier<FrameFieldModifierIncremental>(fImpl->fieldModifier, *this);
+}
+
+FrameFieldModifierRandom* Frame::ModifierFieldRandomAdd() {
+    return AddFieldModifier<FrameFieldModifierRandom>(fImpl->fieldModifier, *this);
+}
+
+std::vector<FrameFieldModifierIncremental*> Frame::ModifierFieldIncrementalGet() {
+    return SlotList<FrameFieldModifierIncremental>(fImpl->fieldModifier);
+}
+
+std::vector<FrameFieldModifierRandom*> Frame::ModifierFieldRandomGet() {
+    return SlotList<FrameFieldModifierRandom>(fImpl->fieldModifier);
+}
+
+template <>
+FrameFieldModifier* Frame::ModifierFieldGet<FrameFieldModifier>() {
+    return SlotAs<FrameFieldModifier>(fImpl->fieldModifier);
+}
+
+void Frame::ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental&) {
+    Detail::ReleaseChild(fImpl->fieldModifier);
+}
+
+void Frame::ModifierFieldRandomDestroy(FrameFieldModifierRandom&) { Detail::ReleaseChild(fImpl->fieldModifier); }
+
+FrameSizeModifierGrowing* Frame::ModifierSizeGrowingSet() {
+    return Detail::ReplaceChild<FrameSizeModifierGrowing>(fImpl->sizeModifier, *this);
+}
+
+FrameSizeModifierRandom* Frame::ModifierSizeRandomSet() {
+    return Detail::ReplaceChild<FrameSizeModifierRandom>(fImpl->sizeModifier, *this);
+}
+
+FrameSizeModifier* Frame::ModifierSizeGet() { return SlotAs<FrameSizeModifier>(fImpl->sizeModifier); }
+
+FrameSizeModifierGrowing* Frame::ModifierSizeGrowingGet() {
+    return SlotAs<FrameSizeModifierGrowing>(fImpl->sizeModifier);
+}
+
+FrameSizeModifierRandom* Frame::ModifierSizeRandomGet() { return SlotAs<FrameSizeModifierRandom>(fImpl->sizeModifier); }
+
+void Frame::ModifierSizeGrowingDestroy(FrameSizeModifierGrowing&) { Detail::ReleaseChild(fImpl->sizeModifier); }
+
+void Frame::ModifierSizeRandomDestroy(FrameSizeModifierRandom&) { Detail::ReleaseChild(fImpl->sizeModifier); }
 
 }  // namespace API

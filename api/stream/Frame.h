@@ -18,6 +18,7 @@
 //
 // Threads: the thread that runs API calls; nothing is locked.
 #include <string>
+#include <vector>
 
 #include "api/core/AbstractObject.h"
 #include "api/detail/PrivateRecord.h"
@@ -28,6 +29,12 @@ namespace API {
 
 class Stream;
 class FrameTagTx;
+class FrameFieldModifier;
+class FrameFieldModifierIncremental;
+class FrameFieldModifierRandom;
+class FrameSizeModifier;
+class FrameSizeModifierGrowing;
+class FrameSizeModifierRandom;
 
 class Frame : public AbstractObject, public Quandrel::RPC::ClientObject<Frame>, public proxy::Proxiable<Frame> {
 public:
@@ -89,9 +96,48 @@ public:
     FrameTagTx* FrameTagTimeGet();
     FrameTagTx* FrameTagSequenceGet();
 
+    // ---- Modifiers ----
+    // The field-modifier slot holds one modifier of either kind. An add
+    // while it is taken raises Quandrel::Communication::UnsupportedConfig
+    // "Multiple Frame Field Modifiers" before anything is made or sent;
+    // otherwise the new modifier (its constructor creates the server
+    // modifier and reads it back) is initialised and put in the slot. A
+    // failure leaves the slot empty.
+    FrameFieldModifierIncremental* ModifierFieldIncrementalAdd();
+    FrameFieldModifierRandom* ModifierFieldRandomAdd();
+    // The slot's modifier when it is of that kind: one element, else none.
+    std::vector<FrameFieldModifierIncremental*> ModifierFieldIncrementalGet();
+    std::vector<FrameFieldModifierRandom*> ModifierFieldRandomGet();
+    // The slot's modifier of either kind (T = FrameFieldModifier), or null.
+    template <class T>
+    T* ModifierFieldGet();
+    // Empty the slot, whatever it holds (the argument is not looked at):
+    // the modifier sends its destroy command unawaited.
+    void ModifierFieldIncrementalDestroy(FrameFieldModifierIncremental& modifier);
+    void ModifierFieldRandomDestroy(FrameFieldModifierRandom& modifier);
+
+    // The size-modifier slot holds one modifier of either kind. A set
+    // constructs the new one (its size checks and set command), initialises
+    // it and puts it in the slot, and only then releases the previous one; a
+    // failure keeps the previous one. Nothing is sent when a size modifier
+    // goes: the server keeps the size setting it last received.
+    FrameSizeModifierGrowing* ModifierSizeGrowingSet();
+    FrameSizeModifierRandom* ModifierSizeRandomSet();
+    // The slot's modifier, or null; the kind getters give null for the
+    // other kind.
+    FrameSizeModifier* ModifierSizeGet();
+    FrameSizeModifierGrowing* ModifierSizeGrowingGet();
+    FrameSizeModifierRandom* ModifierSizeRandomGet();
+    // Empty the slot, whatever it holds (the argument is not looked at).
+    void ModifierSizeGrowingDestroy(FrameSizeModifierGrowing& modifier);
+    void ModifierSizeRandomDestroy(FrameSizeModifierRandom& modifier);
+
 private:
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };
+
+template <>
+FrameFieldModifier* Frame::ModifierFieldGet<FrameFieldModifier>();
 
 }  // namespace API

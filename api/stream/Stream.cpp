@@ -7,6 +7,12 @@
 #include "api/stream/Frame.h"
 #include "communication/StreamTypes.h"
 
+#include "api/detail/ChildSlot.h"
+#include "api/stream/MultipleBurstModifier.h"
+#include "api/stream/NormalDistributionTimingModifier.h"
+#include "api/stream/StreamGrowingSizeModifier.h"
+#include "api/stream/StreamRandomSizeModifier.h"
+
 namespace API {
 
 // Children whose classes come with their own areas (the modifiers, the
@@ -137,5 +143,33 @@ Frame* Stream::FrameAdd() { return fImpl->frames.Create(*this); }
 std::vector<Frame*> Stream::FrameGet() const { return fImpl->frames.Objects(); }
 
 void Stream::FrameDestroy(Frame& frame) { fImpl->frames.Release(frame); }
+
+// ---- Modifiers ----
+
+StreamGrowingSizeModifier* Stream::GrowingSizeModifierAdd() {
+    return Detail::ReplaceChild<StreamGrowingSizeModifier>(fImpl->frameModifier, *this);
+}
+
+StreamRandomSizeModifier* Stream::RandomSizeModifierAdd() {
+    return Detail::ReplaceChild<StreamRandomSizeModifier>(fImpl->frameModifier, *this);
+}
+
+AbstractModifier* Stream::ModifierFrameGet() {
+    return fImpl->frameModifier.IsSet() ? fImpl->frameModifier.Get() : nullptr;
+}
+
+void Stream::ModifierFrameDestroy() { Detail::ReleaseChild(fImpl->frameModifier); }
+
+MultipleBurstModifier* Stream::MultipleBurstModifierAdd() {
+    return Detail::ReplaceChild<MultipleBurstModifier>(fImpl->timingModifier, *this);
+}
+
+NormalDistributionTimingModifier* Stream::NormalDistributionTimingModifierAdd() {
+    return Detail::ReplaceChild<NormalDistributionTimingModifier>(fImpl->timingModifier, *this);
+}
+
+AbstractModifier* Stream::ModifierTimingGet() { return fImpl->timingModifier.Get(); }
+
+void Stream::ModifierTimingDestroy() { Detail::ReleaseChild(fImpl->timingModifier); }
 
 }  // namespace API

@@ -30,6 +30,11 @@ namespace API {
 
 class Frame;
 class LoadweaverPort;
+class AbstractModifier;
+class StreamGrowingSizeModifier;
+class StreamRandomSizeModifier;
+class MultipleBurstModifier;
+class NormalDistributionTimingModifier;
 
 class Stream : public AbstractStream,
                public AbstractObject,
@@ -80,6 +85,25 @@ public:
     // Releases the frame that is this very object (it sends "Frame.Destroy"
     // unawaited); one the stream does not hold is ignored.
     void FrameDestroy(Frame& frame);
+
+    // ---- Modifiers ----
+    // One size modifier and one timing modifier, each of either kind. An add
+    // constructs the new modifier (a size modifier checks its sizes and
+    // configures every frame the stream has now; a timing modifier sends its
+    // setting), initialises it and puts it in the slot, and only then
+    // releases the previous one; a failure keeps the previous one. Nothing is
+    // sent when a modifier goes: the frames and the server keep what it set.
+    StreamGrowingSizeModifier* GrowingSizeModifierAdd();
+    StreamRandomSizeModifier* RandomSizeModifierAdd();
+    // The size modifier, or null.
+    AbstractModifier* ModifierFrameGet();
+    void ModifierFrameDestroy();
+    MultipleBurstModifier* MultipleBurstModifierAdd();
+    NormalDistributionTimingModifier* NormalDistributionTimingModifierAdd();
+    // The timing modifier; std::runtime_error
+    // "API::ChildObject<API::AbstractModifier>*: value not set." without one.
+    AbstractModifier* ModifierTimingGet();
+    void ModifierTimingDestroy();
 
 private:
     class Impl;

@@ -24,5 +24,6 @@ LW_API_CLASS(Stream)
 %include "api/stream/Stream.h"
 
 %include "stream/frame.i"
+%include "stream/modifiers.i"
 
 #endif

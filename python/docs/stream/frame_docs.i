@@ -105,3 +105,76 @@ LW_DOC(API::Frame::ResultClear, "Sets the frame's transmit counters to zero.
 
 Added in version 2.1.0.
 ")
+
+/* ---- Modifiers ---- */
+
+LW_DOC(API::Frame::ModifierFieldIncrementalAdd, "Adds an incremental field modifier.
+
+A frame takes one field modifier of either kind.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameFieldModifierIncremental: the new modifier
+
+Raises:
+  UnsupportedFeature: the server has no field modifiers
+")
+LW_DOC(API::Frame::ModifierFieldIncrementalGet, "Returns the active incremental field modifiers.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameModifierFieldIncrementalList: the modifier, or an empty list
+")
+LW_DOC(API::Frame::ModifierFieldRandomAdd, "Adds a random field modifier.
+
+A frame takes one field modifier of either kind.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameFieldModifierRandom: the new modifier
+
+Raises:
+  UnsupportedFeature: the server has no field modifiers
+")
+LW_DOC(API::Frame::ModifierFieldRandomGet, "Returns the active random field modifiers.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameModifierFieldRandomList: the modifier, or an empty list
+")
+LW_DOC(API::Frame::ModifierSizeGrowingSet, "Sets a growing size modifier.
+
+It replaces the frame's size modifier of either kind.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameSizeModifierGrowing: the new modifier
+")
+LW_DOC(API::Frame::ModifierSizeRandomSet, "Sets a random size modifier.
+
+It replaces the frame's size modifier of either kind.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameSizeModifierRandom: the new modifier
+")
+LW_DOC(API::Frame::ModifierSizeGrowingGet, "Returns the active growing size modifier.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameSizeModifierGrowing: the modifier, or None
+")
+LW_DOC(API::Frame::ModifierSizeRandomGet, "Returns the active random size modifier.
+
+Added in version 2.5.0.
+
+Returns:
+  FrameSizeModifierRandom: the modifier, or None
+")

@@ -81,3 +81,52 @@ A frame of another stream is ignored.
 Parameters:
   frame: the frame to remove
 ")
+
+/* ---- Modifiers ---- */
+
+LW_DOC(API::Stream::RandomSizeModifierAdd, "Deprecated since 2.3.0 in favour of Frame_ModifierSizeRandomSet.
+
+A new size modifier replaces the present one.
+
+Returns:
+  StreamRandomSizeModifier: the new modifier
+")
+LW_DOC(API::Stream::GrowingSizeModifierAdd, "Deprecated since 2.3.0 in favour of Frame_ModifierSizeGrowingSet.
+
+A new size modifier replaces the present one.
+
+Returns:
+  StreamGrowingSizeModifier: the new modifier
+")
+LW_DOC(API::Stream::MultipleBurstModifierAdd, "Sets a burst timing modifier.
+
+A new timing modifier replaces the previous one.
+
+Returns:
+  MultipleBurstModifier: the new modifier
+")
+LW_DOC(API::Stream::NormalDistributionTimingModifierAdd, "Sets a normal-distribution timing modifier.
+
+A new timing modifier replaces the previous one.
+
+Returns:
+  NormalDistributionTimingModifier: the new modifier
+")
+LW_DOC(API::Stream::ModifierFrameGet, "Returns the current size modifier.
+
+Deprecated since 2.3.0 in favour of the frame's own size modifiers.
+
+Returns:
+  AbstractModifier: the modifier, or None
+")
+LW_DOC(API::Stream::ModifierFrameDestroy, "Removes the size modifier.
+
+Deprecated since 2.3.0.
+")
+LW_DOC(API::Stream::ModifierTimingGet, "Returns the current timing modifier.
+
+Returns:
+  AbstractModifier: the modifier
+")
+LW_DOC(API::Stream::ModifierTimingDestroy, "Removes the timing modifier.
+")

@@ -18,6 +18,7 @@
 #include "communication/ServerTypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/FrameTypes.h"
+#include "communication/FrameModifierTypes.h"
 #include "communication/VLANTypes.h"
 
 namespace {
@@ -147,6 +148,33 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
          "Frame.SetGrowingSizeModifier"},
         {Declared<C::Frame::SetRandomSizeModifier, void, RemoteId, long long, long long>(),
          "Frame.SetRandomSizeModifier"},
+        {Declared<C::FrameModifier::AddIncrementalFieldModifier, RemoteId, RemoteId>(),
+         "FrameModifier.AddIncrementalFieldModifier"},
+        {Declared<C::FrameModifier::AddRandomFieldModifier, RemoteId, RemoteId>(),
+         "FrameModifier.AddRandomFieldModifier"},
+        {Declared<C::FrameModifier::DestroyFieldModifier, void, RemoteId>(), "FrameModifier.DestroyFieldModifier"},
+        {Declared<C::FrameModifier::GetFieldModifierOffset, int, RemoteId>(), "FrameModifier.GetFieldModifierOffset"},
+        {Declared<C::FrameModifier::SetFieldModifierOffset, void, RemoteId, int>(),
+         "FrameModifier.SetFieldModifierOffset"},
+        {Declared<C::FrameModifier::GetFieldModifierLength, int, RemoteId>(), "FrameModifier.GetFieldModifierLength"},
+        {Declared<C::FrameModifier::SetFieldModifierLength, void, RemoteId, int>(),
+         "FrameModifier.SetFieldModifierLength"},
+        {Declared<C::FrameModifier::GetFieldModifierInitialValue, long long, RemoteId>(),
+         "FrameModifier.GetFieldModifierInitialValue"},
+        {Declared<C::FrameModifier::SetFieldModifierInitialValue, void, RemoteId, long long>(),
+         "FrameModifier.SetFieldModifierInitialValue"},
+        {Declared<C::FrameModifier::GetFieldModifierMinimumValue, long long, RemoteId>(),
+         "FrameModifier.GetFieldModifierMinimumValue"},
+        {Declared<C::FrameModifier::SetFieldModifierMinimumValue, void, RemoteId, long long>(),
+         "FrameModifier.SetFieldModifierMinimumValue"},
+        {Declared<C::FrameModifier::GetFieldModifierMaximumValue, long long, RemoteId>(),
+         "FrameModifier.GetFieldModifierMaximumValue"},
+        {Declared<C::FrameModifier::SetFieldModifierMaximumValue, void, RemoteId, long long>(),
+         "FrameModifier.SetFieldModifierMaximumValue"},
+        {Declared<C::FrameModifier::GetFieldModifierValueStep, long long, RemoteId>(),
+         "FrameModifier.GetFieldModifierValueStep"},
+        {Declared<C::FrameModifier::SetFieldModifierValueStep, void, RemoteId, long long>(),
+         "FrameModifier.SetFieldModifierValueStep"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.name, c.expected);
 }
