@@ -18,12 +18,8 @@
 
 namespace API {
 
-// Children whose classes come with their own areas (the tags, the
-// modifiers, the results): their holders are declared here so that the
-// teardown order is fixed; nothing makes them yet.
-class FrameTagTx;
-class FrameSizeModifier;
-class FrameFieldModifier;
+// The results come with their own classes: their holders are declared here
+// so that the teardown order is fixed; nothing makes them yet.
 class FrameResultSnapshot;
 class FrameResultHistory;
 

@@ -15,10 +15,9 @@
 
 namespace API {
 
-// Children whose classes come with their own areas (the modifiers, the
-// results): their holders are declared here so that the teardown order is
-// fixed; nothing makes them yet.
-class AbstractModifier;
+// The results and the runtime status come with their own classes: their
+// holders are declared here so that the teardown order is fixed; nothing
+// makes them yet.
 class StreamResultSnapshot;
 class StreamResultHistory;
 class StreamRuntimeStatus;
