@@ -6,7 +6,7 @@ side by side, each with its own journal and scripts."""
 import pytest
 
 from lwemu import codec
-from lwemu.codec import I32, I64, L, STR
+from lwemu.codec import I32, I64, L
 
 MS = 1000000
 
