@@ -276,3 +276,13 @@ if pytest is not None:
             yield emu
         finally:
             emu.stop()
+
+    @pytest.fixture
+    def second_emulator(emulator):
+        """Another emulator process beside `emulator`, for tests with two
+        servers: its own port, journal, scripts, store and clock."""
+        emu = Emulator.start()
+        try:
+            yield emu
+        finally:
+            emu.stop()

@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from lwemu import codec  # noqa: E402
 from lwemu.codec import L, STR  # noqa: E402
 from lwemu.emulation import Emulation  # noqa: E402
-from lwemu.fixture import emulator  # noqa: E402,F401  (the pytest fixture)
+from lwemu.fixture import emulator, second_emulator  # noqa: E402,F401  (the pytest fixtures)
 from lwemu.registry import Context  # noqa: E402
 
 
@@ -81,4 +81,12 @@ class Wire:
 def wire(emulator):  # noqa: F811  (the fixture imported above)
     from lwemu.client import RawClient
     with RawClient(emulator.port) as client:
+        yield Wire(client)
+
+
+@pytest.fixture
+def second_wire(second_emulator):  # noqa: F811
+    """`wire` on the second emulator."""
+    from lwemu.client import RawClient
+    with RawClient(second_emulator.port) as client:
         yield Wire(client)
