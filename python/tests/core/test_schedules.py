@@ -79,3 +79,12 @@ def test_overload_texts_of_membership(function, forms):
         except TypeError as e:
             assert str(e) == %r, repr(str(e))
         """ % (function, text))
+
+
+def test_schedules_start_and_stop_of_nothing_and_of_a_python_list(lw):
+    root = lw.LW()
+    for call in (root.SchedulesStart, root.SchedulesStop):
+        assert call(lw.ScheduleList()) is None
+        for python_list in ([], [1]):
+            with pytest.raises(TypeError):
+                call(python_list)
