@@ -35,6 +35,7 @@
 #include "api/core/Loadweaver.h"
 #include "api/server/PhysicalInterfaceType.h"
 #include "api/core/ResultDataType.h"
+#include "api/core/ScheduleGroupStatus.h"
 #include "api/stream/SequenceNumberFormat.h"
 #include "api/stream/TimeStampFormat.h"
 #include "api/core/TimeUnit.h"
@@ -153,7 +154,14 @@ enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionAc
 %inline %{
 namespace API {
 enum class LoadweaverPortResultRxData_CounterType { RxBroadcast = 0, RxUnicast = 1, RxAll = 2 };
-enum class ScheduleGroupStatus { Configuration = 0, Prepared = 1, Started = 2, Stopped = 3, Error = 4 };
+}  // namespace API
+%}
+
+%include "api/core/ScheduleGroupStatus.h"
+
+/* Pending. */
+%inline %{
+namespace API {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };
 enum class DeviceStatus { Unavailable = 0, Available = 1, Reserved = 2, Starting = 3, Running = 4 };
 }  // namespace API

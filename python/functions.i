@@ -13,6 +13,7 @@
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
+#include "api/core/ScheduleGroupStatus.h"
 #include "api/server/PhysicalInterfaceType.h"
 #include "api/core/TimeUnit.h"
 #include "api/core/Utilities.h"
@@ -47,6 +48,10 @@ namespace std { class ostream; }
 %rename(__lshift__) API::operator<<(std::ostream&, API::CapabilityValue::Type);
 namespace API {
 std::ostream& operator<<(std::ostream& os, API::CapabilityValue::Type type);
+}
+
+namespace API {
+std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
 }
 
 #endif

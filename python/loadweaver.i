@@ -24,6 +24,7 @@
 %include "core/values.i"
 %include "core/object.i"
 %include "core/results.i"
+%include "core/schedules.i"
 %include "port/port.i"
 %include "stream/stream.i"
 %include "stream/frametag.i"

@@ -4,8 +4,8 @@
 // assigned to.
 //
 // The record never dangles: it is an observer pointer, so a group that goes
-// first leaves it null. Assigning a group (which takes the object out of the
-// group recorded before) comes with the schedule groups themselves.
+// first leaves it null. The object is itself watchable, so the groups that
+// hold it as a member drop it when it is destroyed.
 //
 // Threads: the thread that runs API calls.
 #include "api/detail/Proxy.h"
@@ -14,7 +14,7 @@ namespace API {
 
 class ScheduleGroup;
 
-class GroupSchedulableObject {
+class GroupSchedulableObject : public proxy::Proxiable<GroupSchedulableObject> {
 public:
     // No group recorded.
     GroupSchedulableObject();
@@ -22,6 +22,10 @@ public:
     GroupSchedulableObject(const GroupSchedulableObject&) = delete;
     GroupSchedulableObject& operator=(const GroupSchedulableObject&) = delete;
 
+    // Records `group`. Another group recorded before is told to remove this
+    // object from its members first; `group` recorded already: nothing
+    // happens. It does not make the object a member of `group`.
+    void SetScheduleGroup(ScheduleGroup& group);
     // Forgets the recorded group and nothing else: the object stays in any
     // group's members that hold it.
     void UnsetScheduleGroup();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "api/core/ScheduleGroup.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
@@ -25,6 +26,9 @@ std::shared_ptr<ChildObject<Loadweaver>> MakeRoot(Loadweaver* root) {
 struct Loadweaver::Impl {
     static constexpr const char* kFinalized = "Loadweaver: the root has been finalized";
 
+    // Released after the servers: by then every member a group held is
+    // gone, which the groups notice through their observers.
+    ChildList<ScheduleGroup> scheduleGroups;
     // Other kinds of children are declared above: the traffic-server
     // connections are declared last, so they go first, while everything
     // they might refer to still exists.
@@ -89,6 +93,13 @@ void Loadweaver::SchedulesStop(const std::vector<Schedule*>& schedules) {
     if (schedules.empty()) return;
     fImpl->servers.SchedulesStop(schedules);
 }
+
+ScheduleGroup* Loadweaver::ScheduleGroupCreate() {
+    Impl& impl = fImpl.Get();
+    return impl.scheduleGroups.Create(*this, [&impl] { return impl.servers.ServerGet(); });
+}
+
+std::vector<ScheduleGroup*> Loadweaver::ScheduleGroupGet() { return fImpl->scheduleGroups.Objects(); }
 
 void Loadweaver::ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     Detail::ResultsRefresh(results);

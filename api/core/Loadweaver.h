@@ -25,6 +25,7 @@ class Loadweaver;
 class LoadweaverPort;
 class LoadweaverServer;
 class Schedule;
+class ScheduleGroup;
 template <class T>
 class ChildObject;
 
@@ -82,6 +83,12 @@ public:
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
 
+    // A new schedule group, initialised and listed; it lives until the root
+    // is finalised (there is no removal of one group).
+    ScheduleGroup* ScheduleGroupCreate();
+    // The groups in creation order; a copy, the root keeps them.
+    std::vector<ScheduleGroup*> ScheduleGroupGet();
+
     // Refreshes the results in one batched request per connection and result
     // class where the server offers it, one by one otherwise. Results found
     // below no server are skipped.
@@ -89,7 +96,7 @@ public:
 
     bool Initialize() override;
     // Releases the root's children (the servers first, in the order they
-    // were added); the root keeps no record afterwards, and every operation
+    // were added, then the schedule groups in creation order); the root keeps no record afterwards, and every operation
     // raises std::runtime_error "Loadweaver: the root has been finalized".
     bool Finalize() override;
 

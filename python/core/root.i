@@ -16,11 +16,8 @@
 LW_API_CLASS(Loadweaver)
 /* Installed with the other constants (constants.i). */
 %ignore API::Loadweaver::DefaultTimeout;
-/* The holder of the root is the library's; schedules come to Python with
- * their areas. */
+/* The holder of the root is the library's. */
 %ignore API::Detail::GetLWPtr;
-%ignore API::Loadweaver::SchedulesStart;
-%ignore API::Loadweaver::SchedulesStop;
 /* The operation itself has no defaults: the port and time-out a script may
  * leave out are the Python function's, one signature per argument count. The
  * declaration is hidden while SWIG reads the header and the extension below

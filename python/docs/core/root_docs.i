@@ -62,6 +62,47 @@ Example:
   ports.append(port2)
   LW().PortsStart(ports)
 ")
+LW_DOC(API::Loadweaver::SchedulesStart, "Starts the given schedules, grouped per Loadweaver server.
+
+Parameters:
+  schedules: a ScheduleList
+
+Raises:
+  A server error when an item of the list is no schedule object or of the
+  wrong type.
+
+Example:
+  schedules = ScheduleList()
+  schedules.append(schedule)
+  LW().SchedulesStart(schedules)
+")
+LW_DOC(API::Loadweaver::SchedulesStop, "Stops the given schedules, grouped per Loadweaver server.
+
+Parameters:
+  schedules: a ScheduleList
+
+Raises:
+  A server error when an item of the list is no schedule object or of the
+  wrong type.
+
+Example:
+  LW().SchedulesStop(schedules)
+")
+LW_DOC(API::Loadweaver::ScheduleGroupCreate, "Creates a schedule group and returns it.
+
+The group lives until the Loadweaver object is destroyed.
+
+Returns:
+  ScheduleGroup
+
+Example:
+  group = LW().ScheduleGroupCreate()
+")
+LW_DOC(API::Loadweaver::ScheduleGroupGet, "Returns the schedule groups in creation order.
+
+Returns:
+  ScheduleGroupList
+")
 LW_DOC(API::Loadweaver::PortsStop, "Stops the given ports, with one request per Loadweaver server.
 
 Parameters:
