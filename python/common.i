@@ -19,6 +19,8 @@
  *                               a function returning a constant reference to
  *                               a list of API::Class pointers hands Python a
  *                               tuple of borrowed instances instead.
+ *   LW_TUPLE_RESULT_VALUE(Function, Class)
+ *                               the same for a list returned by value.
  *   LW_DOC(Symbol, Text)        the documentation text of a function.
  */
 
@@ -161,16 +163,28 @@ LW_API_CLASS_COMMON(Name)
 %feature("unref") API::Name "(void)$this;";
 %enddef
 
-%define LW_TUPLE_RESULT(Function, Class)
-%typemap(out) const std::vector< API::Class * > & Function {
+/* The tuple of borrowed instances made from the list `List`. */
+%define LW_TUPLE_OF(List, Class)
   static swig_type_info* lw_element = SWIG_TypeQuery("API::" #Class " *");
-  $result = PyTuple_New((Py_ssize_t)$1->size());
+  $result = PyTuple_New((Py_ssize_t)(List).size());
   if (!$result) SWIG_fail;
-  for (std::size_t i = 0; i < $1->size(); ++i) {
-    PyObject* item = SWIG_NewPointerObj(%as_voidptr((*$1)[i]), lw_element, 0);
+  for (std::size_t i = 0; i < (List).size(); ++i) {
+    PyObject* item = SWIG_NewPointerObj(%as_voidptr((List)[i]), lw_element, 0);
     if (!item) { Py_DECREF($result); $result = 0; SWIG_fail; }
     PyTuple_SET_ITEM($result, (Py_ssize_t)i, item);
   }
+%enddef
+
+%define LW_TUPLE_RESULT(Function, Class)
+%typemap(out) const std::vector< API::Class * > & Function {
+  LW_TUPLE_OF(*$1, Class)
+}
+%enddef
+
+/* The same for a function that returns the list by value. */
+%define LW_TUPLE_RESULT_VALUE(Function, Class)
+%typemap(out) std::vector< API::Class * > Function {
+  LW_TUPLE_OF($1, Class)
 }
 %enddef
 

@@ -7,8 +7,11 @@
 
 %{
 #include "api/core/GroupSchedulableObject.h"
+#include "api/core/SchedulableObject.h"
+#include "api/core/Schedule.h"
 #include "api/core/ScheduleGroup.h"
 #include "api/core/ScheduleGroupStatus.h"
+#include "api/server/LoadweaverServer.h"
 %}
 
 %include "docs/core/schedules_docs.i"
@@ -22,22 +25,40 @@
 %feature("unref") API::GroupSchedulableObject "(void)$this;";
 %include "api/core/GroupSchedulableObject.h"
 
+/* Protocol objects that own server-side schedules. Their schedules come
+ * from the owner's own operations (an HTTP client's request start type, a
+ * multicast session's join); Python never makes one directly. */
+LW_API_CLASS_DELETE(SchedulableObject)
+%ignore API::SchedulableObject::createSchedule;
+%ignore API::SchedulableObject::addSchedule;
+%ignore API::SchedulableObject::createTypedSchedule;
+%include "api/core/SchedulableObject.h"
+
+LW_API_CLASS(Schedule)
+/* The read-only form has no function of its own. */
+%ignore API::Schedule::GetSchedulableObject() const;
+%include "api/core/Schedule.h"
+
 LW_API_CLASS(ScheduleGroup)
 
-/* The members as a tuple of AbstractObject proxies, none owning. */
-%typemap(out) std::vector< API::AbstractObject * > MembersGet {
-  static swig_type_info* lw_element = SWIG_TypeQuery("API::AbstractObject *");
-  $result = PyTuple_New((Py_ssize_t)$1.size());
-  if (!$result) SWIG_fail;
-  for (std::size_t i = 0; i < $1.size(); ++i) {
-    PyObject* item = SWIG_NewPointerObj(%as_voidptr(($1)[i]), lw_element, 0);
-    if (!item) { Py_DECREF($result); $result = 0; SWIG_fail; }
-    PyTuple_SET_ITEM($result, (Py_ssize_t)i, item);
-  }
+/* None for a member is a null reference (ValueError), as for every other
+ * reference argument, not "no overload matches": the overloads' type tests
+ * let it through to the first form, whose conversion reports it. */
+%define LW_MEMBER_TYPECHECK(Class)
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER, noblock=1) API::Class & {
+  void *vptr = 0;
+  int res = ($input == Py_None) ? SWIG_OK : SWIG_ConvertPtr($input, &vptr, $descriptor, SWIG_POINTER_NO_NULL | LW_POINTER_TYPECHECK);
+  $1 = SWIG_CheckState(res);
 }
+%enddef
+LW_MEMBER_TYPECHECK(Schedule)
+
+/* The members as a tuple of AbstractObject proxies, none owning. */
+LW_TUPLE_RESULT_VALUE(MembersGet, AbstractObject)
 
 %ignore API::ScheduleGroup::ServerOrder;
 
 %include "api/core/ScheduleGroup.h"
+%typemap(typecheck) API::Schedule &;
 
 #endif

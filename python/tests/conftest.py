@@ -30,7 +30,7 @@ for path in (EMULATOR_DIR, SUPPORT_DIR, MODULE_DIR):
     if path not in sys.path:
         sys.path.insert(0, path)
 
-from lwemu.fixture import emulator  # noqa: E402,F401  (the fixture)
+from lwemu.fixture import emulator, second_emulator  # noqa: E402,F401  (the fixtures)
 
 WATCHDOG_SECONDS = 120
 

@@ -112,6 +112,9 @@ std::vector<API::AbstractObject*> ObjectsMake() {
   return std::vector<API::AbstractObject*>(1, API::Loadweaver::InstanceGet());
 }
 void RootDestroy() { API::Loadweaver::DestroyInstance(); }
+/* The object as its AbstractObject base, to compare with the members of a
+ * list of that type (the base may sit at another address). */
+API::AbstractObject* AsObject(API::AbstractObject* object) { return object; }
 const std::vector<API::AbstractObject*>& ObjectsGet() {
   static std::vector<API::AbstractObject*> objects;
   objects.assign(1, API::Loadweaver::InstanceGet());
@@ -300,4 +303,101 @@ void ApplianceSeriesReplace(const std::string& series) {
   for (std::string line; std::getline(lines, line);) names.insert(line);
   API::ApplianceSeriesSet(names);
 }
+%}
+
+/* ---- A schedulable object and its schedule kind ----------------------------
+ *
+ * TestSchedulable stands in for the protocol objects that own server-side
+ * schedules: it hangs below a port ("Test.Schedulable.Create" with the
+ * port's identifier) and makes schedules of one kind, TestSchedule
+ * ("Test.Schedulable.CreateSchedule" with its own identifier), which act
+ * through the common "Schedule.*" commands. The objects are held here until
+ * TestSchedulableDestroy or TestSchedulablesClear, which a test calls before
+ * its port goes. */
+
+%{
+#include <algorithm>
+
+#include "api/core/SchedulableObject.h"
+#include "api/core/Schedule.h"
+#include "api/core/ScheduleHelper.h"
+#include "api/port/LoadweaverPort.h"
+
+namespace Quandrel {
+namespace Communication {
+namespace Test {
+namespace Schedulable {
+struct Create : OnObject<RPC::RemoteId> {};
+struct CreateSchedule : OnObject<RPC::RemoteId> {};
+struct Destroy : OnObject<void> {};
+}  // namespace Schedulable
+}  // namespace Test
+}  // namespace Communication
+}  // namespace Quandrel
+
+namespace API {
+class TestSchedulable;
+
+class TestSchedule : public ScheduleHelper<TestSchedule> {
+public:
+  explicit TestSchedule(TestSchedulable& owner);
+};
+
+class TestSchedulable : public SchedulableObject, public Quandrel::RPC::ClientObject<TestSchedulable> {
+public:
+  explicit TestSchedulable(LoadweaverPort& port)
+      : SchedulableObject(port, "TestSchedulable"),
+        Quandrel::RPC::ClientObject<TestSchedulable>(
+            port.getClient(), port.getClient().send<Quandrel::Communication::Test::Schedulable::Create>(port.getRemoteId())) {}
+  bool Initialize() override { return SchedulableObject::Initialize(); }
+  bool Finalize() override {
+    SchedulableObject::Finalize();
+    getClient().send_no_return<Quandrel::Communication::Test::Schedulable::Destroy>(getRemoteId());
+    return true;
+  }
+  Schedule* createSchedule(const std::type_info& type) override {
+    if (type == typeid(TestSchedule)) return new TestSchedule(*this);
+    throw std::runtime_error("TestSchedulable makes TestSchedule only");
+  }
+};
+
+TestSchedule::TestSchedule(TestSchedulable& owner)
+    : ScheduleHelper(owner,
+                     owner.getClient().send<Quandrel::Communication::Test::Schedulable::CreateSchedule>(owner.getRemoteId()),
+                     "TestSchedule") {}
+}  // namespace API
+
+static std::vector<API::ChildObject<API::TestSchedulable>>& TestSchedulables() {
+  static std::vector<API::ChildObject<API::TestSchedulable>> held;
+  return held;
+}
+%}
+
+%init %{
+  lw_py::RegisterTreeClass< API::SchedulableObject >(SWIG_TypeQuery("API::SchedulableObject *"));
+  lw_py::RegisterTreeClass< API::Schedule >(SWIG_TypeQuery("API::Schedule *"));
+  lw_py::RegisterTreeClass< API::LoadweaverPort >(SWIG_TypeQuery("API::LoadweaverPort *"));
+%}
+
+%inline %{
+/* A new test schedulable below `port`, initialised and held here. */
+API::SchedulableObject* TestSchedulableMake(API::LoadweaverPort& port) {
+  API::ChildObject<API::TestSchedulable> holder(new API::TestSchedulable(port));
+  holder.Get()->Initialize();
+  TestSchedulables().push_back(holder);
+  return holder.Get();
+}
+/* A new schedule of the test kind, adopted into the owner's list. */
+API::Schedule* TestScheduleAdd(API::SchedulableObject& owner) {
+  return &dynamic_cast<API::TestSchedulable&>(owner).createTypedSchedule<API::TestSchedule>();
+}
+/* Finalises and deletes one held test schedulable (its schedules go with
+ * it), or all of them. */
+void TestSchedulableDestroy(API::SchedulableObject& owner) {
+  auto& held = TestSchedulables();
+  held.erase(std::remove_if(held.begin(), held.end(),
+                            [&](API::ChildObject<API::TestSchedulable>& h) { return h.Get() == &owner; }),
+             held.end());
+}
+void TestSchedulablesClear() { TestSchedulables().clear(); }
 %}
