@@ -136,14 +136,24 @@ def test_owner_and_server_lookups(lw, server, owner, schedules):
         assert isinstance(got, lw.LoadweaverServer) and got.this == server.this and not got.thisown
 
 
-def test_the_delete_functions_leave_their_objects_alive(lw, raw, lwtest, port, owner, schedules, emulator):
+def test_the_delete_functions_leave_their_objects_alive(lw, raw, lwtest, server, port, owner, schedules):
     stream = port.TxStreamAdd()
-    raw.delete_SchedulableObject(owner)
-    raw.delete_GroupSchedulableObject(stream)
-    raw.delete_GroupSchedulableObject(schedules[0])
-    assert handles(owner.ScheduleGet()) == handles(schedules)
-    assert stream.NumberOfFramesGet() == 100
-    schedules[0].Prepare()
+    interfaces = lw.LoadweaverInterfaceList()
+    interfaces.append(server.InterfaceGetByName("trunk-1-1"))
+    try:
+        made = lwtest.SpeedResultsMake(interfaces, 1)
+        result = made[0]
+        raw.delete_SchedulableObject(owner)
+        raw.delete_GroupSchedulableObject(stream)
+        raw.delete_GroupSchedulableObject(schedules[0])
+        raw.delete_AbstractRefreshableResult(result)
+        assert handles(owner.ScheduleGet()) == handles(schedules)
+        assert stream.NumberOfFramesGet() == 100
+        schedules[0].Prepare()
+        result.Refresh()
+        assert list(lwtest.SpeedResultAccepted(made)) == [1]
+    finally:
+        lwtest.SpeedResultsClear()
 
 
 def test_the_root_starts_and_stops_schedules_from_a_list(lw, root, owner, schedules, emulator):
