@@ -462,3 +462,27 @@ def test_analyser_commands_are_in_the_handshake(emulator):
         assert expected <= commands
     assert {'Latency.Tracker.GetRange', 'Latency.Tracker.SetRange', 'Latency.Tracker.GetBucketWidth',
             'Latency.Tracker.GetBucketCount'} <= commands
+
+
+@pytest.mark.parametrize('burst,steps,expected', [
+    # no bursts: slots at 1, 2, 3, ... ms
+    (None, [3, 5], [(1, 3), (4, 8)]),
+    # bursts of two, 5 ms from the last of one to the first of the next:
+    # slots at 1, 2, 7, 8, 13, 14 ms
+    ((5 * MS, 2), [3, 5], [(1, 2), (7, 8)]),
+    ((5 * MS, 2), [7, 7], [(1, 7), (8, 14)]),
+])
+def test_arrival_times_follow_the_slots(emulator, wire, burst, steps, expected):
+    emulator.reset(rx={'latency': 0})
+    emulator.advance(ns=0)
+    stream, _ = sender(wire, wire.port(0), count=-1, gap=MS, tags=())
+    if burst:
+        wire.ok('Stream.SetMultipleBurstModifier', stream, I64(burst[0]), I64(burst[1]))
+    trigger = create(wire, 'Trigger', wire.port(1))
+    start = emulator.clock()['clock']
+    wire.ok('Stream.Start', stream)
+    for step, (first, last) in zip(steps, expected):
+        emulator.advance(ns=step * MS)
+        counts = received(emulator, trigger)['counters']
+        assert (counts['TimestampFirst'], counts['TimestampLast']) == (start + first * MS, start + last * MS)
+        wire.ok('Trigger.ClearCounters', trigger)
