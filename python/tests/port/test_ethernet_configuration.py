@@ -11,11 +11,6 @@ from slotguards import expect_guard
 
 
 @pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
 def ethernet(port):
     return port.Layer2EthIISet()
 

@@ -34,11 +34,6 @@ def server(root, emulator, link):
 
 
 @pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
 def ethernet(port):
     ethernet = port.Layer2EthIISet()
     ethernet.MacSet(MAC)

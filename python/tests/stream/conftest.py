@@ -1,13 +1,8 @@
-"""Shared set-up of the stream tests: a port of the emulated server, a
-transmit stream on it and a frame of that stream. The helpers that read
-the emulator's journal and objects are in streamjournal.py."""
+"""Shared set-up of the stream tests: a transmit stream on the port of the
+emulated server (the common fixture) and a frame of that stream. The helpers
+that read the emulator's journal and objects are in streamjournal.py."""
 
 import pytest
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
 
 
 @pytest.fixture
