@@ -280,8 +280,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxTriggerBasicGet, "Returns the basic triggers of the port, in the order in which they were
 added.
 
-The list is a copy: later adds and removes do not change it. Added in
-version 2.5.0.
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
 
 Returns:
   TriggerBasicList: the port's basic triggers
@@ -304,8 +305,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxTriggerSizeDistributionGet, "Returns the size-distribution triggers of the port, in the order in which they were
 added.
 
-The list is a copy: later adds and removes do not change it. Added in
-version 2.5.0.
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
 
 Returns:
   TriggerSizeDistributionList: the port's size-distribution triggers
@@ -329,8 +331,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxLatencyBasicGet, "Returns the basic latency analysers of the port, in the order in which they were
 added.
 
-The list is a copy: later adds and removes do not change it. Added in
-version 2.5.0.
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
 
 Returns:
   LatencyBasicList: the port's basic latency analysers
@@ -355,8 +358,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxLatencyDistributionGet, "Returns the latency distribution analysers of the port, in the order in which they were
 added.
 
-The list is a copy: later adds and removes do not change it. Added in
-version 2.5.0.
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
 
 Returns:
   LatencyDistributionList: the port's latency distribution analysers
@@ -381,8 +385,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxOutOfSequenceBasicGet, "Returns the out-of-sequence analysers of the port, in the order in which they were
 added.
 
-The list is a copy: later adds and removes do not change it. Added in
-version 2.5.0.
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
 
 Returns:
   OutOfSequenceList: the port's out-of-sequence analysers

@@ -332,3 +332,46 @@ def test_none_as_the_analyser_runs_nothing(raw, port, scripted):
         with pytest.raises((TypeError, ValueError)):
             call()
     assert scripted.journal() == []
+
+
+@pytest.mark.parametrize("name", ANALYSERS)
+def test_a_refused_empty_filter_leaves_nothing_on_the_port_and_destroys_the_server_object(lw, port, scripted, name):
+    area, create, ident = AREAS[name]
+    scripted.clear_scripts(area + ".SetFilter")
+    scripted.reply_error(area + ".SetFilter", "BadFilter", "no")
+    scripted.journal(clear=True)
+    with pytest.raises(lw.ConfigError):
+        getattr(port, ADD[name])()
+    assert len(getattr(port, ADD[name].replace("Add", "Get"))()) == 0
+    assert [r.args for r in scripted.wait_requests(1, area + ".Destroy")] == [L(I64(ident))]
+    assert [c for c, _ in requests(scripted)][0] == create
+
+
+def test_a_tracker_whose_range_cannot_be_read_is_destroyed_again(lw, port, scripted):
+    scripted.clear_scripts("Latency.Tracker.GetRange")
+    scripted.reply_error("Latency.Tracker.GetRange", "TechnicalError", "not ready")
+    scripted.journal(clear=True)
+    with pytest.raises(lw.TechnicalError):
+        port.RxLatencyDistributionAdd()
+    assert len(port.RxLatencyDistributionGet()) == 0
+    assert [r.args for r in scripted.wait_requests(1, "Latency.Tracker.Destroy")] == [L(I64(704))]
+    assert [c for c, _ in requests(scripted)][:2] == ["Latency.Tracker.Create", "Latency.Tracker.GetRange"]
+    assert scripted.journal("Latency.Tracker.SetFilter") == []
+
+
+@pytest.mark.parametrize("family", ["RxTriggerBasic", "RxTriggerSizeDistribution", "RxLatencyBasic",
+                                    "RxLatencyDistribution", "RxOutOfSequenceBasic"])
+def test_the_ports_analyser_families_carry_their_texts(raw, family):
+    assert "Added in version 2.5.0." in getattr(raw, "LoadweaverPort_%sAdd" % family).__doc__
+    assert "Added in version 2.5.0." in getattr(raw, "LoadweaverPort_%sGet" % family).__doc__
+    assert not (getattr(raw, "LoadweaverPort_%sRemove" % family).__doc__ or "").strip()
+
+
+@pytest.mark.parametrize("name", ANALYSERS)
+def test_remove_with_none_raises_value_error(raw, port, name):
+    getattr(port, ADD[name])()
+    with pytest.raises(ValueError) as info:
+        getattr(raw, "LoadweaverPort_" + REMOVE[name])(port, None)
+    assert str(info.value) == ("invalid null reference in method 'LoadweaverPort_%s', argument 2 of type 'API::%s &'"
+                               % (REMOVE[name], name))
+    assert len(getattr(port, ADD[name].replace("Add", "Get"))()) == 1
