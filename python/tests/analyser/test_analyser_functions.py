@@ -375,3 +375,13 @@ def test_remove_with_none_raises_value_error(raw, port, name):
     assert str(info.value) == ("invalid null reference in method 'LoadweaverPort_%s', argument 2 of type 'API::%s &'"
                                % (REMOVE[name], name))
     assert len(getattr(port, ADD[name].replace("Add", "Get"))()) == 1
+
+
+@pytest.mark.parametrize("name", ANALYSERS)
+def test_get_lists_the_analysers_in_a_container_python_owns(lw, port, name):
+    get = getattr(port, ADD[name].replace("Add", "Get"))
+    empty = get()
+    assert type(empty) is getattr(lw, name + "List") and empty.this.own() and len(empty) == 0
+    first, second = getattr(port, ADD[name])(), getattr(port, ADD[name])()
+    assert [a.this for a in get()] == [first.this, second.this]
+    assert all(type(a) is getattr(lw, name) for a in get())
