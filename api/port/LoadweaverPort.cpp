@@ -1,5 +1,10 @@
 #include "api/port/LoadweaverPort.h"
 
+#include "api/analyser/LatencyBasic.h"
+#include "api/analyser/LatencyDistribution.h"
+#include "api/analyser/OutOfSequence.h"
+#include "api/analyser/TriggerBasic.h"
+#include "api/analyser/TriggerSizeDistribution.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Utilities.h"
 #include "api/detail/ChildFamily.h"
@@ -267,6 +272,11 @@ struct Layer2Required {
 
 LW_PORT_CHILD_FAMILY(Layer25Vlan, VLANTag, vlanTags, Layer2Required{fImpl->layer2})
 LW_PORT_CHILD_FAMILY(TxStream, Stream, streams, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxTriggerBasic, TriggerBasic, triggerBasics, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxTriggerSizeDistribution, TriggerSizeDistribution, triggerSizeDistributions, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxLatencyBasic, LatencyBasic, latencyBasics, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxLatencyDistribution, LatencyDistribution, latencyDistributions, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxOutOfSequenceBasic, OutOfSequence, outOfSequences, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

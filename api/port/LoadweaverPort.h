@@ -31,9 +31,14 @@ class Capability;
 class EthernetConfiguration;
 class IPv4Configuration;
 class IPv6Configuration;
+class LatencyBasic;
+class LatencyDistribution;
 class LoadweaverInterface;
 class LoadweaverServer;
+class OutOfSequence;
 class Stream;
+class TriggerBasic;
+class TriggerSizeDistribution;
 class VLANTag;
 
 class LoadweaverPort : public AbstractObject,
@@ -130,6 +135,26 @@ public:
     Stream* TxStreamAdd();
     std::vector<Stream*> TxStreamGet() const;
     void TxStreamRemove(Stream& stream);
+
+    // Receive analysers. Add sends the analyser's create command and sets
+    // its empty filter (the analyser's header lists its requests); an
+    // analyser whose set-up fails after its create is destroyed on the
+    // server again. Remove sends the analyser's destroy command unawaited.
+    TriggerBasic* RxTriggerBasicAdd();
+    std::vector<TriggerBasic*> RxTriggerBasicGet() const;
+    void RxTriggerBasicRemove(TriggerBasic& trigger);
+    TriggerSizeDistribution* RxTriggerSizeDistributionAdd();
+    std::vector<TriggerSizeDistribution*> RxTriggerSizeDistributionGet() const;
+    void RxTriggerSizeDistributionRemove(TriggerSizeDistribution& trigger);
+    LatencyBasic* RxLatencyBasicAdd();
+    std::vector<LatencyBasic*> RxLatencyBasicGet() const;
+    void RxLatencyBasicRemove(LatencyBasic& analyser);
+    LatencyDistribution* RxLatencyDistributionAdd();
+    std::vector<LatencyDistribution*> RxLatencyDistributionGet() const;
+    void RxLatencyDistributionRemove(LatencyDistribution& analyser);
+    OutOfSequence* RxOutOfSequenceBasicAdd();
+    std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
+    void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
 
 private:
     class Impl;

@@ -34,5 +34,10 @@
 
 LW_PORT_FAMILY(Layer25Vlan)
 LW_PORT_FAMILY(TxStream)
+LW_PORT_FAMILY(RxTriggerBasic)
+LW_PORT_FAMILY(RxTriggerSizeDistribution)
+LW_PORT_FAMILY(RxLatencyBasic)
+LW_PORT_FAMILY(RxLatencyDistribution)
+LW_PORT_FAMILY(RxOutOfSequenceBasic)
 
 #endif

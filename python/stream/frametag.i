@@ -1,9 +1,10 @@
 /* Frame tags: the tag base shared by the transmit tags of frames and the
- * receive tags of analysers, the transmit tag, and the format and metrics
- * objects a tag hands out. Python never creates or deletes any of them: a
- * frame hands out its transmit tags (Frame_FrameTagTimeGet,
- * Frame_FrameTagSequenceGet), a tag its format and metrics objects, all
- * borrowed. A format or metrics object dropped by FormatDestroy or
+ * receive tags of analysers, the transmit tag, the receive tag, and the
+ * format and metrics objects a tag hands out. Python never creates or
+ * deletes any of them: a frame hands out its transmit tags
+ * (Frame_FrameTagTimeGet, Frame_FrameTagSequenceGet), a tagged analyser its
+ * receive tag (TaggedRx_FrameTagGet), a tag its format and metrics objects,
+ * all borrowed. A format or metrics object dropped by FormatDestroy or
  * MetricsDestroy (or replaced by a receive tag's setter) raises
  * ReferenceError afterwards, and so does a tag once its frame is gone.
  *
@@ -19,6 +20,7 @@
 #include "api/stream/FrameTag.h"
 #include "api/stream/FrameTagFormat.h"
 #include "api/stream/FrameTagMetrics.h"
+#include "api/stream/FrameTagRx.h"
 #include "api/stream/FrameTagTx.h"
 %}
 
@@ -28,6 +30,7 @@ LW_API_CLASS(FrameTag)
 LW_API_CLASS(FrameTagFormat)
 LW_API_CLASS(FrameTagMetrics)
 LW_API_CLASS(FrameTagTx)
+LW_API_CLASS(FrameTagRx)
 
 %ignore API::FrameTag::GetFormat;
 %ignore API::FrameTag::GetMetrics;
@@ -41,10 +44,18 @@ LW_API_CLASS(FrameTagTx)
  * MetricsGet only. */
 %ignore API::FrameTagTx::GetFormat;
 %ignore API::FrameTagTx::GetMetrics;
+/* The receive tag's helpers: the record-level setter, the name parser and
+ * the way back to its analyser. */
+%ignore API::FrameTagRx::GetFormat;
+%ignore API::FrameTagRx::GetMetrics;
+%ignore API::FrameTagRx::SetFormat;
+%ignore API::FrameTagRx::GetFormatFromString;
+%ignore API::FrameTagRx::GetLoadweaverTaggedRx;
 
 %include "api/stream/FrameTag.h"
 %include "api/stream/FrameTagFormat.h"
 %include "api/stream/FrameTagMetrics.h"
 %include "api/stream/FrameTagTx.h"
+%include "api/stream/FrameTagRx.h"
 
 #endif

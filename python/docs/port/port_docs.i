@@ -265,3 +265,134 @@ Example:
   for stream in port.TxStreamGet():
       print(stream.NumberOfFramesGet())
 ")
+LW_DOC(API::LoadweaverPort::RxTriggerBasicAdd, "Adds a basic trigger to the port: it counts the received frames that
+match its filter (every frame until a filter is set).
+
+Added in version 2.5.0.
+
+Returns:
+  TriggerBasic: the new analyser
+
+Example:
+  trigger = port.RxTriggerBasicAdd()
+  trigger.FilterSet('udp')
+")
+LW_DOC(API::LoadweaverPort::RxTriggerBasicGet, "Returns the basic triggers of the port, in the order in which they were
+added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  TriggerBasicList: the port's basic triggers
+
+Example:
+  for trigger in port.RxTriggerBasicGet():
+      print(trigger.FilterGet())
+")
+LW_DOC(API::LoadweaverPort::RxTriggerSizeDistributionAdd, "Adds a size-distribution trigger to the port: it counts the received
+frames that match its filter, per frame size.
+
+Added in version 2.5.0.
+
+Returns:
+  TriggerSizeDistribution: the new analyser
+
+Example:
+  trigger = port.RxTriggerSizeDistributionAdd()
+")
+LW_DOC(API::LoadweaverPort::RxTriggerSizeDistributionGet, "Returns the size-distribution triggers of the port, in the order in which they were
+added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  TriggerSizeDistributionList: the port's size-distribution triggers
+
+Example:
+  for trigger in port.RxTriggerSizeDistributionGet():
+      print(trigger.FilterGet())
+")
+LW_DOC(API::LoadweaverPort::RxLatencyBasicAdd, "Adds a basic latency analyser to the port: it measures the latency of the
+received frames that match its filter from their time-stamp tags.
+
+Added in version 2.5.0.
+
+Returns:
+  LatencyBasic: the new analyser
+
+Example:
+  latency = port.RxLatencyBasicAdd()
+  latency.FrameTagSet(frame.FrameTagTimeGet())
+")
+LW_DOC(API::LoadweaverPort::RxLatencyBasicGet, "Returns the basic latency analysers of the port, in the order in which they were
+added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  LatencyBasicList: the port's basic latency analysers
+
+Example:
+  for latency in port.RxLatencyBasicGet():
+      print(latency.FilterGet())
+")
+LW_DOC(API::LoadweaverPort::RxLatencyDistributionAdd, "Adds a latency distribution analyser to the port: it sorts the latencies
+of the received frames that match its filter into equal buckets over a
+range (0 up to but not including 1 second unless set).
+
+Added in version 2.5.0.
+
+Returns:
+  LatencyDistribution: the new analyser
+
+Example:
+  distribution = port.RxLatencyDistributionAdd()
+  distribution.RangeSet(0, 10000000)
+")
+LW_DOC(API::LoadweaverPort::RxLatencyDistributionGet, "Returns the latency distribution analysers of the port, in the order in which they were
+added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  LatencyDistributionList: the port's latency distribution analysers
+
+Example:
+  for distribution in port.RxLatencyDistributionGet():
+      print(distribution.RangeGet().second)
+")
+LW_DOC(API::LoadweaverPort::RxOutOfSequenceBasicAdd, "Adds an out-of-sequence analyser to the port: it detects received frames
+that match its filter and arrive out of sequence, from their
+sequence-number tags.
+
+Added in version 2.5.0.
+
+Returns:
+  OutOfSequence: the new analyser
+
+Example:
+  analyser = port.RxOutOfSequenceBasicAdd()
+  analyser.FrameTagSet(frame.FrameTagSequenceGet())
+")
+LW_DOC(API::LoadweaverPort::RxOutOfSequenceBasicGet, "Returns the out-of-sequence analysers of the port, in the order in which they were
+added.
+
+The list is a copy: later adds and removes do not change it.
+
+Added in version 2.5.0.
+
+Returns:
+  OutOfSequenceList: the port's out-of-sequence analysers
+
+Example:
+  for analyser in port.RxOutOfSequenceBasicGet():
+      print(analyser.FilterGet())
+")

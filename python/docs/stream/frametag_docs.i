@@ -1,5 +1,5 @@
-/* Documentation texts of the frame tag base and of the format and metrics
- * objects a tag hands out. */
+/* Documentation texts of the frame tag base, the transmit and receive tags,
+ * and the format and metrics objects a tag hands out. */
 
 LW_DOC(API::FrameTag::TypeGet, "Returns what the tag carries.
 
@@ -184,4 +184,72 @@ Returns:
 
 Example:
   if not tag.IsEnabled(): tag.Enable(True)
+")
+LW_DOC(API::FrameTagRx::PositionGet, "Returns the tag's position: the bytes from the end of the frame back to
+the first byte of the tag. Asked of the analyser's server each time.
+
+The configured position; the receive default is the tag length, the tag at
+the very end of the frame.
+
+Returns:
+  int: 0 to 4294967295
+
+Example:
+  position = tag.PositionGet()
+")
+LW_DOC(API::FrameTagRx::PositionSet, "Sets the position where the analyser looks for the tag, counted in bytes
+from the end of the frame back to the first byte of the tag. It must lie
+between the tag length and the frame length; the server refuses any other.
+
+Parameters:
+  position: a number from 0 to 4294967295
+
+Example:
+  tag.PositionSet(12)
+")
+LW_DOC(API::FrameTagRx::PositionDefaultSet, "Restores the default position: the tag at the very end of the frame.
+
+Example:
+  tag.PositionDefaultSet()
+")
+LW_DOC(API::FrameTagRx::FormatSetFromString, "Sets the format by name, for the tag type of the current format.
+
+Names: 'TimeStamp-Microseconds_CRC' (no longer supported since version
+2.9.0), 'TimeStamp-10Nanoseconds', 'SequenceNumber-0_CRC'; any mixture of
+cases. The format is sent also when it is the current one. Format and
+metrics objects obtained from this tag before must not be used afterwards.
+
+Parameters:
+  format: the format's name
+
+Raises:
+  ConfigError: for a name of no format of the tag's type
+
+Example:
+  tag.FormatSetFromString('TimeStamp-10Nanoseconds')
+")
+LW_DOC(API::FrameTagRx::FormatDefaultSet, "Restores the default format: 'SequenceNumber-0_CRC' for sequence-number
+tags, 'TimeStamp-10Nanoseconds' for time-stamp tags (older servers use
+'TimeStamp-Microseconds_CRC'). Format and metrics objects obtained from
+this tag before must not be used afterwards.
+
+Example:
+  tag.FormatDefaultSet()
+")
+LW_DOC(API::FrameTagRx::MetricsSet, "Copies the metrics of a transmit tag to the receive side.
+
+A metrics object obtained from this tag before must not be used afterwards.
+
+Parameters:
+  metrics: a FrameTagMetrics, e.g. a transmit tag's MetricsGet()
+
+Example:
+  tag.MetricsSet(frame.FrameTagTimeGet().MetricsGet())
+")
+LW_DOC(API::FrameTagRx::MetricsDefaultSet, "Restores the default metrics: alignment 1 and length 8 for both tag
+types. A metrics object obtained from this tag before must not be used
+afterwards.
+
+Example:
+  tag.MetricsDefaultSet()
 ")

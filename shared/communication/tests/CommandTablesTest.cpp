@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,10 @@
 #include "communication/FrameTypes.h"
 #include "communication/FrameModifierTypes.h"
 #include "communication/VLANTypes.h"
+#include "communication/TriggerTypes.h"
+#include "communication/SizeDistributionTypes.h"
+#include "communication/LatencyTypes.h"
+#include "communication/OutOfSequenceTypes.h"
 
 namespace {
 
@@ -175,6 +180,63 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
          "FrameModifier.GetFieldModifierValueStep"},
         {Declared<C::FrameModifier::SetFieldModifierValueStep, void, RemoteId, long long>(),
          "FrameModifier.SetFieldModifierValueStep"},
+        {Declared<C::Trigger::CreateBasic, RemoteId, RemoteId>(), "Trigger.CreateBasic"},
+        {Declared<C::Trigger::Destroy, void, RemoteId>(), "Trigger.Destroy"},
+        {Declared<C::Trigger::SetFilter, void, RemoteId, Text>(), "Trigger.SetFilter"},
+        {Declared<C::Trigger::ClearCounters, void, RemoteId>(), "Trigger.ClearCounters"},
+        {Declared<C::SizeDistribution::Create, RemoteId, RemoteId>(), "SizeDistribution.Create"},
+        {Declared<C::SizeDistribution::Destroy, void, RemoteId>(), "SizeDistribution.Destroy"},
+        {Declared<C::SizeDistribution::SetFilter, void, RemoteId, Text>(), "SizeDistribution.SetFilter"},
+        {Declared<C::SizeDistribution::ClearCounters, void, RemoteId>(), "SizeDistribution.ClearCounters"},
+        {Declared<C::Latency::Basic::Create, RemoteId, RemoteId>(), "Latency.Basic.Create"},
+        {Declared<C::Latency::Basic::Destroy, void, RemoteId>(), "Latency.Basic.Destroy"},
+        {Declared<C::Latency::Basic::SetFilter, void, RemoteId, Text>(), "Latency.Basic.SetFilter"},
+        {Declared<C::Latency::Basic::ClearCounters, void, RemoteId>(), "Latency.Basic.ClearCounters"},
+        {Declared<C::Latency::Basic::SetTagFormat, void, RemoteId, packet::TagFormat>(), "Latency.Basic.SetTagFormat"},
+        {Declared<C::Latency::Basic::SetTagMetrics, void, RemoteId, packet::TagMetrics>(),
+         "Latency.Basic.SetTagMetrics"},
+        {Declared<C::Latency::Basic::SetTagPosition, void, RemoteId, int>(), "Latency.Basic.SetTagPosition"},
+        {Declared<C::Latency::Basic::SetDefaultTagFormat, void, RemoteId>(), "Latency.Basic.SetDefaultTagFormat"},
+        {Declared<C::Latency::Basic::SetDefaultTagMetrics, void, RemoteId>(), "Latency.Basic.SetDefaultTagMetrics"},
+        {Declared<C::Latency::Basic::SetDefaultTagPosition, void, RemoteId>(), "Latency.Basic.SetDefaultTagPosition"},
+        {Declared<C::Latency::Basic::GetTagFormat, packet::TagFormat, RemoteId>(), "Latency.Basic.GetTagFormat"},
+        {Declared<C::Latency::Basic::GetTagMetrics, packet::TagMetrics, RemoteId>(), "Latency.Basic.GetTagMetrics"},
+        {Declared<C::Latency::Basic::GetTagPosition, int, RemoteId>(), "Latency.Basic.GetTagPosition"},
+        {Declared<C::Latency::Tracker::Create, RemoteId, RemoteId>(), "Latency.Tracker.Create"},
+        {Declared<C::Latency::Tracker::Destroy, void, RemoteId>(), "Latency.Tracker.Destroy"},
+        {Declared<C::Latency::Tracker::GetRange, std::pair<long long, long long>, RemoteId>(),
+         "Latency.Tracker.GetRange"},
+        {Declared<C::Latency::Tracker::SetRange, void, RemoteId, long long, long long>(), "Latency.Tracker.SetRange"},
+        {Declared<C::Latency::Tracker::GetBucketWidth, long long, RemoteId>(), "Latency.Tracker.GetBucketWidth"},
+        {Declared<C::Latency::Tracker::GetBucketCount, int, RemoteId>(), "Latency.Tracker.GetBucketCount"},
+        {Declared<C::Latency::Tracker::SetFilter, void, RemoteId, Text>(), "Latency.Tracker.SetFilter"},
+        {Declared<C::Latency::Tracker::Reset, void, RemoteId>(), "Latency.Tracker.Reset"},
+        {Declared<C::Latency::Tracker::SetTagFormat, void, RemoteId, packet::TagFormat>(),
+         "Latency.Tracker.SetTagFormat"},
+        {Declared<C::Latency::Tracker::SetTagMetrics, void, RemoteId, packet::TagMetrics>(),
+         "Latency.Tracker.SetTagMetrics"},
+        {Declared<C::Latency::Tracker::SetTagPosition, void, RemoteId, int>(), "Latency.Tracker.SetTagPosition"},
+        {Declared<C::Latency::Tracker::SetDefaultTagFormat, void, RemoteId>(), "Latency.Tracker.SetDefaultTagFormat"},
+        {Declared<C::Latency::Tracker::SetDefaultTagMetrics, void, RemoteId>(), "Latency.Tracker.SetDefaultTagMetrics"},
+        {Declared<C::Latency::Tracker::SetDefaultTagPosition, void, RemoteId>(),
+         "Latency.Tracker.SetDefaultTagPosition"},
+        {Declared<C::Latency::Tracker::GetTagFormat, packet::TagFormat, RemoteId>(), "Latency.Tracker.GetTagFormat"},
+        {Declared<C::Latency::Tracker::GetTagMetrics, packet::TagMetrics, RemoteId>(), "Latency.Tracker.GetTagMetrics"},
+        {Declared<C::Latency::Tracker::GetTagPosition, int, RemoteId>(), "Latency.Tracker.GetTagPosition"},
+        {Declared<C::OutOfSequence::Create, RemoteId, RemoteId>(), "OutOfSequence.Create"},
+        {Declared<C::OutOfSequence::Destroy, void, RemoteId>(), "OutOfSequence.Destroy"},
+        {Declared<C::OutOfSequence::SetFilter, void, RemoteId, Text>(), "OutOfSequence.SetFilter"},
+        {Declared<C::OutOfSequence::ClearCounters, void, RemoteId>(), "OutOfSequence.ClearCounters"},
+        {Declared<C::OutOfSequence::SetTagFormat, void, RemoteId, packet::TagFormat>(), "OutOfSequence.SetTagFormat"},
+        {Declared<C::OutOfSequence::SetTagMetrics, void, RemoteId, packet::TagMetrics>(),
+         "OutOfSequence.SetTagMetrics"},
+        {Declared<C::OutOfSequence::SetTagPosition, void, RemoteId, int>(), "OutOfSequence.SetTagPosition"},
+        {Declared<C::OutOfSequence::SetDefaultTagFormat, void, RemoteId>(), "OutOfSequence.SetDefaultTagFormat"},
+        {Declared<C::OutOfSequence::SetDefaultTagMetrics, void, RemoteId>(), "OutOfSequence.SetDefaultTagMetrics"},
+        {Declared<C::OutOfSequence::SetDefaultTagPosition, void, RemoteId>(), "OutOfSequence.SetDefaultTagPosition"},
+        {Declared<C::OutOfSequence::GetTagFormat, packet::TagFormat, RemoteId>(), "OutOfSequence.GetTagFormat"},
+        {Declared<C::OutOfSequence::GetTagMetrics, packet::TagMetrics, RemoteId>(), "OutOfSequence.GetTagMetrics"},
+        {Declared<C::OutOfSequence::GetTagPosition, int, RemoteId>(), "OutOfSequence.GetTagPosition"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.name, c.expected);
 }

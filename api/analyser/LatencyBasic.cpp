@@ -1,0 +1,97 @@
+#include "api/analyser/LatencyBasic.h"
+
+#include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/ReceiveAnalyser.h"
+#include "api/port/LoadweaverPort.h"
+#include "communication/LatencyTypes.h"
+
+namespace API {
+
+namespace {
+
+namespace Cmd = Quandrel::Communication::Latency::Basic;
+
+struct LatencyBasicRecord {
+    using Create = Cmd::Create;
+    using Destroy = Cmd::Destroy;
+    using SetFilter = Cmd::SetFilter;
+    using Clear = Cmd::ClearCounters;
+    static constexpr bool kFilterSetClears = true;
+    static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::LocalFirst;
+    static constexpr bool kResultsGoBeforeDestroy = true;
+    LW_RECEIVE_TAG_COMMANDS(Cmd)
+};
+
+using Analyser = Detail::ReceiveAnalyser<LatencyBasicRecord>;
+
+}  // namespace
+
+// Teardown (PrivateRecord.h) runs bottom-up: the snapshot, then the
+// history, then the filter.
+class LatencyBasic::Impl {
+public:
+    static constexpr const char* kFinalized = "LatencyBasic: the analyser has been removed.";
+
+    explicit Impl(const LatencyBasic& self) : analyser(self) {}
+
+    Analyser analyser;
+    ChildObject<LatencyBasicResultHistory> resultHistory;
+    ChildObject<LatencyBasicResultSnapshot> resultSnapshot;
+
+    // The local results, the history before the snapshot. Only the result
+    // getters fill the slots; the result classes bring their clears with
+    // them, and until then there is nothing here to clear.
+    void clearResults() noexcept {}
+};
+
+LatencyBasic::LatencyBasic(LoadweaverPort& port)
+    : Latency(port, "LatencyBasic"),
+      Quandrel::RPC::ClientObject<LatencyBasic>(port.getClient(), Analyser::Create(port)),
+      fImpl(*this) {}
+
+LatencyBasic::~LatencyBasic() = default;
+
+bool LatencyBasic::Initialize() {
+    RegisterAttribute("Filter", &LatencyBasic::FilterGet);
+    return Latency::Initialize();
+}
+
+bool LatencyBasic::Finalize() {
+    Analyser::Finalize(*this, fImpl);
+    return Latency::Finalize();
+}
+
+void LatencyBasic::FilterSet(const std::string& filter) {
+    Impl& impl = fImpl.Get();
+    impl.analyser.FilterSet(filter, [&impl] { impl.clearResults(); });
+}
+
+std::string LatencyBasic::FilterGet() const { return fImpl->analyser.Filter(); }
+
+void LatencyBasic::ResultClear() {
+    Impl& impl = fImpl.Get();
+    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+}
+
+LatencyBasicResultSnapshot* LatencyBasic::ResultGet() {
+    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
+    throw PrivateExceptions::NotImplemented(std::string("LatencyBasic results"));
+}
+
+LatencyBasicResultHistory* LatencyBasic::ResultHistoryGet() {
+    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
+    throw PrivateExceptions::NotImplemented(std::string("LatencyBasic result history"));
+}
+
+void LatencyBasic::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }
+void LatencyBasic::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); }
+void LatencyBasic::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }
+void LatencyBasic::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }
+void LatencyBasic::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }
+void LatencyBasic::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }
+packet::TagFormat LatencyBasic::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }
+packet::TagMetrics LatencyBasic::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }
+unsigned int LatencyBasic::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+
+}  // namespace API

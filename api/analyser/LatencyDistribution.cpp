@@ -1,0 +1,123 @@
+#include "api/analyser/LatencyDistribution.h"
+
+#include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/ReceiveAnalyser.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/stream/FrameTagFormat.h"
+#include "api/stream/FrameTagMetrics.h"
+#include "api/stream/FrameTagTx.h"
+#include "communication/LatencyTypes.h"
+
+namespace API {
+
+namespace {
+
+namespace Cmd = Quandrel::Communication::Latency::Tracker;
+
+struct LatencyDistributionRecord {
+    using Create = Cmd::Create;
+    using Destroy = Cmd::Destroy;
+    using SetFilter = Cmd::SetFilter;
+    using Clear = Cmd::Reset;
+    static constexpr bool kFilterSetClears = false;
+    static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::ServerOnly;
+    static constexpr bool kResultsGoBeforeDestroy = false;
+    LW_RECEIVE_TAG_COMMANDS(Cmd)
+};
+
+using Analyser = Detail::ReceiveAnalyser<LatencyDistributionRecord>;
+
+}  // namespace
+
+// Released by the destructor, after Finalize sent the destroy command;
+// teardown (PrivateRecord.h) runs bottom-up: the filter, the range, the
+// history, then the snapshot.
+//
+// Invariant: the range is the one the server reported at creation or the
+// last one it accepted.
+class LatencyDistribution::Impl {
+public:
+    static constexpr const char* kFinalized = "LatencyDistribution: the analyser has been removed.";
+
+    explicit Impl(const LatencyDistribution& self) : analyser(self) {}
+
+    ChildObject<LatencyDistributionResultSnapshot> resultSnapshot;
+    ChildObject<LatencyDistributionResultHistory> resultHistory;
+    std::pair<int64_t, int64_t> range{0, 0};
+    Analyser analyser;
+};
+
+LatencyDistribution::LatencyDistribution(LoadweaverPort& port)
+    : Latency(port, "LatencyDistribution"),
+      Quandrel::RPC::ClientObject<LatencyDistribution>(port.getClient(), Analyser::Create(port)),
+      fImpl(*this) {
+    Analyser::ReadAfterCreate(*this, [this] {
+        const std::pair<long long, long long> range = fImpl->analyser.send<Cmd::GetRange>();
+        fImpl->range = {range.first, range.second};
+    });
+}
+
+// Releases the record: the result objects go after the destroy command.
+LatencyDistribution::~LatencyDistribution() = default;
+
+bool LatencyDistribution::Initialize() {
+    RegisterAttribute("Filter", &LatencyDistribution::FilterGet);
+    return Latency::Initialize();
+}
+
+bool LatencyDistribution::Finalize() {
+    Analyser::Finalize(*this, fImpl);
+    return Latency::Finalize();
+}
+
+void LatencyDistribution::FilterSet(const std::string& filter) {
+    fImpl->analyser.FilterSet(filter, Detail::NoLocalResults{});
+}
+
+std::string LatencyDistribution::FilterGet() const { return fImpl->analyser.Filter(); }
+
+void LatencyDistribution::RangeSet(int64_t minimum, int64_t maximum) {
+    Impl& impl = fImpl.Get();
+    impl.analyser.send<Cmd::SetRange>(minimum, maximum);
+    impl.range = {minimum, maximum};
+}
+
+std::pair<int64_t, int64_t> LatencyDistribution::RangeGet() const { return fImpl->range; }
+
+int64_t LatencyDistribution::RangeMinimumGet() const { return fImpl->range.first; }
+
+int64_t LatencyDistribution::RangeMaximumGet() const { return fImpl->range.second; }
+
+int64_t LatencyDistribution::BucketWidthGet() const { return fImpl->analyser.send<Cmd::GetBucketWidth>(); }
+
+int32_t LatencyDistribution::BucketCountGet() const { return fImpl->analyser.send<Cmd::GetBucketCount>(); }
+
+void LatencyDistribution::ResultClear() { fImpl->analyser.ResultClear(Detail::NoLocalResults{}); }
+
+LatencyDistributionResultSnapshot* LatencyDistribution::ResultGet() {
+    throw PrivateExceptions::NotImplemented(std::string("LatencyDistribution results"));
+}
+
+LatencyDistributionResultHistory* LatencyDistribution::ResultHistoryGet() {
+    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
+    throw PrivateExceptions::NotImplemented(std::string("LatencyDistribution result history"));
+}
+
+void LatencyDistribution::FrameTagSet(FrameTagTx& transmittedFrameTag) {
+    SetTagFormat(transmittedFrameTag.FormatGet()->GetPacketTagFormat());
+    SetTagMetrics(transmittedFrameTag.MetricsGet()->GetPacketTagMetrics());
+    SetTagPosition(transmittedFrameTag.PositionGet());
+}
+
+void LatencyDistribution::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }
+void LatencyDistribution::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); }
+void LatencyDistribution::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }
+void LatencyDistribution::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }
+void LatencyDistribution::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }
+void LatencyDistribution::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }
+packet::TagFormat LatencyDistribution::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }
+packet::TagMetrics LatencyDistribution::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }
+unsigned int LatencyDistribution::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+
+}  // namespace API

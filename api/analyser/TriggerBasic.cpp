@@ -1,0 +1,86 @@
+#include "api/analyser/TriggerBasic.h"
+
+#include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/ReceiveAnalyser.h"
+#include "api/port/LoadweaverPort.h"
+#include "communication/TriggerTypes.h"
+
+namespace API {
+
+namespace {
+
+namespace Cmd = Quandrel::Communication::Trigger;
+
+struct TriggerBasicRecord {
+    using Create = Cmd::CreateBasic;
+    using Destroy = Cmd::Destroy;
+    using SetFilter = Cmd::SetFilter;
+    using Clear = Cmd::ClearCounters;
+    static constexpr bool kFilterSetClears = true;
+    static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::LocalFirst;
+    static constexpr bool kResultsGoBeforeDestroy = true;
+};
+
+using Analyser = Detail::ReceiveAnalyser<TriggerBasicRecord>;
+
+}  // namespace
+
+// Teardown (PrivateRecord.h) runs bottom-up: the snapshot, then the
+// history, then the filter.
+class TriggerBasic::Impl {
+public:
+    static constexpr const char* kFinalized = "TriggerBasic: the trigger has been removed.";
+
+    explicit Impl(const TriggerBasic& self) : analyser(self) {}
+
+    Analyser analyser;
+    ChildObject<TriggerBasicResultHistory> resultHistory;
+    ChildObject<TriggerBasicResultSnapshot> resultSnapshot;
+
+    // The local results, the history before the snapshot. Only the result
+    // getters fill the slots; the result classes bring their clears with
+    // them, and until then there is nothing here to clear.
+    void clearResults() noexcept {}
+};
+
+TriggerBasic::TriggerBasic(LoadweaverPort& port)
+    : Trigger(port, "TriggerBasic"),
+      Quandrel::RPC::ClientObject<TriggerBasic>(port.getClient(), Analyser::Create(port)),
+      fImpl(*this) {}
+
+TriggerBasic::~TriggerBasic() = default;
+
+bool TriggerBasic::Initialize() {
+    RegisterAttribute("Filter", &TriggerBasic::FilterGet);
+    return Trigger::Initialize();
+}
+
+bool TriggerBasic::Finalize() {
+    Analyser::Finalize(*this, fImpl);
+    return Trigger::Finalize();
+}
+
+void TriggerBasic::FilterSet(const std::string& filter) {
+    Impl& impl = fImpl.Get();
+    impl.analyser.FilterSet(filter, [&impl] { impl.clearResults(); });
+}
+
+std::string TriggerBasic::FilterGet() const { return fImpl->analyser.Filter(); }
+
+void TriggerBasic::ResultClear() {
+    Impl& impl = fImpl.Get();
+    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+}
+
+TriggerBasicResultSnapshot* TriggerBasic::ResultGet() {
+    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
+    throw PrivateExceptions::NotImplemented(std::string("TriggerBasic results"));
+}
+
+TriggerBasicResultHistory* TriggerBasic::ResultHistoryGet() {
+    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
+    throw PrivateExceptions::NotImplemented(std::string("TriggerBasic result history"));
+}
+
+}  // namespace API

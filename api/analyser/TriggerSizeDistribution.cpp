@@ -1,0 +1,78 @@
+#include "api/analyser/TriggerSizeDistribution.h"
+
+#include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/ReceiveAnalyser.h"
+#include "api/port/LoadweaverPort.h"
+#include "communication/SizeDistributionTypes.h"
+
+namespace API {
+
+namespace {
+
+namespace Cmd = Quandrel::Communication::SizeDistribution;
+
+struct TriggerSizeDistributionRecord {
+    using Create = Cmd::Create;
+    using Destroy = Cmd::Destroy;
+    using SetFilter = Cmd::SetFilter;
+    using Clear = Cmd::ClearCounters;
+    static constexpr bool kFilterSetClears = false;
+    static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::ServerFirst;
+    static constexpr bool kResultsGoBeforeDestroy = true;
+};
+
+using Analyser = Detail::ReceiveAnalyser<TriggerSizeDistributionRecord>;
+
+}  // namespace
+
+// Teardown (PrivateRecord.h) runs bottom-up: the snapshot, then the filter.
+class TriggerSizeDistribution::Impl {
+public:
+    static constexpr const char* kFinalized = "TriggerSizeDistribution: the trigger has been removed.";
+
+    explicit Impl(const TriggerSizeDistribution& self) : analyser(self) {}
+
+    Analyser analyser;
+    ChildObject<TriggerSizeDistributionResultSnapshot> resultSnapshot;
+
+    // The local snapshot. Only the result getter fills the slot; the result
+    // class brings its clear with it, and until then there is nothing here
+    // to clear.
+    void clearResults() noexcept {}
+};
+
+TriggerSizeDistribution::TriggerSizeDistribution(LoadweaverPort& port)
+    : Trigger(port, "TriggerSizeDistribution"),
+      Quandrel::RPC::ClientObject<TriggerSizeDistribution>(port.getClient(), Analyser::Create(port)),
+      fImpl(*this) {}
+
+TriggerSizeDistribution::~TriggerSizeDistribution() = default;
+
+bool TriggerSizeDistribution::Initialize() {
+    RegisterAttribute("Filter", &TriggerSizeDistribution::FilterGet);
+    return Trigger::Initialize();
+}
+
+bool TriggerSizeDistribution::Finalize() {
+    Analyser::Finalize(*this, fImpl);
+    return Trigger::Finalize();
+}
+
+void TriggerSizeDistribution::FilterSet(const std::string& filter) {
+    fImpl->analyser.FilterSet(filter, Detail::NoLocalResults{});
+}
+
+std::string TriggerSizeDistribution::FilterGet() const { return fImpl->analyser.Filter(); }
+
+void TriggerSizeDistribution::ResultClear() {
+    Impl& impl = fImpl.Get();
+    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+}
+
+TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
+    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
+    throw PrivateExceptions::NotImplemented(std::string("TriggerSizeDistribution results"));
+}
+
+}  // namespace API

@@ -1,0 +1,32 @@
+#pragma once
+// The wire vocabulary of a port's basic triggers (area "Trigger"): creation
+// under the port, the receive filter, the counters' reset and destruction.
+// The trigger counts the received frames its filter matches from the moment
+// it exists; there is no start or stop.
+//
+// Every command but "Trigger.CreateBasic" carries the trigger's identifier
+// first. The filter is a BPF text the server compiles; one it cannot is
+// refused with the server error "BadFilter".
+#include <string>
+
+#include "rpc/Command.h"
+
+namespace Quandrel {
+namespace Communication {
+namespace Trigger {
+
+// Creates a basic trigger on the port whose identifier it is sent on;
+// replies with the new trigger's identifier.
+struct CreateBasic : OnObject<RPC::RemoteId> {};
+
+// Destroys the trigger; sent without waiting for the reply.
+struct Destroy : OnObject<void> {};
+
+// The empty text matches every frame.
+struct SetFilter : OnObject<void, std::string> {};
+
+struct ClearCounters : OnObject<void> {};
+
+}  // namespace Trigger
+}  // namespace Communication
+}  // namespace Quandrel
