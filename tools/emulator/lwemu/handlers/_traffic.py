@@ -71,11 +71,19 @@ def new_frame_counters(frame):
 
 # -- clock ---------------------------------------------------------------
 
+# Functions called as `hook(emulation, now)` at the start of every `settle`,
+# while the counters still stand where the previous one left them: the
+# result sampling (`_results.py`) looks ahead from there.
+SETTLE_HOOKS = []
+
+
 def settle(emulation):
     """Brings every running stream up to the clock's reading; returns what
     was sent meanwhile: {stream id: [frames, bytes]}, {frame id: [frames,
     bytes]}."""
     now = emulation.clock.now()
+    for hook in SETTLE_HOOKS:
+        hook(emulation, now)
     seed = emulation.config.get('seed', DEFAULT_SEED)
     streams, frames = {}, {}
     for stream in emulation.store.objects('Stream'):
@@ -181,6 +189,42 @@ def _size_sum(frame, seed, first, end):
         key = '%s:%s:%d' % (seed, codec.id_text(frame.id), frame.data['size_epoch'])
         prefix = functools.partial(_random_prefix, key, setting['minimum'], setting['maximum'])
     return prefix(end) - prefix(first)
+
+
+def size_counts(frame, seed, first, end):
+    """{size: number of sends} of the frame's sends number `first` ..
+    `end - 1` of its size sequence (the sizes `_size_sum` adds up)."""
+    setting = frame.data.get('size')
+    if end <= first:
+        return {}
+    if setting is None:
+        return {frame.data['length']: end - first}
+    low, high = setting['minimum'], setting['maximum']
+    counts = {}
+    if setting['kind'] == 'growing':
+        step, iteration = setting['step'], setting['iteration']
+        sizes = (high - low) // step + 1
+        period = sizes * iteration
+
+        def upto(n, k):  # sends of size number k among the first n
+            return (n // period) * iteration + min(max(n % period - k * iteration, 0), iteration)
+        for k in range(sizes):
+            n = upto(end, k) - upto(first, k)
+            if n:
+                counts[low + k * step] = n
+        return counts
+    key = '%s:%s:%d' % (seed, codec.id_text(frame.id), frame.data['size_epoch'])
+    sizes = high - low + 1
+    whole = end // sizes - first // sizes  # whole rounds between the two round starts
+    for size in range(low, high + 1):
+        counts[size] = whole
+    # Take off the part of the first round before `first`, add the part of
+    # the last round before `end`.
+    for size in _shuffled(key, low, high, first // sizes)[:first % sizes]:
+        counts[size] -= 1
+    for size in _shuffled(key, low, high, end // sizes)[:end % sizes]:
+        counts[size] += 1
+    return {size: n for size, n in counts.items() if n}
 
 
 def _growing_prefix(low, high, step, iteration, n):
