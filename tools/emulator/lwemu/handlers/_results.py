@@ -78,7 +78,6 @@ from . import _traffic
 
 PACKETS, BYTES, TIMESTAMP, FIRST, LAST, SIZE_MIN, SIZE_MAX, INTERVAL = (
     100, 110, 120, 130, 140, 150, 160, 170)
-SAMPLED = ('Stream', 'Frame')
 
 DEFAULT_SAMPLING = {'interval': 1000000000, 'buffer': 10,
                     'interval_range': [1000000, 3600000000000], 'buffer_range': [1, 1000]}
@@ -272,8 +271,11 @@ def sample(emulation, now):
     last = now if state['last'] is None else state['last']
     store = emulation.store
     seed = emulation.config.get('seed', _traffic.DEFAULT_SEED)
+    frames_of = {}
+    for frame in store.objects('Frame'):
+        frames_of.setdefault(frame.parent, []).append(frame)
     for stream in store.objects('Stream'):
-        frames = store.children(stream.id, 'Frame')
+        frames = frames_of.get(stream.id, [])
         group = []
         for obj in [stream] + frames:
             r = results_of(emulation, obj, since=last)
