@@ -12,18 +12,6 @@ from lwemu.codec import I64, L, pack_id
 
 
 @pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
-def owner(lwtest, port):
-    """A test schedulable on the port, released before the port goes."""
-    yield lwtest.TestSchedulableMake(port)
-    lwtest.TestSchedulablesClear()
-
-
-@pytest.fixture
 def schedules(lwtest, owner):
     return [lwtest.TestScheduleAdd(owner) for _ in range(3)]
 

@@ -17,20 +17,8 @@ GROUP_COMMANDS = ("ScheduleGroup.Prepare", "ScheduleGroup.Start", "ScheduleGroup
 
 
 @pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
 def group(root):
     return root.ScheduleGroupCreate()
-
-
-@pytest.fixture
-def owner(lwtest, port):
-    """A test schedulable on the port, released before the port goes."""
-    yield lwtest.TestSchedulableMake(port)
-    lwtest.TestSchedulablesClear()
 
 
 def ids_of(emulator, cls):

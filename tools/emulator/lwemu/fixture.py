@@ -222,6 +222,20 @@ class Emulator:
         object's creation or its last clear command."""
         return self.request('traffic')
 
+    def receive(self):
+        """What the receive analysers counted, up to the clock's present
+        reading: {'clock', 'analysers': [{'id', 'class', 'port', 'filter',
+        'counters': {server counter name: value}, 'sizes' or 'buckets'},
+        ...]} (see handlers/_receive.py)."""
+        return self.request('receive')
+
+    def rx_config(self, **fields):
+        """Changes settings of the receiving model during a test (latency,
+        size_range, bucket_count, loss_every, reorder_every,
+        bogus_tag_type; see handlers/_receive.py); what was sent before
+        counts under the old ones. Returns the whole 'rx' entry."""
+        return self.request('rx_config', **fields)['rx']
+
     def clock(self, real=False):
         """{'clock': ns since the reset, 'manual': whether a test holds
         it}; `real=True` lets it run on with real time from its reading."""

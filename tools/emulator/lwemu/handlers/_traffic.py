@@ -42,6 +42,14 @@ Counters: per stream and per frame, frames and bytes sent since creation or
 the last "Stream.ClearCounters" / "Frame.ClearCounters" (data 'frames' and
 'bytes'). Everything here is integer arithmetic on the clock's nanoseconds:
 with the clock in a test's hands the counts are exact and repeatable.
+
+Receivers: every function in RECEIVERS is called after each running stream
+was brought up to the clock, as `receiver(emulation, stream, deliveries)`,
+where `deliveries` lists what each frame of the stream sent meanwhile:
+{'frame', 'first' (index of its first send in its size sequence), 'frames',
+'bytes', 'start' and 'end' (clock readings of the first and the last slot
+of the stream's sends in this step)}. The receive analysers (`_receive.py`)
+count from there; `size_counts` gives the sizes of those sends.
 """
 
 import functools
@@ -53,6 +61,9 @@ DEFAULT_COUNT = 100
 DEFAULT_GAP = 10000000  # ns
 DEFAULT_WAIT = 0
 DEFAULT_SEED = 1
+
+# Functions told of every frame sent (see the module's description).
+RECEIVERS = []
 
 
 def new_stream_data(stream):
@@ -88,16 +99,21 @@ def settle(emulation):
     streams, frames = {}, {}
     for stream in emulation.store.objects('Stream'):
         if stream.data.get('running'):
-            _settle_stream(emulation.store, stream, now, seed, streams, frames)
+            deliveries = []
+            _settle_stream(emulation.store, stream, now, seed, streams, frames, deliveries)
+            if deliveries:
+                for receiver in RECEIVERS:
+                    receiver(emulation, stream, deliveries)
     return streams, frames
 
 
-def _settle_stream(store, stream, now, seed, stream_sent, frame_sent):
+def _settle_stream(store, stream, now, seed, stream_sent, frame_sent, deliveries=None):
     data = stream.data
     run = data['run']
     count = data['frame_count']
     remaining = None if count < 0 else max(count - run['slots'], 0)
     before = run['slots']
+    start_time = _next_slot(run, max(data['gap'], 1), data['timing'])
     new = _due(run, now, max(data['gap'], 1), data['timing'], remaining)
     frames = store.children(stream.id, 'Frame')
     if new and frames:
@@ -115,6 +131,9 @@ def _settle_stream(store, stream, now, seed, stream_sent, frame_sent):
             sent = frame_sent.setdefault(frame.id, [0, 0])
             sent[0] += n
             sent[1] += size
+            if deliveries is not None:
+                deliveries.append({'frame': frame, 'first': index, 'frames': n, 'bytes': size,
+                                   'start': start_time, 'end': run['anchor']})
             total_frames += n
             total_bytes += size
         data['frames'] += total_frames
@@ -131,6 +150,14 @@ def _in_round(n, position, size):
     """How many of the slots 0 .. n-1 of a round robin over `size` frames
     fall on `position`."""
     return (n - position + size - 1) // size if n > position else 0
+
+
+def _next_slot(run, gap, timing):
+    """Clock reading of the next slot of the schedule `run` (see _due)."""
+    if timing and timing['kind'] == 'burst' and run['slots'] \
+            and run['in_burst'] >= timing['burst_size']:
+        return run['anchor'] + max(timing['inter_burst_gap'], 1)
+    return run['anchor'] + gap
 
 
 def _due(run, now, gap, timing, remaining):
