@@ -464,3 +464,14 @@ def test_result_scripts_of_every_record_kind(emulator, wire):
 def test_result_scripts_that_cannot_be_sent_are_refused(emulator, command, edits, error):
     with pytest.raises(EmulatorError, match=error):
         emulator.result_script(command, 1, **edits)
+
+
+def test_reset_forgets_result_and_read_scripts(emulator, wire):
+    old = wire.stream()
+    emulator.result_script('Stream.GetCounters', codec.read_id(old), tree=L())
+    emulator.read_script('Stream.GetCounters/Batch', drop=1, times=None)
+    emulator.reset()
+    stream = wire.stream()
+    assert stream == old  # the same identifier again, in the fresh store
+    assert len(wire.ok('Stream.GetCounters', stream).items) == 2
+    assert len(wire.ok('Stream.GetCounters/Batch', I64(codec.read_id(stream))).items) == 1

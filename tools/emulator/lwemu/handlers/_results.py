@@ -15,19 +15,21 @@ counters ('frames', 'bytes'); a tally that no longer matches was cleared
 ("Stream.ClearCounters", "Frame.ClearCounters"), and starts again from the
 model's counters, with an empty sample buffer.
 
-Per stream and frame (data 'results'):
+Per stream and frame (data 'results', a `Results`, not shown by
+`objects()`):
 
-| key | meaning |
+| attribute | meaning |
 |---|---|
-| tally | since creation or clear: frames, bytes, first and last (clock ns of the first and the last frame sent), min and max (smallest and largest size); the last four null before the first frame |
+| tally | since creation or clear: frames, bytes, first and last (clock ns of the first and the last frame sent), min and max (smallest and largest size); the last four None before the first frame |
 | interval, buffer | the sampling interval (ns) and buffer length (samples, the running one included) |
 | start | clock ns at which the running interval began: the object's creation, the last boundary, or the last "SetIntervalDuration" |
 | current | the tally of the running interval |
 | closed | closed samples not fetched yet, oldest first, at most buffer - 1: {end, interval, cumulative} |
-| modifier, sizes, epoch | frames only: the tally and the frames per size ("<size>": n) since the frame's size setting was made (or the frame cleared), and the setting's number |
+| modifier, sizes, epoch | frames only: the tally and the frames per size {size: n} since the frame's size setting was made (or the frame cleared), and the setting's number |
 
-Samples close at start + k * interval (k = 1, 2, ...), closed or not, sent
-or not; when one closes and the buffer is full, the oldest leaves it.
+Samples close at start + k * interval (k = 1, 2, ...), whether frames went
+out or not; a frame sent on a boundary counts in the sample that closes
+there. When one closes and the buffer is full, the oldest leaves it.
 
 Counter maps (ids of the Stream and Frame areas), in this order:
 
@@ -135,43 +137,56 @@ def _settings(emulation):
     return emulation.config['sampling']
 
 
+class Results:
+    """What the server keeps of one stream's or frame's results (see the
+    module's description); handler-private, so not in `objects()`."""
+
+    __slots__ = ('tally', 'interval', 'buffer', 'start', 'current', 'closed', 'modifier', 'sizes',
+                 'epoch')
+
+    def __init__(self, emulation, obj, start):
+        settings = _settings(emulation)
+        self.tally = new_tally(obj.data['frames'], obj.data['bytes'])
+        self.interval = settings['interval']
+        self.buffer = settings['buffer']
+        self.start = start
+        self.current = new_tally()
+        self.closed = []
+        self.modifier = self.sizes = self.epoch = None
+        if obj.cls == 'Frame':
+            self.modifier, self.sizes, self.epoch = new_tally(), {}, obj.data['size_epoch']
+
+
 def results_of(emulation, obj, since=None):
-    """The object's result data, made on first use (sampling from `since`,
+    """The object's results, made on first use (sampling from `since`,
     else from the clock's reading)."""
     r = obj.data.get('results')
     if r is None:
-        settings = _settings(emulation)
-        r = obj.data['results'] = {
-            'tally': new_tally(obj.data['frames'], obj.data['bytes']),
-            'interval': settings['interval'], 'buffer': settings['buffer'],
-            'start': emulation.clock.now() if since is None else since,
-            'current': new_tally(), 'closed': [],
-        }
-        if obj.cls == 'Frame':
-            r.update(modifier=new_tally(), sizes={}, epoch=obj.data['size_epoch'])
+        r = obj.data['results'] = Results(emulation, obj,
+                                          emulation.clock.now() if since is None else since)
     return r
 
 
 def _check_cleared(obj, r):
-    if (obj.data['frames'], obj.data['bytes']) != (r['tally']['frames'], r['tally']['bytes']):
-        r['tally'] = new_tally(obj.data['frames'], obj.data['bytes'])
-        r['current'] = new_tally()
-        r['closed'] = []
-        if 'modifier' in r:
-            r.update(modifier=new_tally(), sizes={})
-    if 'epoch' in r and r['epoch'] != obj.data['size_epoch']:
-        r.update(modifier=new_tally(), sizes={}, epoch=obj.data['size_epoch'])
+    if (obj.data['frames'], obj.data['bytes']) != (r.tally['frames'], r.tally['bytes']):
+        r.tally = new_tally(obj.data['frames'], obj.data['bytes'])
+        r.current = new_tally()
+        r.closed = []
+        if r.modifier is not None:
+            r.modifier, r.sizes = new_tally(), {}
+    if r.epoch is not None and r.epoch != obj.data['size_epoch']:
+        r.modifier, r.sizes, r.epoch = new_tally(), {}, obj.data['size_epoch']
 
 
 def restart_sampling(emulation, r):
     """A new interval: the buffer empties, the running interval starts now."""
-    r['start'] = emulation.clock.now()
-    r['current'] = new_tally()
-    r['closed'] = []
+    r.start = emulation.clock.now()
+    r.current = new_tally()
+    r.closed = []
 
 
 def trim(r):
-    del r['closed'][:max(len(r['closed']) - (r['buffer'] - 1), 0)]
+    del r.closed[:max(len(r.closed) - (r.buffer - 1), 0)]
 
 
 # -- looking ahead ---------------------------------------------------------
@@ -246,9 +261,9 @@ def _slot_time(run, until, gap, timing, j):
 def _boundaries(r, last, now):
     """The object's last `buffer + 1` sampling boundaries in (last, now]
     (earlier ones would leave the buffer anyway)."""
-    k_max = (now - r['start']) // r['interval']
-    return [r['start'] + k * r['interval'] for k in range(max(1, k_max - r['buffer']), k_max + 1)
-            if r['start'] + k * r['interval'] > last]
+    k_max = (now - r.start) // r.interval
+    return [r.start + k * r.interval for k in range(max(1, k_max - r.buffer), k_max + 1)
+            if r.start + k * r.interval > last]
 
 
 def _apply(group, steps):
@@ -256,13 +271,12 @@ def _apply(group, steps):
         step = steps.get(obj.id)
         if step is None:
             continue
-        _add(r['tally'], step)
-        _add(r['current'], step)
-        if 'modifier' in r:
-            _add(r['modifier'], step)
+        _add(r.tally, step)
+        _add(r.current, step)
+        if r.modifier is not None:
+            _add(r.modifier, step)
             for size, n in step['sizes'].items():
-                key = str(size)
-                r['sizes'][key] = r['sizes'].get(key, 0) + n
+                r.sizes[size] = r.sizes.get(size, 0) + n
 
 
 def sample(emulation, now):
@@ -288,10 +302,10 @@ def sample(emulation, now):
                 _apply(group, probe.step(boundary))
             for obj, r in group:
                 if boundary in closing[obj.id]:
-                    r['closed'].append({'end': boundary, 'interval': r['current'],
-                                        'cumulative': dict(r['tally'])})
-                    r['current'] = new_tally()
-                    r['start'] = boundary
+                    r.closed.append({'end': boundary, 'interval': r.current,
+                                        'cumulative': dict(r.tally)})
+                    r.current = new_tally()
+                    r.start = boundary
                     trim(r)
         if probe is not None:
             _apply(group, probe.step(now))
@@ -321,7 +335,7 @@ def _pairs(arrays):
 def snapshot(emulation, obj):
     r = results_of(emulation, obj)
     now = wall(emulation, emulation.clock.now())
-    return {'timestamp': now, 'counters': counters(emulation, r['tally'], now, r['interval'])}
+    return {'timestamp': now, 'counters': counters(emulation, r.tally, now, r.interval)}
 
 
 def size_modifier(emulation, frame):
@@ -329,20 +343,20 @@ def size_modifier(emulation, frame):
         raise ServerError('InvalidConfig', 'frame %s has no frame-size modifier' % codec.id_text(frame.id))
     r = results_of(emulation, frame)
     now = wall(emulation, emulation.clock.now())
-    sizes = sorted((int(size), n) for size, n in r['sizes'].items())
-    return {'timestamp': now, 'counters': counters(emulation, r['modifier'], now, r['interval']),
+    sizes = sorted(r.sizes.items())
+    return {'timestamp': now, 'counters': counters(emulation, r.modifier, now, r.interval),
             'sizes': _arrays(sizes)}
 
 
 def history(emulation, obj):
     """The closed samples (they leave the buffer) and the running one."""
     r = results_of(emulation, obj)
-    samples = r['closed'] + [{'end': r['start'] + r['interval'], 'interval': r['current'],
-                              'cumulative': r['tally']}]
-    r['closed'] = []
+    samples = r.closed + [{'end': r.start + r.interval, 'interval': r.current,
+                              'cumulative': r.tally}]
+    r.closed = []
     out = {'timestamp': wall(emulation, emulation.clock.now())}
     for kind in ('interval', 'cumulative'):
-        out[kind] = [counters(emulation, s[kind], wall(emulation, s['end']), r['interval'])
+        out[kind] = [counters(emulation, s[kind], wall(emulation, s['end']), r.interval)
                      for s in samples]
     return out
 

@@ -69,7 +69,7 @@ def _results_of(ctx, args, cls):
 
 
 def _getter(cls, key):
-    return lambda ctx, args: I64(_results_of(ctx, args, cls)[key])
+    return lambda ctx, args: I64(getattr(_results_of(ctx, args, cls), key))
 
 
 def _setter(cls, key, bounds, what):
@@ -82,7 +82,7 @@ def _setter(cls, key, bounds, what):
         low, high = settings[bounds]
         if not low <= value <= high:
             raise ServerError('InvalidConfig', '%s %d outside %d..%d' % (what, value, low, high))
-        r[key] = value
+        setattr(r, key, value)
         if key == 'interval':
             _results.restart_sampling(ctx.emulation, r)
         else:
