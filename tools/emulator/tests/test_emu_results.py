@@ -242,6 +242,34 @@ def test_samples_do_not_depend_on_how_the_clock_moves(served, settings):
     assert sum(m[PACKETS] for m in interval) == cumulative[-1][PACKETS] == coarse.model(stream)[0]
 
 
+def test_first_and_last_frame_times_against_a_step_by_step_run(bench):
+    """Bursts over two frames, watched one millisecond at a time: every
+    sample's first and last frame times are those of the steps that sent."""
+    from lwemu.handlers import _traffic
+    stream, frames = bench.stream(gap=3 * MS, wait=7 * MS, frames=2, burst=(50 * MS, 4))
+    for obj, area in [(stream, 'Stream')] + [(f, 'Frame') for f in frames]:
+        bench('%s.SetIntervalDuration' % area, obj, I64(100 * MS))
+        bench('%s.SetIntervalBufferLength' % area, obj, I64(20))
+    bench('Stream.Start', stream)
+    sends = {codec.read_id(obj): [] for obj in [stream] + frames}
+    for _ in range(1000):
+        bench.advance(1 * MS)
+        streams, frame_sends = _traffic.settle(bench.served.emu)
+        for key, (count, _) in list(streams.items()) + list(frame_sends.items()):
+            assert count == 1  # slots lie at least 3 ms apart
+            sends[key].append(bench.now())
+    for obj, command in [(stream, 'Stream.GetHistoryCounters')] + [
+            (f, 'Frame.GetHistoryCounters') for f in frames]:
+        _, interval, _ = history(bench(command, obj))
+        times = sends[codec.read_id(obj)]
+        assert sum(m[PACKETS] for m in interval) == len(times)
+        for k, m in enumerate(interval[:10]):
+            inside = [t for t in times if k * 100 * MS < t <= (k + 1) * 100 * MS]
+            assert m[PACKETS] == len(inside)
+            if inside:
+                assert (m[FIRST], m[LAST]) == (bench.wall(inside[0]), bench.wall(inside[-1]))
+
+
 def test_buffer_keeps_the_newest_samples(bench):
     stream, _ = bench.stream()
     bench('Stream.SetIntervalBufferLength', stream, I64(3))
