@@ -16,10 +16,10 @@
 // Releasing the modifier leaves the frames' modifiers as they are.
 //
 // Threads: the thread that runs API calls; nothing is locked.
-#include <array>
 #include <cstdint>
 
 #include "api/detail/Proxy.h"
+#include "api/detail/StreamSizeSetting.h"
 #include "api/stream/SizeModifier.h"
 
 namespace API {
@@ -49,11 +49,8 @@ public:
     void ReCommitValues(Frame& frame);
 
 private:
-    enum : std::size_t { kMinimum, kMaximum, kStep, kIteration };
-    using Values = std::array<long long, 4>;
-    void Change(std::size_t index, long long value);
-
-    Values fValues;
+    using Kind = Detail::GrowingStreamSizeKind;
+    Detail::StreamSizeSetting<Kind> fSetting;
 };
 
 }  // namespace API

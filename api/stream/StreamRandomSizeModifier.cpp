@@ -1,19 +1,9 @@
 #include "api/stream/StreamRandomSizeModifier.h"
 
-#include "api/detail/Int32Narrowing.h"
-#include "api/stream/Frame.h"
-#include "api/stream/FrameSizeModifierRandom.h"
-#include "api/stream/Stream.h"
-
 namespace API {
 
 StreamRandomSizeModifier::StreamRandomSizeModifier(Stream& stream)
-    : SizeModifier(stream, "StreamRandomSizeModifier", ModifierType::RandomSize),
-      fValues{FrameSizeModifier::DEFAULT_MIN_SIZE, FrameSizeModifier::DEFAULT_MAX_SIZE} {
-    checkSize(fValues[kMinimum]);
-    checkSize(fValues[kMaximum]);
-    for (Frame* frame : stream.FrameGet()) ReCommitValues(*frame);
-}
+    : SizeModifier(stream, "StreamRandomSizeModifier", ModifierType::RandomSize), fSetting(*this) {}
 
 StreamRandomSizeModifier::~StreamRandomSizeModifier() = default;
 
@@ -25,32 +15,14 @@ bool StreamRandomSizeModifier::Initialize() {
 
 bool StreamRandomSizeModifier::Finalize() { return SizeModifier::Finalize(); }
 
-int64_t StreamRandomSizeModifier::MinimumGet() const { return fValues[kMinimum]; }
+int64_t StreamRandomSizeModifier::MinimumGet() const { return fSetting[Kind::kMinimum]; }
 
-void StreamRandomSizeModifier::MinimumSet(int64_t minimum) { Change(kMinimum, minimum); }
+void StreamRandomSizeModifier::MinimumSet(int64_t minimum) { fSetting.Change(Kind::kMinimum, minimum); }
 
-int64_t StreamRandomSizeModifier::MaximumGet() const { return fValues[kMaximum]; }
+int64_t StreamRandomSizeModifier::MaximumGet() const { return fSetting[Kind::kMaximum]; }
 
-void StreamRandomSizeModifier::MaximumSet(int64_t maximum) { Change(kMaximum, maximum); }
+void StreamRandomSizeModifier::MaximumSet(int64_t maximum) { fSetting.Change(Kind::kMaximum, maximum); }
 
-// The sizes fit the frames' 32 bits once they passed the size check (the
-// narrowing stays as the one place that says so).
-void StreamRandomSizeModifier::Change(std::size_t index, long long value) {
-    Values candidate = fValues;
-    candidate[index] = value;
-    checkSize(static_cast<std::uint64_t>(candidate[kMinimum]));
-    checkSize(static_cast<std::uint64_t>(candidate[kMaximum]));
-    Detail::NarrowToInt32(candidate[kMinimum], "Minimum");
-    Detail::NarrowToInt32(candidate[kMaximum], "Maximum");
-    fValues = candidate;
-    for (Frame* frame : GetLoadweaverStream()->FrameGet()) ReCommitValues(*frame);
-}
-
-void StreamRandomSizeModifier::ReCommitValues(Frame& frame) {
-    FrameSizeModifierRandom* modifier = frame.ModifierSizeRandomGet();
-    if (modifier == nullptr) modifier = frame.ModifierSizeRandomSet();
-    modifier->MinimumSet(static_cast<int32_t>(fValues[kMinimum]));
-    modifier->MaximumSet(static_cast<int32_t>(fValues[kMaximum]));
-}
+void StreamRandomSizeModifier::ReCommitValues(Frame& frame) { fSetting.Apply(frame); }
 
 }  // namespace API

@@ -13,10 +13,10 @@
 // updated. Releasing the modifier leaves the frames' modifiers as they are.
 //
 // Threads: the thread that runs API calls; nothing is locked.
-#include <array>
 #include <cstdint>
 
 #include "api/detail/Proxy.h"
+#include "api/detail/StreamSizeSetting.h"
 #include "api/stream/SizeModifier.h"
 
 namespace API {
@@ -42,11 +42,8 @@ public:
     void ReCommitValues(Frame& frame);
 
 private:
-    enum : std::size_t { kMinimum, kMaximum };
-    using Values = std::array<long long, 2>;
-    void Change(std::size_t index, long long value);
-
-    Values fValues;
+    using Kind = Detail::RandomStreamSizeKind;
+    Detail::StreamSizeSetting<Kind> fSetting;
 };
 
 }  // namespace API

@@ -79,3 +79,9 @@ def root(lw):
 def server(root, emulator):
     """The emulated server, added with its default equipment."""
     return root.ServerAdd("127.0.0.1", emulator.port)
+
+
+@pytest.fixture
+def port(server):
+    """A port of the emulated server (a test file may set up its own)."""
+    return server.PortCreate("trunk-1-2")

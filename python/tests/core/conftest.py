@@ -4,11 +4,6 @@ import pytest
 
 
 @pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
 def owner(lwtest, port):
     """A schedulable object of the test-support module on the port, released
     (with its schedules) before the port goes."""

@@ -7,11 +7,7 @@ emulator's journal."""
 
 import pytest
 from lwemu.codec import STR, L, pack_id
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
+from slotguards import expect_guard
 
 
 @pytest.fixture
@@ -33,12 +29,7 @@ def description(mac):
     (lambda p: p.Layer2EthIISet(), lambda p: p.Layer2EthIISet(), "Layer 2 already set"),
 ])
 def test_layer2_slot_guards_raise_config_errors_and_send_nothing(lw, port, emulator, prepare, call, message):
-    prepare(port)
-    emulator.journal(clear=True)
-    with pytest.raises(lw.ConfigError) as info:
-        call(port)
-    assert info.value.getMessage() == message
-    assert emulator.journal() == []
+    expect_guard(lw, port, emulator, prepare, call, message)
 
 
 def test_layer2_set_creates_once_and_get_returns_that_configuration(lw, port, emulator):

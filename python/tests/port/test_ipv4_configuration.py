@@ -8,6 +8,7 @@ resolutions. Requests are read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, STR, L, id_text, pack_id
+from slotguards import expect_guard, layer3_guards
 
 ARP = {"10.0.0.1": "00:11:22:33:44:55", "10.0.0.2": "00:11:22:33:44:66"}
 MAC1, MAC2 = ARP["10.0.0.1"], ARP["10.0.0.2"]
@@ -59,19 +60,9 @@ def expect_bad_ip_address(lw, text, call):
 
 # ---- the slot ---------------------------------------------------------------
 
-@pytest.mark.parametrize("prepare,call,message", [
-    (lambda p: None, lambda p: p.Layer3IPv4Set(), "Layer 2 not set"),
-    (lambda p: None, lambda p: p.Layer3IPv4Get(), "Layer 3 not set"),
-    (lambda p: p.Layer2EthIISet(), lambda p: p.Layer3IPv4Get(), "Layer 3 not set"),
-    (lambda p: (p.Layer2EthIISet(), p.Layer3IPv4Set()), lambda p: p.Layer3IPv4Set(), "Layer 3 already set"),
-])
+@pytest.mark.parametrize("prepare,call,message", layer3_guards("IPv4"))
 def test_layer3_slot_guards_raise_config_errors_and_send_nothing(lw, port, emulator, prepare, call, message):
-    prepare(port)
-    emulator.journal(clear=True)
-    with pytest.raises(lw.ConfigError) as info:
-        call(port)
-    assert info.value.getMessage() == message
-    assert emulator.journal() == []
+    expect_guard(lw, port, emulator, prepare, call, message)
 
 
 @pytest.mark.parametrize("held,other", [("IPv4", "IPv6"), ("IPv6", "IPv4")])

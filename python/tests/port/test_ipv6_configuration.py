@@ -9,6 +9,7 @@ Requests are read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, L, STR, pack_id
+from slotguards import expect_guard, layer3_guards
 
 MAC = "00:11:22:33:44:55"
 LINK_LOCAL = "fe80:0000:0000:0000:0211:22ff:fe33:4455"
@@ -30,11 +31,6 @@ def server(root, emulator, link):
     if link:
         emulator.reset(**link)
     return root.ServerAdd("127.0.0.1", emulator.port)
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
 
 
 @pytest.fixture
@@ -69,19 +65,9 @@ def sent(emulator, command=None):
 
 # -- the slot -----------------------------------------------------------------
 
-@pytest.mark.parametrize("prepare,call,message", [
-    (lambda p: None, lambda p: p.Layer3IPv6Set(), "Layer 2 not set"),
-    (lambda p: None, lambda p: p.Layer3IPv6Get(), "Layer 3 not set"),
-    (lambda p: p.Layer2EthIISet(), lambda p: p.Layer3IPv6Get(), "Layer 3 not set"),
-    (lambda p: (p.Layer2EthIISet(), p.Layer3IPv6Set()), lambda p: p.Layer3IPv6Set(), "Layer 3 already set"),
-])
+@pytest.mark.parametrize("prepare,call,message", layer3_guards("IPv6"))
 def test_layer3_slot_guards_raise_config_errors_and_send_nothing(lw, port, emulator, prepare, call, message):
-    prepare(port)
-    emulator.journal(clear=True)
-    with pytest.raises(lw.ConfigError) as info:
-        call(port)
-    assert info.value.getMessage() == message
-    assert emulator.journal() == []
+    expect_guard(lw, port, emulator, prepare, call, message)
 
 
 def test_set_creates_the_server_object_once_and_get_returns_it(lw, port, emulator):

@@ -19,11 +19,6 @@ PORT_FUNCTIONS = [
 ]
 
 
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
 def port_id(emulator):
     """The identifier of the one port on the server, as requests carry it."""
     [port] = emulator.objects("Port")

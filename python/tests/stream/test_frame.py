@@ -8,37 +8,10 @@ emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, L, STR, pack_id
+from streamjournal import ident, only, requests, stream_on
 
 SWITCHES = ["L3AutoChecksum", "L3AutoLength", "L4AutoChecksum", "L4AutoLength"]
 GETS = ["Frame.Get%sEnabled" % name for name in SWITCHES]
-
-
-@pytest.fixture
-def stream(server):
-    return server.PortCreate("trunk-1-2").TxStreamAdd()
-
-
-@pytest.fixture
-def frame(stream):
-    return stream.FrameAdd()
-
-
-def requests(emulator):
-    return [(r.command, r.args) for r in emulator.journal()]
-
-
-def only(emulator, cls):
-    [state] = emulator.objects(cls)
-    return state
-
-
-def ident(state):
-    return pack_id(state["id"])
-
-
-def stream_on(root, emulator):
-    """A stream on a server added now, after the test changed the emulator."""
-    return root.ServerAdd("127.0.0.1", emulator.port).PortCreate("trunk-1-2").TxStreamAdd()
 
 
 # ---- Creation --------------------------------------------------------------

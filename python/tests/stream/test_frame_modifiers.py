@@ -9,7 +9,8 @@ setting sent by each setter, the replacement order and a port whose maximum
 MDL is below 1514. Requests are read back from the emulator's journal."""
 
 import pytest
-from lwemu.codec import I32, I64, L, pack_id
+from lwemu.codec import I32, I64, L
+from streamjournal import ident, only, requests, stream_on
 
 KINDS = {
     # Add function, class, the reads at creation, the reads after a re-reading set.
@@ -22,34 +23,6 @@ KINDS = {
 CLASS = {"Incremental": "FieldModifierIncremental", "Random": "FieldModifierRandom"}
 ADD = {"Incremental": "FrameModifier.AddIncrementalFieldModifier",
        "Random": "FrameModifier.AddRandomFieldModifier"}
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
-def stream(port):
-    return port.TxStreamAdd()
-
-
-@pytest.fixture
-def frame(stream):
-    return stream.FrameAdd()
-
-
-def requests(emulator):
-    return [(r.command, r.args) for r in emulator.journal()]
-
-
-def ident(state):
-    return pack_id(state["id"])
-
-
-def only(emulator, cls):
-    [state] = emulator.objects(cls)
-    return state
 
 
 def add(frame, kind):
@@ -81,7 +54,7 @@ def test_creation_sends_the_create_and_the_kinds_reads_in_order(lw, frame, emula
 @pytest.mark.parametrize("kind", KINDS)
 def test_a_server_without_the_create_command_refuses_before_sending(lw, root, emulator, kind):
     emulator.drop_commands(ADD[kind])
-    frame = root.ServerAdd("127.0.0.1", emulator.port).PortCreate("trunk-1-2").TxStreamAdd().FrameAdd()
+    frame = stream_on(root, emulator).FrameAdd()
     emulator.journal(clear=True)
     with pytest.raises(lw.UnsupportedFeature) as raised:
         add(frame, kind)

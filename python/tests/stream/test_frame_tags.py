@@ -9,21 +9,12 @@ from the emulator's journal."""
 
 import pytest
 from lwemu.client import RawClient
-from lwemu.codec import I32, L, pack_id
+from lwemu.codec import I32, L
+from streamjournal import ident, only, requests, stream_on
 
 # Frame getter, wire tag type, tag type name on the emulator.
 TAGS = [("FrameTagTimeGet", 0, "TimeStamp"), ("FrameTagSequenceGet", 1, "SequenceNumber")]
 POSITION_TYPE = "API::FrameTag::frame_position_type"
-
-
-@pytest.fixture
-def stream(server):
-    return server.PortCreate("trunk-1-2").TxStreamAdd()
-
-
-@pytest.fixture
-def frame(stream):
-    return stream.FrameAdd()
 
 
 @pytest.fixture(params=TAGS, ids=[name for _, _, name in TAGS])
@@ -36,23 +27,17 @@ def tagged(request, frame, emulator):
     return tag, wire, name, frame_id(emulator)
 
 
-def requests(emulator):
-    return [(r.command, r.args) for r in emulator.journal()]
-
-
 def frame_id(emulator):
-    [state] = emulator.objects("Frame")
-    return pack_id(state["id"])
+    return ident(only(emulator, "Frame"))
 
 
 def server_tag(emulator, name):
-    [state] = emulator.objects("Frame")
-    return state["data"]["tags"][name]
+    return only(emulator, "Frame")["data"]["tags"][name]
 
 
 def frame_on(root, emulator):
     """A frame on a server added now, after the test changed the emulator."""
-    return root.ServerAdd("127.0.0.1", emulator.port).PortCreate("trunk-1-2").TxStreamAdd().FrameAdd()
+    return stream_on(root, emulator).FrameAdd()
 
 
 # ---- Creation --------------------------------------------------------------

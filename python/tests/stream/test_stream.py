@@ -7,6 +7,7 @@ read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I64, L, pack_id
+from streamjournal import ident, only, requests
 
 SETTERS = [
     # Getter, setter, wire command, value at creation.
@@ -14,29 +15,6 @@ SETTERS = [
     ("InterFrameGapGet", "InterFrameGapSet", "Stream.SetInterFrameGap", 10000000),
     ("InitialTimeToWaitGet", "InitialTimeToWaitSet", "Stream.SetInitialTimeToWait", 0),
 ]
-
-
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
-def stream(port):
-    return port.TxStreamAdd()
-
-
-def requests(emulator):
-    return [(r.command, r.args) for r in emulator.journal()]
-
-
-def ident(state):
-    return pack_id(state["id"])
-
-
-def only(emulator, cls):
-    [state] = emulator.objects(cls)
-    return state
 
 
 def handles(objects):

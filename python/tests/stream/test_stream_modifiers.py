@@ -9,37 +9,15 @@ slots: the getters' AbstractModifier object and stale handles. Requests are
 read back from the emulator's journal."""
 
 import pytest
-from lwemu.codec import I32, I64, L, pack_id
+from lwemu.codec import I32, I64, L
+from streamjournal import ident, only, requests
 
 MDL = "Port.GetMaximumMDL"
 GROWING, RANDOM = "Frame.SetGrowingSizeModifier", "Frame.SetRandomSizeModifier"
 
 
-@pytest.fixture
-def port(server):
-    return server.PortCreate("trunk-1-2")
-
-
-@pytest.fixture
-def stream(port):
-    return port.TxStreamAdd()
-
-
-def requests(emulator):
-    return [(r.command, r.args) for r in emulator.journal()]
-
-
 def commands(emulator):
     return [r.command for r in emulator.journal()]
-
-
-def ident(state):
-    return pack_id(state["id"])
-
-
-def only(emulator, cls):
-    [state] = emulator.objects(cls)
-    return state
 
 
 def frame_sizes(emulator):

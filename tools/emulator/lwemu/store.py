@@ -123,6 +123,13 @@ def _as_tuple(cls):
     return (cls,) if isinstance(cls, str) else tuple(cls)
 
 
+def _holder(data, key):
+    """The dict in `data` that the keys `key` lead to, but for the last."""
+    for step in key[:-1]:
+        data = data[step]
+    return data
+
+
 class Attribute:
     """One stored value of a class: its default tree, the wire names of its
     setter and getter (either may be None) and an optional
@@ -148,7 +155,9 @@ class ObjectClass:
     - `destroy`: [id]; unknown identifiers are tolerated; answers nothing;
     - per attribute, a setter [id, value...] that stores the value (one
       argument as it came, several as one LIST) and a getter [id] that
-      answers the stored value or the attribute's default.
+      answers the stored value or the attribute's default; a DataValue
+      among the attributes keeps its value in the object's data instead
+      (see there).
     """
 
     def __init__(self, name, create=None, destroy=None, parents=(), attributes=None,
@@ -169,10 +178,11 @@ class ObjectClass:
         if self.destroy:
             out.append((self.destroy, self._destroy))
         for attr_name, attr in self.attributes.items():
+            data = isinstance(attr, DataValue)
             if attr.set_cmd:
-                out.append((attr.set_cmd, self._setter(attr_name, attr)))
+                out.append((attr.set_cmd, self._data_setter(attr) if data else self._setter(attr_name, attr)))
             if attr.get_cmd:
-                out.append((attr.get_cmd, self._getter(attr_name, attr)))
+                out.append((attr.get_cmd, self._data_getter(attr) if data else self._getter(attr_name, attr)))
         return out
 
     def _create(self, ctx, args):
@@ -220,6 +230,49 @@ class ObjectClass:
             return obj.attrs.get(attr_name, attr.default)
         return handler
 
+    def _data_object(self, ctx, args):
+        return ctx.store.get(codec.read_id(codec.arg(args, 0, self.name.lower())), self.name)
+
+    def _data_setter(self, value):
+        def handler(ctx, args):
+            obj = self._data_object(ctx, args)
+            new = value.read(codec.arg(args, 1, value.what), value.what)
+            if value.check:
+                new = value.check(new, value.what)
+            _holder(obj.data, value.key)[value.key[-1]] = new
+            if value.then:
+                value.then(obj)
+            return None
+        return handler
+
+    def _data_getter(self, value):
+        def handler(ctx, args):
+            data = self._data_object(ctx, args).data
+            return value.answer(_holder(data, value.key)[value.key[-1]])
+        return handler
+
+
+class DataValue:
+    """A value the handlers themselves work with (a count the traffic model
+    reads, a switch): kept plainly in the object's data under `key` (a key,
+    or a tuple of keys through nested dicts), not as a tree among its
+    attributes; the class's on_create puts the first value there. The setter [id, value, ...] decodes the value with `read(node,
+    what)` (a missing value is named `what`, a missing identifier after the
+    class in lower case), lets `check(value, what)` refuse it with a
+    ServerError or give the value to store, stores it, then calls
+    `then(obj)`; further arguments are ignored. The getter [id] answers
+    `answer(value)`."""
+
+    def __init__(self, key, set_cmd, read, what, check=None, then=None, get_cmd=None, answer=None):
+        self.key = (key,) if isinstance(key, str) else tuple(key)
+        self.set_cmd = set_cmd
+        self.read = read
+        self.what = what
+        self.check = check
+        self.then = then
+        self.get_cmd = get_cmd
+        self.answer = answer
+
 
 def accessors(area, defaults, convert=None):
     """Attributes with the usual wire names: {"MAC": default} gives "MAC"
@@ -229,3 +282,15 @@ def accessors(area, defaults, convert=None):
     return {name: Attribute(default, '%s.Set%s' % (area, name), '%s.Get%s' % (area, name),
                             convert.get(name))
             for name, default in defaults.items()}
+
+
+def data_accessors(area, read, table, answer=None, then=None):
+    """Values kept in the objects' data, with the usual wire names, one
+    table line each: {"Gap": (key, what, check)} gives a DataValue with
+    "<area>.SetGap", its value read by `read` and checked by `check` (None:
+    any value it reads), and with `answer` also "<area>.GetGap"; `then` maps
+    names to what runs once their value is stored."""
+    then = then or {}
+    return {name: DataValue(key, '%s.Set%s' % (area, name), read, what, check, then.get(name),
+                            '%s.Get%s' % (area, name) if answer else None, answer)
+            for name, (key, what, check) in table.items()}

@@ -52,7 +52,7 @@ rules: InvalidConfig. The setting is in force until another replaces it
 from .. import codec
 from ..codec import I32, L
 from ..errors import ServerError
-from ..store import ObjectClass
+from ..store import ObjectClass, data_accessors
 from . import _traffic
 
 MIN_BYTES, MAX_BYTES = 60, 8192
@@ -103,14 +103,14 @@ def _set_bytes(ctx, args):
     frame.data['length'] = len(contents)
 
 
-def _set_switch(name):
-    def handler(ctx, args):
-        frame_of(ctx, args).data['switches'][name] = codec.read_bool(codec.arg(args, 1, name))
-    return handler
+def _read_switch(node, what):
+    # The refusal of a value of another kind names the 'argument', not the switch.
+    return codec.read_bool(node)
 
 
-def _get_switch(name):
-    return lambda ctx, args: I32(int(frame_of(ctx, args).data['switches'][name]))
+SWITCH_VALUES = data_accessors('Frame', _read_switch, {
+    '%sEnabled' % name: (('switches', name), name, None) for name in SWITCHES
+}, answer=lambda enabled: I32(int(enabled)))
 
 
 def _clear(ctx, args):
@@ -264,7 +264,7 @@ def _check_config(emulation):
 
 
 FRAME = ObjectClass('Frame', create='Frame.Create', destroy='Frame.Destroy', parents='Stream',
-                    on_create=_on_create, on_destroy=_on_destroy)
+                    on_create=_on_create, on_destroy=_on_destroy, attributes=SWITCH_VALUES)
 
 
 def register(registry):
@@ -273,9 +273,6 @@ def register(registry):
     registry.on_reset(_check_config)
     registry.object_class(FRAME)
     registry.command('Frame.SetBytes', _set_bytes)
-    for name in SWITCHES:
-        registry.command('Frame.Set%sEnabled' % name, _set_switch(name))
-        registry.command('Frame.Get%sEnabled' % name, _get_switch(name))
     registry.command('Frame.ClearCounters', _clear)
     registry.command('Frame.EnableTag', _enable_tag)
     registry.command('Frame.SetTagPosition', _set_position)

@@ -45,17 +45,8 @@ Control channel (lwemu.fixture: `advance`, `traffic`):
 
 from .. import codec
 from ..errors import ServerError
-from ..store import ObjectClass
+from ..store import ObjectClass, data_accessors
 from . import _traffic
-
-# Servers refuse what they cannot schedule; the limits the client leaves to
-# the server are not documented beyond the count's -1, so these are the
-# plainest: no negative durations, no negative counts but the endless one.
-SETTINGS = (
-    ('Stream.SetNumberOfFrames', 'frame_count', -1, 'number of frames'),
-    ('Stream.SetInterFrameGap', 'gap', 0, 'inter-frame gap'),
-    ('Stream.SetInitialTimeToWait', 'wait', 0, 'initial time to wait'),
-)
 
 
 def stream_of(ctx, args):
@@ -68,16 +59,21 @@ def _at_least(value, lowest, what):
     return value
 
 
-def _setting(key, lowest, what):
-    def handler(ctx, args):
-        stream = stream_of(ctx, args)
-        stream.data[key] = _at_least(codec.read_int64(codec.arg(args, 1, what), what), lowest, what)
-        # A gap applies from the last frame sent on; a new wait applies at
-        # the next start; a count at or below what this run has sent ends it.
-        if key == 'frame_count':
-            _traffic.count_changed(stream)
-        return None
-    return handler
+def _from(lowest):
+    """The check of a setting whose values start at `lowest`."""
+    return lambda value, what: _at_least(value, lowest, what)
+
+
+# Servers refuse what they cannot schedule; the limits the client leaves to
+# the server are not documented beyond the count's -1, so these are the
+# plainest: no negative durations, no negative counts but the endless one.
+# A gap applies from the last frame sent on; a new wait applies at the next
+# start; a count at or below what this run has sent ends it.
+SETTINGS = data_accessors('Stream', codec.read_int64, {
+    'NumberOfFrames': ('frame_count', 'number of frames', _from(-1)),
+    'InterFrameGap': ('gap', 'inter-frame gap', _from(0)),
+    'InitialTimeToWait': ('wait', 'initial time to wait', _from(0)),
+}, then={'NumberOfFrames': _traffic.count_changed})
 
 
 def _start(ctx, args):
@@ -110,7 +106,7 @@ def _normal(ctx, args):
 
 
 STREAM = ObjectClass('Stream', create='Stream.Create', destroy='Stream.Destroy', parents='Port',
-                     on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream))
+                     on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream), attributes=SETTINGS)
 
 
 def _seconds(request):
@@ -147,8 +143,6 @@ def register(registry):
     registry.on_reset(_check_seed)
     registry.before_command(lambda ctx: _traffic.settle(ctx.emulation))
     registry.object_class(STREAM)
-    for command, key, lowest, what in SETTINGS:
-        registry.command(command, _setting(key, lowest, what))
     registry.command('Stream.Start', _start)
     registry.command('Stream.Stop', _stop)
     registry.command('Stream.ClearCounters', _clear)
