@@ -168,13 +168,15 @@ class Emulation:
     def command_names(self):
         """The handshake list: served commands minus dropped plus added, in
         ascending byte order, the handshake itself included."""
-        names = (set(self.registry.commands) | {HANDSHAKE}) - self.dropped | self.added
+        served = set(self.registry.commands) - self.registry.unlisted
+        names = (served | {HANDSHAKE}) - self.dropped | self.added
         return sorted(names, key=lambda n: n.encode('utf-8'))
 
     def lists(self, name):
         """Whether the handshake list names `name` (handlers that behave as
         an older server when a command is left out ask this)."""
-        served = name in self.registry.commands or name == HANDSHAKE
+        served = (name in self.registry.commands and name not in self.registry.unlisted
+                  or name == HANDSHAKE)
         return (served and name not in self.dropped) or name in self.added
 
     def edit_commands(self, drop=(), add=(), restore=False):
@@ -273,7 +275,7 @@ class Emulation:
         if name == HANDSHAKE and name not in self.dropped:
             return codec.Node(codec.STRING, self.command_names())
         handler = self.registry.commands.get(name)
-        if handler is None or name in self.dropped:
+        if handler is None or not self.lists(name):
             raise errors.ServerError(['UnknownCommand'], name)
         for hook in self.registry.command_hooks:
             hook(ctx)

@@ -241,6 +241,31 @@ class Emulator:
         it}; `real=True` lets it run on with real time from its reading."""
         return self.request('clock', real=real)
 
+    # -- results -------------------------------------------------------------
+
+    def result_script(self, command, object_id, times=None, **edits):
+        """Replaces or edits what the result read `command` reports of one
+        object (single or batched), for `times` reads (None: until
+        cleared): `timestamp=`, map edits such as `counters={'omit': [130],
+        'append': [[175, 1]]}`, or `tree=` the whole record (a tree); see
+        handlers/_results.py."""
+        if 'tree' in edits:
+            edits['tree'] = _tree(edits['tree'])
+        self.request('result_script', command=command, id=object_id, times=times, **edits)
+
+    def clear_result_scripts(self, command=None, object_id=None):
+        self.request('clear_result_scripts', command=command, id=object_id)
+
+    def read_script(self, command, times=1, **fields):
+        """Shapes the reply of a read command: `drop=N` or `extra=N`
+        answers fewer or more records ("/Batch" names), `hold_until=name`
+        (with `hold_count`, `hold_timeout`) holds it until requests of that
+        command arrived; see lwemu/batch.py."""
+        self.request('read_script', command=command, times=times, **fields)
+
+    def clear_read_scripts(self, command=None):
+        self.request('clear_read_scripts', command=command)
+
 
 def _read_line(proc, timeout):
     selector = selectors.DefaultSelector()

@@ -9,8 +9,12 @@ A handler is `handler(ctx, args)` where `args` is the argument tree (a LIST)
 and `ctx` a `Context`. It returns the result tree, None for a command
 without result, or an awaitable of either (for commands that answer
 later); it raises `errors.ServerError` to answer with code 101.
+
+Read commands (`read_command`) come with their batched "/Batch" form and
+the read scripts of `lwemu.batch`.
 """
 
+from . import batch
 from .store import ObjectClass
 
 
@@ -42,6 +46,10 @@ class Registry:
         self.defaults = {}
         self.command_hooks = []
         self.control_ops = {}
+        self.reads = {}         # read command name -> its batched form's name
+        self.unlisted = set()   # served, but not in the handshake list until added
+        self.control_op('read_script', batch.script_op)
+        self.control_op('clear_read_scripts', batch.clear_op)
 
     def command(self, name, handler=None):
         """Registers `handler` under `name`; usable as a decorator."""
@@ -52,6 +60,21 @@ class Registry:
         if not callable(handler):
             raise TypeError('handler of %s is not callable' % name)
         self.commands[name] = handler
+        return handler
+
+    def read_command(self, name, handler, batch_listed=True, scalar=None):
+        """Registers a read command [id, more...] and its batched form
+        "<name>/Batch" (see `lwemu.batch`). `scalar` is the node kind of a
+        single answer that is one value (its batch answers one array of that
+        kind); None for records (a LIST of them). `batch_listed=False`
+        leaves the batched form out of the handshake list (and so
+        unanswered) until a test adds it."""
+        self.command(name, batch.single(name, handler))
+        wire = batch.batch_name(name)
+        self.command(wire, batch.batched(name, handler, scalar))
+        self.reads[name] = wire
+        if not batch_listed:
+            self.unlisted.add(wire)
         return handler
 
     def object_class(self, cls):

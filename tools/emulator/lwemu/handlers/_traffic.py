@@ -82,11 +82,19 @@ def new_frame_counters(frame):
 
 # -- clock ---------------------------------------------------------------
 
+# Functions called as `hook(emulation, now)` at the start of every `settle`,
+# while the counters still stand where the previous one left them: the
+# result sampling (`_results.py`) looks ahead from there.
+SETTLE_HOOKS = []
+
+
 def settle(emulation):
     """Brings every running stream up to the clock's reading; returns what
     was sent meanwhile: {stream id: [frames, bytes]}, {frame id: [frames,
     bytes]}."""
     now = emulation.clock.now()
+    for hook in SETTLE_HOOKS:
+        hook(emulation, now)
     seed = emulation.config.get('seed', DEFAULT_SEED)
     streams, frames = {}, {}
     for stream in emulation.store.objects('Stream'):
