@@ -222,8 +222,7 @@ def test_quiet_intervals_are_sampled_without_frame_counters(bench):
 ])
 def test_samples_do_not_depend_on_how_the_clock_moves(served, settings):
     """One long advance against steps of every size: the same records."""
-    from conftest import InProcess
-    coarse, fine = Bench(served), Bench(InProcess())
+    coarse, fine = Bench(served), Bench(type(served)())  # a second, fresh emulation
     reads = []
     for bench, steps in ((coarse, [4321 * MS]), (fine, [13 * MS] * 332 + [5 * MS])):
         stream, frames = bench.stream(**settings)
