@@ -15,9 +15,10 @@
 
 LW_API_CLASS(Stream)
 
-/* The result objects come with the results area, their getters with them. */
+/* The result getters come with the results' Python layer. */
 %ignore API::Stream::ResultGet;
 %ignore API::Stream::ResultHistoryGet;
+%ignore API::Stream::StatusGet;
 /* The read-only form of PortGet has no function of its own. */
 %ignore API::Stream::PortGet() const;
 
