@@ -17,6 +17,12 @@
 //                                      // an accepted map lacks Table's
 //                                      // IntervalDuration; none: nullopt
 //
+// Extras ride in the record: a class reads its size table or buckets from
+// Held(), a record with several counter maps reads the others with
+// CounterRead<ItsTable>::Value(Held().member, id), and a counter derived from
+// two others is computed with WrappingDifference or WrappingSum
+// (CounterTable.h).
+//
 // Accepting a record replaces the held record as a whole, then runs the
 // interval fill; an error of the fill reaches the caller with the record
 // already stored. A refresh changes nothing before its reply was decoded.
