@@ -28,6 +28,7 @@
 %include "port/port.i"
 %include "stream/stream.i"
 %include "stream/frametag.i"
+%include "results/stream_results.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

@@ -14,9 +14,6 @@ LW_API_CLASS(Frame)
 
 /* The read-only form of StreamGet has no function of its own. */
 %ignore API::Frame::StreamGet() const;
-/* The result getters come with the results' Python layer. */
-%ignore API::Frame::ResultGet;
-%ignore API::Frame::ResultHistoryGet;
 
 %include "api/stream/Frame.h"
 

@@ -226,8 +226,11 @@ TYPED_TEST(CounterTable, AnAbsentCounterRaisesWithItsNameWhileTheOthersAnswer) {
         EXPECT_EQ(e.getPublicName(), "DomainError");
         EXPECT_EQ(e.GetServer(), "localhost");
         EXPECT_EQ(Self::Attribute(*o, row.attribute), "(unavailable)");
-        for (std::size_t j = 0; j < Self::Read::size(); ++j)
-            if (j != i) EXPECT_NO_THROW(Call(*o, TypeParam::Table::rows[j].id));
+        for (std::size_t j = 0; j < Self::Read::size(); ++j) {
+            if (j != i) {
+                EXPECT_NO_THROW(Call(*o, TypeParam::Table::rows[j].id));
+            }
+        }
     }
 }
 

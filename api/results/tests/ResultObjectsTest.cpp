@@ -339,7 +339,9 @@ TEST(HistoryMerge, EachIncomingSampleIsComparedWithTheNewestOfItsListOnly) {
         EXPECT_EQ(Timestamps(history->CumulativeGet()), c.after);
         EXPECT_EQ(Timestamps(history->IntervalGet()), c.after);
         EXPECT_EQ(history->RefreshTimestampGet(), 2);
-        if (c.updatedIndex >= 0) EXPECT_EQ(history->CumulativeGet()[c.updatedIndex], before[c.updatedIndex]);
+        if (c.updatedIndex >= 0) {
+            EXPECT_EQ(history->CumulativeGet()[c.updatedIndex], before[c.updatedIndex]);
+        }
         const auto after = history->CumulativeGet();
         for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]);  // never replaced
     }
