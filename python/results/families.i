@@ -15,6 +15,10 @@
  *                              keep the types of ResultHistory<T>, which
  *                              they override), Clear; the refresh hooks are
  *                              the library's.
+ *   LW_RESULT_HISTORY_SPELLED(Name, Sample, Index, Time)
+ *                              the same with the index and time stamp types
+ *                              spelled as given (the analyser histories
+ *                              write 'std::size_t').
  *
  * Python never creates or deletes a result object: owners hand them out
  * borrowed, and a sample goes with its history's Clear, a new sampling
@@ -41,7 +45,7 @@ LW_API_CLASS(Name)
 %ignore API::Name::update;
 %enddef
 
-%define LW_RESULT_HISTORY(Name, Sample)
+%define LW_RESULT_HISTORY_SPELLED(Name, Sample, Index, Time)
 LW_RESULT_REFRESHABLE(Name)
 LW_TUPLE_RESULT_VALUE(CumulativeGet, Sample)
 LW_TUPLE_RESULT_VALUE(IntervalGet, Sample)
@@ -50,15 +54,19 @@ LW_TUPLE_RESULT_VALUE(IntervalGet, Sample)
 %ignore API::Name::CumulativeGetByTime(int64_t) const;
 %ignore API::Name::IntervalGetByTime(int64_t) const;
 %extend API::Name {
-  API::Sample* CumulativeGetByIndex(size_t index) const {
+  API::Sample* CumulativeGetByIndex(Index index) const {
     return $self->CumulativeGetByIndex(static_cast<unsigned int>(index));
   }
-  API::Sample* IntervalGetByIndex(size_t index) const {
+  API::Sample* IntervalGetByIndex(Index index) const {
     return $self->IntervalGetByIndex(static_cast<unsigned int>(index));
   }
-  API::Sample* CumulativeGetByTime(std::int64_t timestamp) const { return $self->CumulativeGetByTime(timestamp); }
-  API::Sample* IntervalGetByTime(std::int64_t timestamp) const { return $self->IntervalGetByTime(timestamp); }
+  API::Sample* CumulativeGetByTime(Time timestamp) const { return $self->CumulativeGetByTime(timestamp); }
+  API::Sample* IntervalGetByTime(Time timestamp) const { return $self->IntervalGetByTime(timestamp); }
 }
+%enddef
+
+%define LW_RESULT_HISTORY(Name, Sample)
+LW_RESULT_HISTORY_SPELLED(Name, Sample, size_t, std::int64_t)
 %enddef
 
 #endif
