@@ -157,9 +157,8 @@ bool Frame::L4AutoChecksumGet() const { return IsL4AutoChecksumEnabled(); }
 
 bool Frame::L4AutoLengthGet() const { return IsL4AutoLengthEnabled(); }
 
-// The result slots and the size modifier's results come with their classes,
-// together with the local clears that go here after the request; until
-// then there is nothing local to clear.
+// The local results follow the server's clear, so a refused clear leaves
+// them as they were.
 void Frame::ResultClear() {
     fImpl->send<FrameCmd::ClearCounters>();
     if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
