@@ -42,6 +42,7 @@
 #include "api/stream/FrameSizeModifier.h"
 #include "api/stream/FrameSizeModifierGrowing.h"
 #include "api/stream/ModifierType.h"
+#include "api/results/StreamRuntimeStatus.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -102,16 +103,24 @@ enum class RetransmissionPolicy { Unknown = 0, RfcSuggested = 1, FixedTiming = 2
 %constant int DescriptionFormat_PlainText = static_cast<int>(API::DescriptionFormat::PlainText);
 %constant long long Loadweaver_DefaultTimeout = API::Loadweaver::DefaultTimeout;
 
+/* The stream runtime status's enumerations, nested in its class. */
+%constant int StreamRuntimeStatus_transmit_error_status_UNKNOWN = static_cast<int>(API::StreamRuntimeStatus::transmit_error_status::UNKNOWN);
+%constant int StreamRuntimeStatus_transmit_error_status_NONE = static_cast<int>(API::StreamRuntimeStatus::transmit_error_status::NONE);
+%constant int StreamRuntimeStatus_transmit_error_status_OUT_OF_RESOURCES = static_cast<int>(API::StreamRuntimeStatus::transmit_error_status::OUT_OF_RESOURCES);
+%constant int StreamRuntimeStatus_transmit_error_source_UNKNOWN = static_cast<int>(API::StreamRuntimeStatus::transmit_error_source::UNKNOWN);
+%constant int StreamRuntimeStatus_transmit_error_source_NONE = static_cast<int>(API::StreamRuntimeStatus::transmit_error_source::NONE);
+%constant int StreamRuntimeStatus_transmit_error_source_INTERFACE_HARDWARE = static_cast<int>(API::StreamRuntimeStatus::transmit_error_source::INTERFACE_HARDWARE);
+%constant int StreamRuntimeStatus_transmit_error_source_SCHEDULING_CONFLICT = static_cast<int>(API::StreamRuntimeStatus::transmit_error_source::SCHEDULING_CONFLICT);
+%constant int StreamRuntimeStatus_transmit_error_source_TXUSER = static_cast<int>(API::StreamRuntimeStatus::transmit_error_source::TXUSER);
+%constant int StreamRuntimeStatus_transmit_status_UNKNOWN = static_cast<int>(API::StreamRuntimeStatus::transmit_status::UNKNOWN);
+%constant int StreamRuntimeStatus_transmit_status_INACTIVE = static_cast<int>(API::StreamRuntimeStatus::transmit_status::INACTIVE);
+%constant int StreamRuntimeStatus_transmit_status_ACTIVE = static_cast<int>(API::StreamRuntimeStatus::transmit_status::ACTIVE);
+
 /* Pending. "None" is Python's: the constant has always carried SWIG's
  * keyword prefix. */
 %rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
 %inline %{
 namespace API {
-enum class StreamRuntimeStatus_transmit_error_status { UNKNOWN = -1, NONE = 0, OUT_OF_RESOURCES = 1 };
-enum class StreamRuntimeStatus_transmit_error_source {
-    UNKNOWN = -1, NONE = 0, INTERFACE_HARDWARE = 1, SCHEDULING_CONFLICT = 2, TXUSER = 3
-};
-enum class StreamRuntimeStatus_transmit_status { UNKNOWN = -1, INACTIVE = 0, ACTIVE = 1 };
 enum class TCPConnectionState {
     CLOSED = 1, LISTEN = 2, SYN_RECEIVED = 3, SYN_SENT = 4, ESTABLISHED = 5, FIN_WAIT_1 = 6,
     FIN_WAIT_2 = 7, CLOSING = 8, CLOSE_WAIT = 9, LAST_ACK = 10, TIME_WAIT = 11

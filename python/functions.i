@@ -17,6 +17,7 @@
 #include "api/server/PhysicalInterfaceType.h"
 #include "api/core/TimeUnit.h"
 #include "api/core/Utilities.h"
+#include "api/results/StreamRuntimeStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -52,6 +53,12 @@ std::ostream& operator<<(std::ostream& os, API::CapabilityValue::Type type);
 
 namespace API {
 std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status);
+}
+
+namespace API {
+std::string ConvertRuntimeTransmitStatus(StreamRuntimeStatus::transmit_status status);
+std::string ConvertRuntimeTransmitErrorStatus(StreamRuntimeStatus::transmit_error_status status);
+std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_error_source source);
 }
 
 #endif

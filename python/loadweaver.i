@@ -29,6 +29,7 @@
 %include "stream/stream.i"
 %include "stream/frametag.i"
 %include "analyser/analyser.i"
+%include "results/stream_results.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

@@ -22,6 +22,8 @@
 // Threads: the thread that runs API calls.
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -49,13 +51,19 @@ public:
             : fObjects(std::move(objects)), fReply(std::move(reply)) {}
 
         // Waits for the reply; a server error raises through the connection's
-        // translation. A surplus record raises std::out_of_range after every
-        // object was updated; missing records leave their objects as they
-        // were.
+        // translation. The records go to the objects by position. A reply
+        // whose count differs from the objects' is an error once the records
+        // that fit were applied: a surplus record raises std::out_of_range
+        // after every object was updated, and so does a missing one, whose
+        // objects keep their old values (a short reply must not pass for a
+        // refresh of every object).
         void AcceptResults() override {
             const auto records = fReply.get();
             for (std::size_t n = 0; n < records.size(); ++n)
                 dynamic_cast<R&>(*fObjects.at(n)).AcceptResult(records[n]);
+            if (records.size() < fObjects.size())
+                throw std::out_of_range("Batch reply: " + std::to_string(records.size()) + " records for " +
+                                        std::to_string(fObjects.size()) + " results.");
         }
 
     private:

@@ -4,8 +4,9 @@
 // start) and per interval, by position, by time and latest.
 //
 // Implemented publicly, next to AbstractRefreshableResult, by each history
-// class; T is its sample class. Samples stay owned by the history and are
-// replaced by its next refresh.
+// class; T is its sample class. Samples stay owned by the history, which
+// merges each refresh into its lists (api/results/detail/HistoryCore.h);
+// the pointers it hands out are borrowed.
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>

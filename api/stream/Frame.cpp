@@ -6,6 +6,8 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ChildSlot.h"
+#include "api/results/FrameResultHistory.h"
+#include "api/results/FrameResultSnapshot.h"
 #include "api/stream/FrameBytes.h"
 #include "api/stream/FrameFieldModifierIncremental.h"
 #include "api/stream/FrameFieldModifierRandom.h"
@@ -17,11 +19,6 @@
 #include "communication/FrameTypes.h"
 
 namespace API {
-
-// The results come with their own classes: their holders are declared here
-// so that the teardown order is fixed; nothing makes them yet.
-class FrameResultSnapshot;
-class FrameResultHistory;
 
 namespace FrameCmd = Quandrel::Communication::Frame;
 
@@ -160,10 +157,24 @@ bool Frame::L4AutoChecksumGet() const { return IsL4AutoChecksumEnabled(); }
 
 bool Frame::L4AutoLengthGet() const { return IsL4AutoLengthEnabled(); }
 
-// The result slots and the size modifier's results come with their classes,
-// together with the local clears that go here after the request; until
-// then there is nothing local to clear.
-void Frame::ResultClear() { fImpl->send<FrameCmd::ClearCounters>(); }
+// The local results follow the server's clear, so a refused clear leaves
+// them as they were.
+void Frame::ResultClear() {
+    fImpl->send<FrameCmd::ClearCounters>();
+    if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
+    if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
+    if (fImpl->sizeModifier.IsSet()) fImpl->sizeModifier.Get()->ResultClear();
+}
+
+FrameResultSnapshot* Frame::ResultGet() {
+    if (!fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot = AdoptChild(new FrameResultSnapshot(*this));
+    return fImpl->resultSnapshot.Get();
+}
+
+FrameResultHistory* Frame::ResultHistoryGet() {
+    if (!fImpl->resultHistory.IsSet()) fImpl->resultHistory = AdoptChild(new FrameResultHistory(*this));
+    return fImpl->resultHistory.Get();
+}
 
 namespace {
 // A tag slot, filled on first use; a tag whose Initialize fails is

@@ -35,6 +35,8 @@ class FrameFieldModifierRandom;
 class FrameSizeModifier;
 class FrameSizeModifierGrowing;
 class FrameSizeModifierRandom;
+class FrameResultSnapshot;
+class FrameResultHistory;
 
 class Frame : public AbstractObject, public Quandrel::RPC::ClientObject<Frame>, public proxy::Proxiable<Frame> {
 public:
@@ -86,8 +88,15 @@ public:
     bool L4AutoChecksumGet() const;
     bool L4AutoLengthGet() const;
 
-    // "Frame.ClearCounters", then the local result objects that exist.
+    // "Frame.ClearCounters", then, once the server cleared the counters,
+    // the local history and snapshot where they exist and the size
+    // modifier's result.
     void ResultClear();
+    // Made on the first call (the constructor reads the result once), kept
+    // as a child and returned again without a request; a failing first read
+    // keeps nothing, so the next call tries again.
+    FrameResultSnapshot* ResultGet();
+    FrameResultHistory* ResultHistoryGet();
 
     // The frame's time-stamp and sequence-number tags, made on the first
     // call: that call sends the new tag's "Frame.EnableTag" (false), and a

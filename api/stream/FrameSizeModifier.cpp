@@ -1,16 +1,14 @@
 #include "api/stream/FrameSizeModifier.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/results/FrameSizeModifierResultSnapshot.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
 
 namespace API {
-
-// The result snapshot comes with the results area; its slot is declared here
-// so that it goes with the modifier.
-class FrameSizeModifierResultSnapshot;
 
 class FrameSizeModifier::Impl {
 public:
@@ -33,10 +31,14 @@ bool FrameSizeModifier::Finalize() { return AbstractObject::Finalize(); }
 
 Frame* FrameSizeModifier::FrameGet() { return &fImpl->frame; }
 
-// The snapshot slot is filled only by the result getter, which comes with
-// the snapshot's class together with the local clear that goes here; until
-// then there is nothing to clear.
-void FrameSizeModifier::ResultClear() {}
+void FrameSizeModifier::ResultClear() {
+    if (fImpl->result.IsSet()) fImpl->result.Get()->Clear();
+}
+
+FrameSizeModifierResultSnapshot* FrameSizeModifier::ResultGet() {
+    if (!fImpl->result.IsSet()) fImpl->result = AdoptChild(new FrameSizeModifierResultSnapshot(*this));
+    return fImpl->result.Get();
+}
 
 void FrameSizeModifier::checkSize(std::int64_t size) const {
     if (size < DEFAULT_MIN_SIZE) throw PrivateExceptions::FrameTooSmall(size);

@@ -24,6 +24,7 @@
 namespace API {
 
 class Frame;
+class FrameSizeModifierResultSnapshot;
 
 class FrameSizeModifier : public AbstractObject {
 public:
@@ -43,6 +44,10 @@ public:
     // Clears the modifier's result snapshot locally when it has one; sends
     // nothing.
     void ResultClear();
+    // Made on the first call (the constructor reads the result once, on the
+    // frame's identifier), kept as a child and returned again without a
+    // request; a failing first read keeps nothing.
+    FrameSizeModifierResultSnapshot* ResultGet();
 
 protected:
     // PrivateExceptions::FrameTooSmall below DEFAULT_MIN_SIZE (nothing

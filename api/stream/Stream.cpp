@@ -4,6 +4,9 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/StreamResultHistory.h"
+#include "api/results/StreamResultSnapshot.h"
+#include "api/results/StreamRuntimeStatus.h"
 #include "api/stream/Frame.h"
 #include "communication/StreamTypes.h"
 
@@ -14,13 +17,6 @@
 #include "api/stream/StreamRandomSizeModifier.h"
 
 namespace API {
-
-// The results and the runtime status come with their own classes: their
-// holders are declared here so that the teardown order is fixed; nothing
-// makes them yet.
-class StreamResultSnapshot;
-class StreamResultHistory;
-class StreamRuntimeStatus;
 
 namespace StreamCmd = Quandrel::Communication::Stream;
 
@@ -114,19 +110,25 @@ void Stream::InitialTimeToWaitSet(int64 nanoseconds) {
     fImpl->set<StreamCmd::SetInitialTimeToWait>(fImpl->initialTimeToWait, nanoseconds);
 }
 
-// The result slots are filled only by the result getters, which come with
-// the result classes together with the local clears that go here after the
-// request; until then there is nothing local to clear.
-void Stream::ResultClear() { fImpl->send<StreamCmd::ClearCounters>(); }
+void Stream::ResultClear() {
+    fImpl->send<StreamCmd::ClearCounters>();
+    if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
+    if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
+}
 
 StreamResultSnapshot* Stream::ResultGet() {
-    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
-    throw PrivateExceptions::NotImplemented(std::string("Stream results"));
+    if (!fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot = AdoptChild(new StreamResultSnapshot(*this));
+    return fImpl->resultSnapshot.Get();
 }
 
 StreamResultHistory* Stream::ResultHistoryGet() {
-    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
-    throw PrivateExceptions::NotImplemented(std::string("Stream result history"));
+    if (!fImpl->resultHistory.IsSet()) fImpl->resultHistory = AdoptChild(new StreamResultHistory(*this));
+    return fImpl->resultHistory.Get();
+}
+
+StreamRuntimeStatus* Stream::StatusGet() {
+    if (!fImpl->runtimeStatus.IsSet()) fImpl->runtimeStatus = AdoptChild(new StreamRuntimeStatus(*this));
+    return fImpl->runtimeStatus.Get();
 }
 
 LoadweaverPort* Stream::PortGet() { return fImpl->port; }

@@ -35,6 +35,7 @@ class StreamGrowingSizeModifier;
 class StreamRandomSizeModifier;
 class MultipleBurstModifier;
 class NormalDistributionTimingModifier;
+class StreamRuntimeStatus;
 
 class Stream : public AbstractStream,
                public AbstractObject,
@@ -56,12 +57,16 @@ public:
     int64 InitialTimeToWaitGet() const override;
     void InitialTimeToWaitSet(int64 nanoseconds) override;
 
-    // "Stream.ClearCounters", then the local result objects that exist.
+    // "Stream.ClearCounters", then, once the server cleared the counters,
+    // the local snapshot and history where they exist.
     void ResultClear() override;
-    // The result objects come with the results area; until then these raise
-    // PrivateExceptions::NotImplemented and send nothing.
+    // Made on the first call (the constructor reads the result once), kept
+    // as a child and returned again without a request; a failing first read
+    // keeps nothing, so the next call tries again.
     StreamResultSnapshot* ResultGet() override;
     StreamResultHistory* ResultHistoryGet() override;
+    // Whether the stream transmits; made and kept as the results are.
+    StreamRuntimeStatus* StatusGet();
 
     // Registers the description attributes "NumberOfFrames",
     // "InterPacketGap" and "InitialTimeToWait" (the durations in their text

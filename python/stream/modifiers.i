@@ -51,8 +51,8 @@ LW_API_CLASS(FrameFieldModifierRandom)
 %include "api/stream/FrameFieldModifierRandom.h"
 
 LW_API_CLASS(FrameSizeModifier)
-/* The result getter comes with the results area; the local clear is the
- * frame's business. The class constants are installed by constants.i. */
+/* The local clear of the result is the frame's business. The class
+ * constants are installed by constants.i. */
 %ignore API::FrameSizeModifier::ResultClear;
 %ignore API::FrameSizeModifier::DEFAULT_MIN_SIZE;
 %ignore API::FrameSizeModifier::DEFAULT_MAX_SIZE;

@@ -15,9 +15,14 @@
 
 LW_API_CLASS(Stream)
 
-/* The result objects come with the results area, their getters with them. */
-%ignore API::Stream::ResultGet;
-%ignore API::Stream::ResultHistoryGet;
+/* The result classes the getters return, declared with the common stream
+ * interface (whose header is not read here); results/stream_results.i
+ * wraps them. */
+namespace API {
+class StreamResultSnapshot;
+class StreamResultHistory;
+}
+
 /* The read-only form of PortGet has no function of its own. */
 %ignore API::Stream::PortGet() const;
 

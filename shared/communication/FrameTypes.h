@@ -1,8 +1,10 @@
 #pragma once
 // The wire vocabulary of a stream's frames (area "Frame"): creation under
 // the stream, the contents, the four automatic checksum and length switches,
-// the counters' reset, the two transmit tags and the size settings the size
-// modifiers send.
+// the counters' reset, the two transmit tags, the size settings the size
+// modifiers send, and the reads of the frame's results: its counters, its
+// history with the two sampling settings, and the counters of its size
+// modifier.
 //
 // Every command but "Frame.Create" carries the frame's identifier first. A
 // bool travels as INT32 0 or 1, the contents as one byte string, a tag type
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "communication/PacketTagSupport.h"
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -54,6 +57,17 @@ struct GetTagMetrics : OnObject<packet::TagMetrics, packet::TagType> {};
 // last one sent is in force; no command removes one.
 struct SetGrowingSizeModifier : OnObject<void, long long, long long, long long, long long> {};
 struct SetRandomSizeModifier : OnObject<void, long long, long long> {};
+
+// Results, as the stream's (StreamTypes.h), each read with its batched
+// form. The size modifier's result is read on the frame's identifier: a
+// frame has at most one size modifier.
+struct GetCumulativeSnapshot : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
+struct GetFrameSizeModifierResult : OnObject<FrameSizeModifierResult> {};
 
 }  // namespace Frame
 }  // namespace Communication

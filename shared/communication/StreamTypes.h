@@ -1,11 +1,14 @@
 #pragma once
 // The wire vocabulary of a port's transmit streams (area "Stream"): creation
 // under the port, the three configured values, start and stop, the counters'
-// reset, and the two timing settings the timing modifiers send.
+// reset, the two timing settings the timing modifiers send, and the reads of
+// the stream's results: its counters, its history of samples with the two
+// sampling settings, and whether it transmits.
 //
 // Every command but "Stream.Create" carries the stream's identifier first.
 // A stream's frames are created under it by "Frame.Create" (FrameTypes.h)
 // and go with it.
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -34,6 +37,18 @@ struct ClearCounters : OnObject<void> {};
 // gap. The last one sent is in force; no command removes one.
 struct SetMultipleBurstModifier : OnObject<void, long long, long long> {};
 struct SetNormalDistributionModifier : OnObject<void, long long> {};
+
+// Results. Each read has a batched form, "<name>/Batch" (Batch.h), where
+// the server lists it. The history reply holds the samples closed since the
+// last read plus the running one; the sampling interval is in nanoseconds,
+// the buffer length in samples.
+struct GetCounters : OnObject<StreamResult> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
+struct GetRuntimeStatus : OnObject<RuntimeStatusResult> {};
 
 }  // namespace Stream
 }  // namespace Communication

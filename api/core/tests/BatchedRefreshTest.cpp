@@ -193,11 +193,16 @@ TEST(BatchedRefresh, RecordsAreMatchedByPosition) {
         std::string title;
         std::vector<R> reply;
         std::vector<long long> packets;
-        bool surplus;
+        std::string error;  // empty: none
     } cases[] = {
-        {"as many records as objects", {{7, 0}, {8, 0}, {9, 0}}, {7, 8, 9}, false},
-        {"fewer records", {{7, 0}}, {7, 0, 0}, false},
-        {"more records", {{7, 0}, {8, 0}, {9, 0}, {10, 0}}, {7, 8, 9}, true},
+        {"as many records as objects", {{7, 0}, {8, 0}, {9, 0}}, {7, 8, 9}, ""},
+        // The records present are applied, then the short reply is an error.
+        {"fewer records", {{7, 0}}, {7, 0, 0}, "Batch reply: 1 records for 3 results."},
+        {"no records", {}, {0, 0, 0}, "Batch reply: 0 records for 3 results."},
+        {"more records",
+         {{7, 0}, {8, 0}, {9, 0}, {10, 0}},
+         {7, 8, 9},
+         "vector::_M_range_check: __n (which is 3) >= this->size() (which is 3)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -211,12 +216,12 @@ TEST(BatchedRefresh, RecordsAreMatchedByPosition) {
             results.push_back(objects.back());
         }
         peer.answer(kCounters + "/Batch", Quandrel::RPC::Pack(c.reply));
-        if (c.surplus) {
+        if (!c.error.empty()) {
             try {
                 API::Detail::ResultsRefresh(results);
                 ADD_FAILURE() << "no error";
             } catch (const std::out_of_range& e) {
-                EXPECT_STREQ(e.what(), "vector::_M_range_check: __n (which is 3) >= this->size() (which is 3)");
+                EXPECT_EQ(std::string(e.what()), c.error);
             }
         } else {
             API::Detail::ResultsRefresh(results);

@@ -105,6 +105,12 @@ LW_DOC(API::Frame::ResultClear, "Sets the frame's transmit counters to zero.
 
 Added in version 2.1.0.
 ")
+LW_DOC(API::Frame::ResultGet, "Returns the current transmit counters.
+
+Returns:
+  FrameResultSnapshot: the frame's snapshot, made and read on the first call
+")
+LW_DOC(API::Frame::ResultHistoryGet, "")
 
 /* ---- Modifiers ---- */
 

@@ -56,6 +56,21 @@ LW_DOC(API::Stream::ResultClear, "Sets the stream's counters to zero and empties
 
 Added in version 2.1.0.
 ")
+LW_DOC(API::Stream::ResultGet, "Returns the current cumulative counters.
+
+Returns:
+  StreamResultSnapshot: the stream's snapshot, made and read on the first call
+")
+LW_DOC(API::Stream::ResultHistoryGet, "Returns the history counters.
+
+Returns:
+  StreamResultHistory: the stream's history, made and read on the first call
+")
+LW_DOC(API::Stream::StatusGet, "Returns status information.
+
+Returns:
+  StreamRuntimeStatus: whether the stream transmits, read on the first call
+")
 LW_DOC(API::Stream::FrameAdd, "Adds a frame and returns it.
 
 A new frame holds 60 zero bytes; set its contents with Frame_BytesSet.

@@ -68,10 +68,14 @@ def test_server_error_of_the_batch_is_translated(lw, lwtest, root, emulator, res
     assert list(lwtest.SpeedResultAccepted(made)) == [0, 0]
 
 
-def test_fewer_records_leave_the_rest_unchanged(lw, lwtest, root, emulator, results):
+def test_fewer_records_apply_those_present_then_raise(lw, lwtest, root, emulator, results):
+    """A short reply must not pass for a refresh of every result: the records
+    present are applied, the rest stay unchanged, and the refresh fails."""
     made = results(3, batched=True)
     emulator.reply(BATCH, I64(5))
-    root.ResultsRefresh(made)
+    with pytest.raises(RuntimeError) as info:
+        root.ResultsRefresh(made)
+    assert str(info.value) == "std::out_of_range: Batch reply: 1 records for 3 results."
     assert list(lwtest.SpeedResultValues(made)) == [5, -1, -1]
 
 

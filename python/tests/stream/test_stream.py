@@ -153,9 +153,10 @@ def test_operations_send_their_command(stream, emulator, operation, command):
     assert requests(emulator) == [(command, L(stream_id))]
 
 
-def test_the_result_getters_are_not_yet_module_functions(raw):
-    assert not hasattr(raw, "Stream_ResultGet")
-    assert not hasattr(raw, "Stream_ResultHistoryGet")
+def test_the_result_getters_are_module_functions(raw):
+    for name in ("Stream_ResultGet", "Stream_ResultHistoryGet", "Stream_StatusGet", "Frame_ResultGet",
+                 "Frame_ResultHistoryGet", "FrameSizeModifier_ResultGet"):
+        assert callable(getattr(raw, name))
 
 
 def test_frames_count_as_sent_only_while_the_stream_runs(stream, emulator):

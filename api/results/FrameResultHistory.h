@@ -1,0 +1,77 @@
+#pragma once
+// The client-side collector of a frame's sampled transmit counters, the
+// twin of StreamResultHistory: every refresh fetches the server's sample
+// buffer ("Frame.GetHistoryCounters", batched as
+// "Frame.GetHistoryCounters/Batch") and merges it into two
+// growing lists of FrameResultData, cumulative and per interval. A sample
+// whose time stamp equals that of the newest sample of its list updates
+// that sample in place; any other is appended. The lists are never sorted
+// and never trimmed; Clear and a new sampling interval empty them.
+//
+// The sampling settings are read from the server once and then answered
+// locally until a set replaces them.
+//
+// The frame makes it on its first ResultHistoryGet and keeps it as a
+// child; the constructor refreshes once, and a failing first refresh leaves
+// no history. The samples are the history's; the pointers it hands out are
+// borrowed and go with Clear, a new interval or the history itself.
+//
+// Threads: the thread that runs API calls; nothing is locked.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "api/core/AbstractRefreshableResult.h"
+#include "api/detail/PrivateRecord.h"
+#include "api/detail/Proxy.h"
+#include "api/detail/RefreshableResultImpl.h"
+#include "api/detail/ResultHistory.h"
+#include "api/results/FrameResultData.h"
+#include "communication/FrameTypes.h"
+
+namespace API {
+
+class Frame;
+
+class FrameResultHistory
+    : public AbstractRefreshableResult,
+      private RefreshableResultImpl<FrameResultHistory, Quandrel::Communication::Frame::GetHistoryCounters>,
+      public ResultHistory<FrameResultData>,
+      public proxy::Proxiable<FrameResultHistory> {
+public:
+    using Refreshing = RefreshableResultImpl<FrameResultHistory, Quandrel::Communication::Frame::GetHistoryCounters>;
+
+    explicit FrameResultHistory(Frame& frame);
+    ~FrameResultHistory() override;
+
+    bool Initialize() override;
+    bool Finalize() override;
+    void RefreshImpl() override;
+
+    int64_t SamplingIntervalDurationGet() const override;
+    int64_t SamplingBufferLengthGet() const override;
+    void SamplingIntervalDurationSet(int64_t nanoseconds) override;
+    void SamplingBufferLengthSet(int64_t length) override;
+    std::vector<FrameResultData*> CumulativeGet() const override;
+    FrameResultData* CumulativeGetByIndex(unsigned int index) const override;
+    FrameResultData* CumulativeGetByTime(int64_t timestamp) const override;
+    FrameResultData* CumulativeLatestGet() const override;
+    size_t CumulativeLengthGet() const override;
+    std::vector<FrameResultData*> IntervalGet() const override;
+    FrameResultData* IntervalGetByIndex(unsigned int index) const override;
+    FrameResultData* IntervalGetByTime(int64_t timestamp) const override;
+    FrameResultData* IntervalLatestGet() const override;
+    size_t IntervalLengthGet() const override;
+    int64_t RefreshTimestampGet() const override;
+    // Local only: releases every sample; the settings and the time stamp stay.
+    void Clear();
+
+    void AppendToBatch(Refreshing::BatchType& batch);
+    void AcceptResult(const Refreshing::Record& record);
+
+private:
+    class Impl;
+    Detail::PrivateRecord<Impl> fImpl;
+};
+
+}  // namespace API

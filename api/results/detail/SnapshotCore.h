@@ -1,0 +1,94 @@
+#pragma once
+// The snapshot core: what a result snapshot holds and does, so that the
+// snapshot class is its command, its counter table, its traits and one-line
+// getters.
+//
+// A snapshot keeps the last record its owner's server object returned for
+// the read command, whole: the refresh time stamp, the counter map and any
+// extra members of the record (a size table). The class hands the core's
+// Refresh, Append and Accept to RefreshableResultImpl as its RefreshImpl,
+// AppendToBatch and AcceptResult.
+//
+// Traits:
+//     using Cmd = ...;                 // the read command
+//     using Table = ...;               // the counter table (CounterTable.h)
+//     static std::optional<long long> MissingInterval(AbstractObject& snapshot);
+//                                      // the interval fill, asked only when
+//                                      // an accepted map lacks Table's
+//                                      // IntervalDuration; none: nullopt
+//
+// Extras ride in the record: a class reads its size table or buckets from
+// Held(), a record with several counter maps reads the others with
+// CounterRead<ItsTable>::Value(Held().member, id), and a counter derived from
+// two others is computed with WrappingDifference or WrappingSum
+// (CounterTable.h).
+//
+// Accepting a record replaces the held record as a whole, then runs the
+// interval fill; an error of the fill reaches the caller with the record
+// already stored. A refresh changes nothing before its reply was decoded.
+//
+// Threads: the thread that runs API calls.
+#include <cstdint>
+#include <optional>
+
+#include "api/core/AbstractObject.h"
+#include "api/core/Duration.h"
+#include "api/results/detail/CounterTable.h"
+#include "api/results/detail/ResultSource.h"
+
+namespace API {
+namespace Detail {
+
+template <class Traits>
+class SnapshotCore {
+public:
+    using Cmd = typename Traits::Cmd;
+    using Record = typename Cmd::result_type;
+    using Read = CounterRead<typename Traits::Table>;
+    using Id = typename Read::Id;
+    using BatchType = typename ResultSource<Cmd>::BatchType;
+
+    SnapshotCore(AbstractObject& self, const Quandrel::RPC::AbstractClientObject& owner)
+        : fSelf(self), fSource(owner) {}
+
+    void Refresh() { Accept(fSource.Fetch()); }
+    void Append(BatchType& batch) const { fSource.Append(batch); }
+    void Accept(const Record& record) {
+        fRecord = record;
+        if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
+            if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
+                fRecord.counters[Id::IntervalDuration] = *interval;
+        }
+    }
+    // Local only: time stamp 0, no counters, empty extras.
+    void Clear() { fRecord = Record(); }
+
+    long long Value(Id id) const { return Read::Value(fRecord.counters, id); }
+    std::int32_t Int32(Id id) const { return static_cast<std::int32_t>(Value(id)); }
+    long long RefreshTimestamp() const { return fRecord.timestamp; }
+    const Record& Held() const { return fRecord; }
+
+    // The table's attributes and "Refresh.Timestamp".
+    void RegisterAttributes() {
+        Read::RegisterAttributes(fSelf, [this](Id id) { return Value(id); });
+        fSelf.RegisterAttribute("Refresh.Timestamp", [this] { return Duration(RefreshTimestamp()); });
+    }
+
+private:
+    AbstractObject& fSelf;
+    ResultSource<Cmd> fSource;
+    Record fRecord;
+};
+
+// The interval fill of a port-side owner: when the snapshot's parent is an
+// Owner, the sampling interval of that owner's result history (made on first
+// use, with its own first read); otherwise none.
+template <class Owner>
+std::optional<long long> OwnerHistoryInterval(AbstractObject& snapshot) {
+    if (auto* owner = dynamic_cast<Owner*>(snapshot.ParentGet()))
+        return owner->ResultHistoryGet()->SamplingIntervalDurationGet();
+    return std::nullopt;
+}
+
+}  // namespace Detail
+}  // namespace API

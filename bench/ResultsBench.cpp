@@ -1,0 +1,144 @@
+// Refreshing stream result snapshots, batched ("Stream.GetCounters/Batch",
+// one request per refresh) and one by one (one "Stream.GetCounters" each),
+// for 1 to 10,000 snapshots, against the library's own serving side in this
+// process answering with one pre-built record; and the resident memory that
+// 100,000 mirrored streams with one frame each add.
+//
+// Times per result: wall time, and the CPU time of the calling thread (the
+// library's packing, decoding and accepting; the connection's I/O thread and
+// the serving side are not counted). Run on a quiet machine:
+//
+//     build/bench/results_bench
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/detail/ResultsRefresh.h"
+#include "api/detail/ServerRegistry.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/results/StreamResultSnapshot.h"
+#include "api/server/LoadweaverServer.h"
+#include "api/stream/Frame.h"
+#include "api/stream/Stream.h"
+#include "api/testing/TestObjects.h"
+#include "api/testing/TrafficServer.h"
+#include "communication/FrameTypes.h"
+#include "communication/StreamTypes.h"
+
+namespace {
+
+namespace C = Quandrel::Communication;
+using Quandrel::RPC::RemoteId;
+
+C::Stream::StreamResult Record() {
+    C::Stream::StreamResult record;
+    record.timestamp = 1700000000000000000LL;
+    const long long values[] = {1000000, 64000000, 1700000000000000000LL, 1, 2, 64, 1514, 1000000000};
+    const C::Stream::CounterId ids[] = {C::Stream::PacketCount,      C::Stream::ByteCount,
+                                        C::Stream::Timestamp,        C::Stream::TimestampFirst,
+                                        C::Stream::TimestampLast,    C::Stream::FramesizeMinimum,
+                                        C::Stream::FramesizeMaximum, C::Stream::IntervalDuration};
+    for (int i = 0; i < 8; ++i) record.counters[ids[i]] = values[i];
+    return record;
+}
+
+TrafficServer::Server::Options Serving() {
+    return {{}, [](TrafficServer::Server& s) {
+                auto next = std::make_shared<long long>(100);
+                auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+                s.serve<C::Stream::Create>(create);
+                s.serve<C::Frame::Create>(create);
+                s.serve<C::Stream::Destroy>([](const RemoteId&) {});
+                s.serve<C::Frame::Destroy>([](const RemoteId&) {});
+                const auto record = Record();
+                s.serve<C::Stream::GetCounters>([record](const RemoteId&) { return record; });
+                s.serve<C::Batch<C::Bound<C::Stream::GetCounters>>>([record](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::Stream::StreamResult>(ids.size(), record);
+                });
+            }};
+}
+
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Figures {
+    double wall, cpu;
+    std::size_t requests;
+};
+
+template <class F>
+Figures Measure(TrafficServer::Server& peer, F refresh) {
+    peer.forget();
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    refresh();
+    return {Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu, peer.journal().size()};
+}
+
+}  // namespace
+
+int main() {
+    TrafficServer::Server peer(Serving());
+    TestObjects::Node root(nullptr, "Loadweaver");
+    API::Detail::ServerRegistry servers([](const std::string&) { return false; });
+    API::LoadweaverServer* server = servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
+
+    std::printf("%8s  %-10s %14s %14s %9s\n", "results", "refresh", "wall us/res", "cpu us/res", "requests");
+    std::vector<API::AbstractRefreshableResult*> results;
+    double batched10k = 0, single10k = 0;
+    for (std::size_t n : {1u, 100u, 1000u, 10000u}) {
+        while (results.size() < n) results.push_back(port->TxStreamAdd()->ResultGet());
+        // About 10,000 results refreshed per figure, so small groups repeat.
+        const std::size_t rounds = n >= 10000 ? 1 : 10000 / n;
+        const Figures batched = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(results);
+        });
+        const Figures single = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r)
+                for (auto* result : results) result->Refresh();
+        });
+        const double count = static_cast<double>(n * rounds);
+        std::printf("%8zu  %-10s %14.3f %14.3f %9zu\n", n, "batched", batched.wall / count * 1e6,
+                    batched.cpu / count * 1e6, batched.requests / rounds);
+        std::printf("%8zu  %-10s %14.3f %14.3f %9zu\n", n, "one by one", single.wall / count * 1e6,
+                    single.cpu / count * 1e6, single.requests / rounds);
+        if (n == 10000) {
+            batched10k = batched.wall;
+            single10k = single.wall;
+        }
+    }
+    std::printf("10,000 results: batched %.1fx faster than one by one (wall)\n", single10k / batched10k);
+
+    // Memory of mirrored objects: 100,000 streams with one frame each, on a
+    // port of their own; the serving side keeps nothing per object (its
+    // journal is emptied as it goes).
+    API::LoadweaverPort* bulk = server->PortCreate("trunk-1-2");
+    const long before = ResidentKiB();
+    for (int i = 0; i < 100000; ++i) {
+        bulk->TxStreamAdd()->FrameAdd();
+        if (i % 1000 == 999) peer.forget();
+    }
+    const long after = ResidentKiB();
+    std::printf("100,000 streams with one frame each: %ld KiB resident, %.0f bytes per stream and frame\n",
+                after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+
+    peer.forget();
+    servers.ServerRemoveAll();
+    return 0;
+}
