@@ -56,7 +56,6 @@ KINDS = [
     Kind("OutOfSequence", "RxOutOfSequenceBasic", "OutOfSequence", "OutOfSequence", "Create", "ClearCounters", True,
          "SequenceNumber"),
 ]
-BY_NAME = {kind.name: kind for kind in KINDS}
 TAGGED = [kind for kind in KINDS if kind.tag]
 
 

@@ -4,11 +4,12 @@ accepted, stored by the server as sent, with or without a clear of the
 counts by kind; a refused filter sends no clear and keeps the old one on
 both sides); the result clear's one command; removal, which sends only the
 destroy and leaves the other analysers; a failed creation or Initialize,
-which leaves nothing on the port nor on the server. Requests are read back
-from the emulator's journal, the server's side from its store."""
+which leaves nothing on the port nor on the server; text identifiers
+used as handed out. Requests are read back from the emulator's journal,
+the server's side from its store."""
 
 import pytest
-from lwemu.codec import L, STR
+from lwemu.codec import L, STR, pack_id
 from rxkinds import KINDS, commands, ident, requests, state
 
 
@@ -157,3 +158,19 @@ def test_a_refused_create_sends_nothing_more(lw, port, emulator, kind):
     sent = commands(emulator)
     assert sent[:2] == [kind.create, kind.create] and kind.command("Destroy") not in sent
     assert len(emulator.objects(kind.cls)) == 1
+
+
+def test_text_identifiers_travel_unchanged(root, emulator, kind):
+    emulator.reset(ids="string")
+    port = root.ServerAdd("127.0.0.1", emulator.port).PortCreate("trunk-1-2")
+    port_id = pack_id(state(emulator, "Port")["id"].encode())
+    emulator.journal(clear=True)
+    analyser = kind.add(port)
+    analyser_id = pack_id(state(emulator, kind.cls)["id"].encode())
+    assert requests(emulator) == kind.creation(port_id, analyser_id)
+    if kind.tag:
+        analyser.FrameTagGet().PositionSet(12)
+    kind.remove(port, analyser)
+    emulator.wait_requests(1, kind.command("Destroy"))
+    assert {r.args.items[0] for r in emulator.journal() if r.command != kind.create} == {analyser_id}
+    assert emulator.objects(kind.cls) == []

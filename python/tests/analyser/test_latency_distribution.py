@@ -8,9 +8,7 @@ settings from its store."""
 
 import pytest
 from lwemu.codec import I32, I64, L
-from rxkinds import BY_NAME, commands, ident, requests, state
-
-KIND = BY_NAME["LatencyDistribution"]
+from rxkinds import commands, ident, requests, state
 
 
 @pytest.fixture

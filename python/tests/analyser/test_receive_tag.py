@@ -4,12 +4,13 @@ before anything is sent or created, an equal format left unsent), the
 defaults restored in order, formats by name always sent, which operations
 drop the tag's format and metrics objects (a script's old handle then raises
 ReferenceError), and positions as the server takes or refuses them, the
-largest one travelling as -1. Requests are read back from the emulator's
+largest one travelling as -1; and a server that reports a tag type
+other than the analyser's. Requests are read back from the emulator's
 journal, the analyser's tag settings from its store."""
 
 import pytest
 from lwemu.codec import I32, L
-from rxkinds import commands, ident, requests, state
+from rxkinds import KINDS, commands, ident, requests, state
 
 # Per tag: the wire tag type, the frame's format (the emulator's default,
 # also the analysers'), another format of the same type, and a format name
@@ -232,3 +233,53 @@ def test_positions_go_as_int32_bits_and_the_server_judges_them(lw, raw, port, em
     assert commands(emulator)[-1] == tagged_kind.command("GetTagPosition")
     raw.FrameTagRx_PositionDefaultSet(tag)
     assert tag.PositionGet() == 8
+
+
+# ---- A server that reports another tag type ----------------------------------------
+
+# Analyser kind, the tag type every "GetTagFormat" answers (with the stored
+# code), the type and format text the receive tag then shows (None: the
+# code has no name in that type), and what copying the frame's tag of the
+# analyser's own type sends after the reads (None: refused, the receive
+# tag's format being of another type).
+BOGUS = [
+    ("LatencyBasic", 1, 1, None, None),
+    ("LatencyBasic", 7, 0, "TimeStamp-Microseconds", ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]),
+    ("LatencyBasic", -1, 0, "TimeStamp-Microseconds", ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]),
+    ("OutOfSequence", 0, 0, "TimeStamp-Microseconds_CRC", None),
+    ("OutOfSequence", 7, 0, "TimeStamp-Microseconds", None),
+]
+
+
+@pytest.mark.parametrize("name,bogus,shown_type,shown,sent", BOGUS)
+def test_a_reported_tag_type_other_than_the_analysers(lw, raw, port, frame, emulator, name, bogus, shown_type, shown,
+                                                      sent):
+    [kind] = [k for k in KINDS if k.name == name]
+    transmit = transmit_tag(frame, kind.tag)
+    transmit.FormatGet(), transmit.MetricsGet()
+    emulator.rx_config(bogus_tag_type=bogus)
+    analyser = kind.add(port)
+    tag_format = analyser.FrameTagGet().FormatGet()
+    # Only types 0 and 1 are read; any other reads as {0, 0}.
+    assert tag_format.TypeGet() == shown_type
+    if shown is None:
+        with pytest.raises(RuntimeError) as info:
+            tag_format.FormatStringGet()
+        assert str(info.value).startswith("API::InvalidEnumException<packet::TagFormat::SequenceNumberFormat>: ")
+    else:
+        assert tag_format.FormatStringGet() == shown
+    emulator.journal(clear=True)
+    if sent is None:
+        with pytest.raises(lw.ConfigError) as info:
+            raw.TaggedRx_FrameTagSet(analyser, transmit)
+        assert info.value.getInfo() == "FrameTagFormat is for different Frame Tag Type"
+        assert commands(emulator) == ["Frame.GetTagPosition"]
+    else:
+        raw.TaggedRx_FrameTagSet(analyser, transmit)
+        assert commands(emulator) == ["Frame.GetTagPosition"] + [kind.command(c) for c in sent]
+    # Format names are parsed by the reported type.
+    emulator.journal(clear=True)
+    text, code = ("SequenceNumber-0", 0) if shown_type == 1 else ("TimeStamp-Microseconds_CRC", 1)
+    analyser.FrameTagGet().FormatSetFromString(text)
+    assert requests(emulator)[-1] == (kind.command("SetTagFormat"),
+                                      L(ident(state(emulator, kind.cls)), L(I32(shown_type), I32(code))))
