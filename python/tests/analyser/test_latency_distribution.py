@@ -60,15 +60,19 @@ def test_bucket_width_and_count_are_asked_for_on_every_call(raw, tracker, tracke
     assert commands(emulator) == ["Latency.Tracker.GetBucketWidth", "Latency.Tracker.GetBucketCount"]
 
 
-# How the transmit tag is handed over, the tag, and what reaches the tracker:
-# the analyser's own operation (the module function or the method of the
-# class) sends format, metrics and position whatever the tag; the tagged
-# base's checks the type and leaves out an equal format.
+# How the transmit tag is handed over, the tag, and the requests: the
+# analyser's own operation (the module function or the method of the class)
+# reads and sends format, metrics and position step by step whatever the
+# tag; the tagged base's checks the type, reads the transmit tag first and
+# leaves out an equal format (the receive tag's is cached here).
+OWN = ["Frame.GetTagFormat", "Latency.Tracker.SetTagFormat", "Frame.GetTagMetrics", "Latency.Tracker.SetTagMetrics",
+       "Frame.GetTagPosition", "Latency.Tracker.SetTagPosition"]
 FRAME_TAG_SETS = [
-    ("LatencyDistribution_FrameTagSet", "TimeStamp", ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]),
-    ("LatencyDistribution_FrameTagSet", "SequenceNumber", ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]),
-    ("method", "SequenceNumber", ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]),
-    ("TaggedRx_FrameTagSet", "TimeStamp", ["SetTagMetrics", "SetTagPosition"]),
+    ("LatencyDistribution_FrameTagSet", "TimeStamp", OWN),
+    ("LatencyDistribution_FrameTagSet", "SequenceNumber", OWN),
+    ("method", "SequenceNumber", OWN),
+    ("TaggedRx_FrameTagSet", "TimeStamp", ["Frame.GetTagFormat", "Frame.GetTagMetrics", "Frame.GetTagPosition",
+                                           "Latency.Tracker.SetTagMetrics", "Latency.Tracker.SetTagPosition"]),
     ("TaggedRx_FrameTagSet", "SequenceNumber", None),
 ]
 
@@ -91,9 +95,9 @@ def test_its_own_frame_tag_set_and_the_tagged_bases(lw, raw, port, tracker, trac
         assert emulator.journal() == []
         return
     call()
-    assert [c for c in commands(emulator) if c.startswith("Latency")] == ["Latency.Tracker." + c for c in sent]
+    assert commands(emulator) == sent
     tag_type, code = (0, 2) if tag_name == "TimeStamp" else (1, 1)
-    if "SetTagFormat" in sent:
+    if "Latency.Tracker.SetTagFormat" in sent:
         assert emulator.journal("Latency.Tracker.SetTagFormat")[0].args == L(tracker_id, L(I32(tag_type),
                                                                                             I32(code)))
     assert emulator.journal("Latency.Tracker.SetTagPosition")[0].args == L(tracker_id, I32(24))

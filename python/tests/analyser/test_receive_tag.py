@@ -106,6 +106,22 @@ def test_frame_tag_default_set_makes_the_tag_then_restores_format_metrics_and_po
     assert (tag.FormatGet().FormatStringGet(), tag.PositionGet()) == (TAGS[tagged_kind.tag][1][0], 8)
 
 
+
+def test_a_failed_step_of_frame_tag_set_leaves_the_earlier_ones_applied(lw, raw, port, frame, emulator, tagged_kind):
+    tag_type, (_, code), (other_name, _), _ = TAGS[tagged_kind.tag]
+    analyser = tagged_kind.add(port)
+    analyser.FrameTagGet().FormatSetFromString(other_name)
+    transmit = transmit_tag(frame, tagged_kind.tag)
+    transmit.PositionSet(24)
+    emulator.reply_error(tagged_kind.command("SetTagPosition"), "InvalidConfig", "not there")
+    with pytest.raises(lw.ConfigError):
+        raw.TaggedRx_FrameTagSet(analyser, transmit)
+    assert [c for c in commands(emulator) if c.startswith(tagged_kind.area + ".Set")][-3:] == [
+        tagged_kind.command(c) for c in ["SetTagFormat", "SetTagMetrics", "SetTagPosition"]]
+    tag = server_tag(emulator, tagged_kind)
+    assert (tag["type"], tag["format"], tag["position"]) == (tag_type, code, None)
+    assert analyser.FrameTagGet().FormatGet().FormatStringGet() == TAGS[tagged_kind.tag][1][0]
+
 # ---- Formats by name ----------------------------------------------------------
 
 @pytest.mark.parametrize("which", ["current", "current-lower-case", "other"])
