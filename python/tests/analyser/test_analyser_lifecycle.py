@@ -30,9 +30,10 @@ def test_creation_sends_the_kinds_requests_in_order(lw, port, port_id, emulator,
     assert [a.this for a in kind.get(port)] == [analyser.this]
 
 
-# Texts the server accepts, stored as sent (UTF-8 on the wire).
+# Texts the server accepts, stored as sent (UTF-8 on the wire, whole past
+# a NUL).
 ACCEPTED = ["tcp port 80", "(ether host 02:00:00:00:00:01) and not (udp or icmp)",
-            "ip host 198.51.100.2 \u2013 caf\u00e9 \u65e5\u672c"]
+            "ip host 198.51.100.2 \u2013 caf\u00e9 \u65e5\u672c", "tcp\x00udp"]
 
 
 @pytest.mark.parametrize("text", ACCEPTED)
@@ -49,6 +50,24 @@ def test_an_accepted_filter_is_kept_and_clears_only_where_the_kind_does(raw, por
     assert state(emulator, kind.cls)["data"]["filter"] == text
     assert state(emulator, kind.cls)["data"]["clears"] == clears + int(kind.clears)
     assert raw.Rx_FilterGet(analyser) == text and analyser.FilterGet() == text
+
+
+@pytest.mark.parametrize("value,error,text", [
+    (b"tcp", TypeError, "in method '%s', argument 2 of type 'std::string const &'"),
+    (80, TypeError, "in method '%s', argument 2 of type 'std::string const &'"),
+    (None, ValueError, "invalid null reference in method '%s', argument 2 of type 'std::string const &'"),
+])
+@pytest.mark.parametrize("through", ["own", "Rx"])
+def test_a_filter_that_is_not_text_is_refused_before_sending(raw, port, emulator, kind, through, value, error, text):
+    analyser = kind.add(port)
+    analyser.FilterSet("udp")
+    function = (kind.name if through == "own" else "Rx") + "_FilterSet"
+    emulator.journal(clear=True)
+    with pytest.raises(error) as info:
+        getattr(raw, function)(analyser, value)
+    assert str(info.value) == text % function
+    assert emulator.journal() == []
+    assert analyser.FilterGet() == "udp"
 
 
 @pytest.mark.parametrize("refused", ["(tcp", "tcp)) or ((udp", "not Invalid"])
