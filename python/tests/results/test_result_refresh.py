@@ -68,18 +68,32 @@ def test_the_first_getter_reads_once_on_the_owners_identifier_and_a_second_sends
     assert emulator.journal() == []
 
 
-def test_a_snapshot_without_interval_fills_it_from_one_history_and_one_interval_read(emulator, streams):
-    stream = streams[0]
-    emulator.result_script("Stream.GetCounters", ids(emulator, "Stream")[0], counters={"omit": [170]})
+@pytest.mark.parametrize("owner,get", [("Stream", lambda s, f: s), ("Frame", lambda s, f: f)])
+def test_a_snapshot_without_interval_fills_it_from_one_history_and_one_interval_read(emulator, streams, owner, get):
+    read = "Stream.GetCounters" if owner == "Stream" else "Frame.GetCumulativeSnapshot"
+    owner_object = get(streams[0], frames(streams)[0])
+    emulator.result_script(read, ids(emulator, owner)[0], counters={"omit": [170]})
     emulator.journal(clear=True)
-    snapshot = stream.ResultGet()
-    assert commands(emulator) == ["Stream.GetCounters", "Stream.GetHistoryCounters", "Stream.GetIntervalDuration"]
+    snapshot = owner_object.ResultGet()
+    assert commands(emulator) == [read, owner + ".GetHistoryCounters", owner + ".GetIntervalDuration"]
     assert snapshot.IntervalDurationGet() == 1000000000
     # The history and its interval are kept: later refreshes fill from them.
+    owner_object.ResultHistoryGet().SamplingIntervalDurationSet(5000000)
     emulator.journal(clear=True)
     snapshot.Refresh()
-    assert commands(emulator) == ["Stream.GetCounters"]
-    assert snapshot.IntervalDurationGet() == 1000000000
+    assert commands(emulator) == [read]
+    assert snapshot.IntervalDurationGet() == 5000000
+
+
+def test_samples_without_interval_report_their_historys_read_once(emulator, streams):
+    stream = streams[0]
+    emulator.result_script("Stream.GetHistoryCounters", ids(emulator, "Stream")[0],
+                           interval={"omit": [170]}, cumulative={"omit": [170]})
+    history = stream.ResultHistoryGet()
+    emulator.journal(clear=True)
+    samples = history.IntervalGet() + history.CumulativeGet()
+    assert [s.IntervalDurationGet() for s in samples] == [1000000000] * 2
+    assert commands(emulator) == ["Stream.GetIntervalDuration"]
 
 
 def test_stream_result_clear_sends_the_clear_then_empties_snapshot_and_history(lw, emulator, streams):
