@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo: installs what is missing, builds the module in build/ (as
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
-# runs examples/server_info.py against it.
+# runs examples/server_info.py and examples/frame_blast.py against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,3 +40,6 @@ port="$("$PY" -c 'import json, sys; print(json.loads(open(sys.argv[1]).readline(
 
 echo "== examples/server_info.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/server_info.py 127.0.0.1 "$port"
+
+echo "== examples/frame_blast.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/frame_blast.py 127.0.0.1 "$port"

@@ -1,4 +1,4 @@
-"""The example script of the README's demo, run as a user would run it,
+"""The example scripts of the README's demo, run as a user would run them,
 against the emulated server."""
 
 import os
@@ -45,3 +45,36 @@ def test_server_info_example_reports_an_unreachable_server():
     assert proc.returncode == 1
     assert proc.stderr.strip() == ("Cannot add 127.0.0.1: Failed to connect with the Loadweaver server: "
                                    "127.0.0.1:%d" % port)
+
+
+FRAME_BLAST = """\
+Stream on trunk-1-1 to trunk-1-2: 200 frames, one every 1.00 ms
+  status when done: Inactive
+Transmit counters
+  packets:      200
+  bytes:        12000
+  frame sizes:  60 .. 60
+  first..last:  199.00 ms
+  interval:     1000.00 ms
+Latest interval sample
+  packets:      200
+  bytes:        12000
+  frame sizes:  60 .. 60
+  first..last:  199.00 ms
+  interval:     1000.00 ms
+"""
+
+
+def test_frame_blast_example(emulator):
+    env = dict(os.environ, PYTHONPATH=MODULE_DIR)
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "frame_blast.py"), "127.0.0.1",
+                           str(emulator.port)], env=env, capture_output=True, text=True, timeout=60)
+    assert proc.returncode == 0, proc.stderr
+    assert proc.stderr == ""
+    assert proc.stdout == FRAME_BLAST
+    # The one frame, from the first port's address to the second's, sent 200 times.
+    [start] = emulator.journal("Stream.Start")
+    [frame] = emulator.journal("Frame.SetBytes")
+    [data] = frame.args.items[1].items
+    assert len(data) == 60 and data[:12] == bytes.fromhex("02005e100002" "02005e100001")
+    assert emulator.objects("Stream") == [] and emulator.objects("Port") == []

@@ -142,7 +142,11 @@ def clear_op(emulation, request):
     return {}
 
 
-async def _held(emulation, name, value, script):
+def _held(emulation, name, value, script):
+    """The reply `value`, held until the script's requests arrived. The
+    count starts now, when the held request is handled: requests read in
+    the same pass (a client's whole burst arrives in one read) count too,
+    even before the waiting task first runs."""
     arrived = asyncio.get_running_loop().create_future()
     seen = [0]
 
@@ -151,18 +155,25 @@ async def _held(emulation, name, value, script):
             seen[0] += 1
             if seen[0] >= script.hold_count and not arrived.done():
                 arrived.set_result(None)
+                emulation.journal_listeners.remove(listener)
 
     emulation.journal_listeners.append(listener)
-    try:
-        if script.hold_count:
-            await asyncio.wait_for(arrived, script.hold_timeout)
-    except asyncio.TimeoutError:
-        raise ServerError('TechnicalError', 'held reply of %s: %d of %d %s requests arrived in %g s'
-                          % (name, seen[0], script.hold_count, script.hold_until,
-                             script.hold_timeout)) from None
-    finally:
-        emulation.journal_listeners.remove(listener)
-    return value
+    # A wait cancelled before it ever ran (its session closed) leaves the
+    # listener counting, harmlessly, until its requests arrive.
+
+    async def wait():
+        try:
+            if script.hold_count:
+                await asyncio.wait_for(arrived, script.hold_timeout)
+        except asyncio.TimeoutError:
+            raise ServerError('TechnicalError', 'held reply of %s: %d of %d %s requests arrived in %g s'
+                              % (name, seen[0], script.hold_count, script.hold_until,
+                                 script.hold_timeout)) from None
+        finally:
+            if listener in emulation.journal_listeners:
+                emulation.journal_listeners.remove(listener)
+        return value
+    return wait()
 
 
 def _shaped(ctx, name, value, script):

@@ -413,6 +413,22 @@ def test_held_reply_waits_for_the_next_batch(emulator, wire):
     assert all(r.code == codec.RESULT_OK for r in replies)
 
 
+def test_held_reply_counts_a_request_that_arrived_in_the_same_read(emulator, wire):
+    """A client's batches may reach the server in one segment: the one read
+    right after the held request still releases it."""
+    stream = wire.stream()
+    frame = wire.frame(stream)
+    emulator.read_script('Stream.GetCounters/Batch', hold_until='Frame.GetCumulativeSnapshot/Batch',
+                         hold_timeout=2)
+    requests = [('Stream.GetCounters/Batch', stream, 101), ('Frame.GetCumulativeSnapshot/Batch', frame, 102)]
+    wire.client.send_raw(b''.join(
+        codec.build_frame(codec.encode(codec.request_tree(name, L(I64(codec.read_id(obj))))), message_id)
+        for name, obj, message_id in requests))
+    replies = [wire.client.recv(), wire.client.recv()]
+    assert [r.message_id for r in replies] == [102, 101]
+    assert all(r.code == codec.RESULT_OK for r in replies)
+
+
 def test_held_reply_that_waits_in_vain_is_an_error(emulator, wire):
     stream = wire.stream()
     emulator.read_script('Stream.GetCounters/Batch', hold_until='Frame.GetCumulativeSnapshot/Batch',

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Blasts frames from one port to another: makes two ports, a stream with one
+UDP frame on the first, addressed to the second; runs the stream for a fixed
+number of frames and prints its transmit counters, its runtime status and
+the latest interval sample of its history; then removes the ports.
+
+    frame_blast.py HOST [PORT]
+"""
+
+import argparse
+import struct
+import sys
+import time
+
+from loadweaver import (LW, ConvertRuntimeTransmitStatus, LoadweaverAPIException,
+                        StreamRuntimeStatus_transmit_status_ACTIVE as ACTIVE)
+
+FRAMES = 200
+GAP_NS = 1000000               # one frame per millisecond
+INTERVAL_NS = 1000000000       # sampling interval of the stream's history
+SOURCE = ("02:00:5e:10:00:01", "198.51.100.1")
+DESTINATION = ("02:00:5e:10:00:02", "198.51.100.2")
+
+
+def configure(port, mac, ip):
+    port.Layer2EthIISet().MacSet(mac)
+    port.Layer3IPv4Set().IpSet(ip + "/24")
+
+
+def udp_frame(source, destination, size=60):
+    """An Ethernet II / IPv4 / UDP frame of `size` bytes (without the frame
+    check sequence), as hexadecimal text."""
+    def mac(text):
+        return bytes(int(part, 16) for part in text.split(":"))
+
+    def ip(text):
+        return bytes(int(part) for part in text.split("."))
+
+    udp_length = size - 14 - 20
+    ipv4 = struct.pack("!BBHHHBBH4s4s", 0x45, 0, 20 + udp_length, 0, 0, 64, 17, 0,
+                       ip(source[1]), ip(destination[1]))
+    checksum = sum(struct.unpack("!10H", ipv4))
+    checksum = (checksum & 0xFFFF) + (checksum >> 16)
+    ipv4 = ipv4[:10] + struct.pack("!H", ~checksum & 0xFFFF) + ipv4[12:]
+    udp = struct.pack("!HHHH", 4000, 4001, udp_length, 0) + bytes(udp_length - 8)
+    return (mac(destination[0]) + mac(source[0]) + b"\x08\x00" + ipv4 + udp).hex()
+
+
+def ms(ns):
+    return "%.2f ms" % (ns / 1e6)
+
+
+def show_counters(title, counters):
+    print(title)
+    print("  packets:      %d" % counters.PacketCountGet())
+    print("  bytes:        %d" % counters.ByteCountGet())
+    print("  frame sizes:  %d .. %d" % (counters.FramesizeMinimumGet(), counters.FramesizeMaximumGet()))
+    print("  first..last:  %s" % ms(counters.TimestampLastGet() - counters.TimestampFirstGet()))
+    print("  interval:     %s" % ms(counters.IntervalDurationGet()))
+
+
+def blast(server):
+    sender = server.PortCreate("trunk-1-1")
+    receiver = server.PortCreate("trunk-1-2")
+    try:
+        configure(sender, *SOURCE)
+        configure(receiver, *DESTINATION)
+        stream = sender.TxStreamAdd()
+        stream.NumberOfFramesSet(FRAMES)
+        stream.InterFrameGapSet(GAP_NS)
+        stream.FrameAdd().BytesSet(udp_frame(SOURCE, DESTINATION))
+        print("Stream on %s to %s: %d frames, one every %s" % (
+            sender.InterfaceNameGet(), receiver.InterfaceNameGet(), FRAMES, ms(GAP_NS)))
+
+        history = stream.ResultHistoryGet()
+        history.SamplingIntervalDurationSet(INTERVAL_NS)   # a fresh interval starts now
+        status = stream.StatusGet()
+        stream.Start()
+        while True:
+            time.sleep(0.05)
+            status.Refresh()
+            if status.StatusGet() != ACTIVE:
+                break
+        print("  status when done: %s" % ConvertRuntimeTransmitStatus(status.StatusGet()))
+
+        show_counters("Transmit counters", stream.ResultGet())
+        # The run fits in the first sampling interval; once that interval
+        # has closed it is the latest complete sample.
+        time.sleep(INTERVAL_NS / 1e9)
+        history.Refresh()
+        show_counters("Latest interval sample", history.IntervalLatestGet())
+    finally:
+        server.PortDestroy(receiver)
+        server.PortDestroy(sender)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("host", help="name or address of the traffic server")
+    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    args = parser.parse_args()
+
+    root = LW()
+    try:
+        server = root.ServerAdd(args.host, args.port)
+    except LoadweaverAPIException as e:
+        sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
+    try:
+        blast(server)
+    finally:
+        root.ServerRemove(server)
+
+
+if __name__ == "__main__":
+    main()
