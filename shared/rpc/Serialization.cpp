@@ -1,5 +1,6 @@
 // Tree <-> PbMessage. Requests are composed and replies decomposed on the
 // calling threads; the I/O thread only moves bytes.
+#include <google/protobuf/arena.h>
 #include <google/protobuf/stubs/common.h>
 
 #include <stdexcept>
@@ -88,11 +89,22 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& m) {
     throw std::logic_error("Invalid PbMessage type.");
 }
 
+// The nodes of one message tree live in an arena and go in one release: a
+// batch reply has tens of thousands of nodes, and allocating and freeing
+// each on the heap cost more than everything else in its decoding.
+google::protobuf::ArenaOptions TreeArena() {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 4096;
+    options.max_block_size = 1 << 20;
+    return options;
+}
+
 }  // namespace
 
 void Serialize(const RecursiveAttribute& tree, std::string& out) {
     if (tree.empty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-    PbMessage root;
+    google::protobuf::Arena arena(TreeArena());
+    PbMessage& root = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);
     Composer c(root);
     tree.visit(c);
     out.clear();
@@ -106,7 +118,8 @@ std::string Serialize(const RecursiveAttribute& tree) {
 }
 
 void Deserialize(const char* data, std::size_t size, RecursiveAttribute& out) {
-    PbMessage m;
+    google::protobuf::Arena arena(TreeArena());
+    PbMessage& m = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);
     // The partial parse plus the explicit check of required fields is what a
     // full parse does, without protobuf writing a diagnostic to stderr for
     // every malformed message a peer sends.
