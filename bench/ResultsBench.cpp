@@ -1,12 +1,19 @@
 // Refreshing stream result snapshots, batched ("Stream.GetCounters/Batch",
 // one request per refresh) and one by one (one "Stream.GetCounters" each),
 // for 1 to 10,000 snapshots, against the library's own serving side in this
-// process answering with one pre-built record; and the resident memory that
-// 100,000 mirrored streams with one frame each add.
+// process; and the resident memory that 100,000 mirrored streams with one
+// frame each add.
+//
+// The serving side answers with reply trees packed before the clock starts
+// (one record, or the batch of N records), so it only frames and sends them:
+// the figures are the library's, not a test server's.
 //
 // Times per result: wall time, and the CPU time of the calling thread (the
 // library's packing, decoding and accepting; the connection's I/O thread and
-// the serving side are not counted). Run on a quiet machine:
+// the serving side are not counted; a caller waiting for a single reply
+// spins for a while first, and that spin is counted). Bytes: the frames of
+// one refresh on the wire, request and reply, headers included (compressed
+// when the protocol compresses them). Run on a quiet machine:
 //
 //     build/bench/results_bench
 #include <time.h>
@@ -30,11 +37,17 @@
 #include "api/testing/TrafficServer.h"
 #include "communication/FrameTypes.h"
 #include "communication/StreamTypes.h"
+#include "rpc/Command.h"
+#include "rpc/Message.h"
+#include "rpc/Pack.h"
+#include "rpc/RecursiveAttribute.h"
 
 namespace {
 
 namespace C = Quandrel::Communication;
+using Quandrel::RPC::RecursiveAttribute;
 using Quandrel::RPC::RemoteId;
+using BatchRead = C::Batch<C::Bound<C::Stream::GetCounters>>;
 
 C::Stream::StreamResult Record() {
     C::Stream::StreamResult record;
@@ -56,12 +69,31 @@ TrafficServer::Server::Options Serving() {
                 s.serve<C::Frame::Create>(create);
                 s.serve<C::Stream::Destroy>([](const RemoteId&) {});
                 s.serve<C::Frame::Destroy>([](const RemoteId&) {});
-                const auto record = Record();
-                s.serve<C::Stream::GetCounters>([record](const RemoteId&) { return record; });
-                s.serve<C::Batch<C::Bound<C::Stream::GetCounters>>>([record](const std::vector<RemoteId>& ids) {
-                    return std::vector<C::Stream::StreamResult>(ids.size(), record);
+                // Registered for the handshake; answered by the trees that
+                // main() scripts.
+                s.serve<C::Stream::GetCounters>([](const RemoteId&) { return Record(); });
+                s.serve<BatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::Stream::StreamResult>(ids.size(), Record());
                 });
             }};
+}
+
+// The bytes of the frame that carries `body` (a serialized tree).
+std::size_t FrameBytes(const RecursiveAttribute& tree) {
+    return Quandrel::RPC::MessageProtocol::Message(Quandrel::RPC::Serialize(tree)).data().size();
+}
+
+// The reply frame of the serving side for a payload: code 100, then it.
+std::size_t ReplyBytes(const RecursiveAttribute& payload) {
+    return FrameBytes(Quandrel::RPC::Pack(std::make_tuple(Quandrel::RPC::RESULT_SUCCESS, payload)));
+}
+
+// The request frame of the first journalled request.
+std::size_t RequestBytes(TrafficServer::Server& peer) {
+    const auto journal = peer.journal();
+    if (journal.empty()) return 0;
+    return FrameBytes(RecursiveAttribute(std::vector<RecursiveAttribute>{Quandrel::RPC::Pack(journal[0].name),
+                                                                          journal[0].arguments}));
 }
 
 double Seconds(clockid_t clock) {
@@ -79,7 +111,7 @@ long ResidentKiB() {
 
 struct Figures {
     double wall, cpu;
-    std::size_t requests;
+    std::size_t requests, requestBytes;
 };
 
 template <class F>
@@ -87,7 +119,8 @@ Figures Measure(TrafficServer::Server& peer, F refresh) {
     peer.forget();
     const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
     refresh();
-    return {Seconds(CLOCK_MONOTONIC) - wall, Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu, peer.journal().size()};
+    const double wallSpent = Seconds(CLOCK_MONOTONIC) - wall, cpuSpent = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    return {wallSpent, cpuSpent, peer.journal().size(), RequestBytes(peer)};
 }
 
 }  // namespace
@@ -99,13 +132,21 @@ int main() {
     API::LoadweaverServer* server = servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL);
     API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
 
-    std::printf("%8s  %-10s %14s %14s %9s\n", "results", "refresh", "wall us/res", "cpu us/res", "requests");
+    const RecursiveAttribute oneRecord = Quandrel::RPC::Pack(Record());
+    peer.answer(Quandrel::RPC::WireName<C::Stream::GetCounters>::get(), oneRecord);
+    const std::size_t singleReplyBytes = ReplyBytes(oneRecord);
+
+    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "results", "refresh", "wall us/res", "cpu us/res", "requests",
+                "request bytes", "reply bytes");
     std::vector<API::AbstractRefreshableResult*> results;
     double batched10k = 0, single10k = 0;
     for (std::size_t n : {1u, 100u, 1000u, 10000u}) {
         while (results.size() < n) results.push_back(port->TxStreamAdd()->ResultGet());
-        // About 10,000 results refreshed per figure, so small groups repeat.
-        const std::size_t rounds = n >= 10000 ? 1 : 10000 / n;
+        const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<C::Stream::StreamResult>(n, Record()));
+        peer.answer(Quandrel::RPC::WireName<BatchRead>::get(), batch);
+        // About 10,000 results refreshed per figure (at least 5 rounds), so
+        // small groups repeat.
+        const std::size_t rounds = n >= 2000 ? 5 : 10000 / n;
         const Figures batched = Measure(peer, [&] {
             for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(results);
         });
@@ -114,10 +155,11 @@ int main() {
                 for (auto* result : results) result->Refresh();
         });
         const double count = static_cast<double>(n * rounds);
-        std::printf("%8zu  %-10s %14.3f %14.3f %9zu\n", n, "batched", batched.wall / count * 1e6,
-                    batched.cpu / count * 1e6, batched.requests / rounds);
-        std::printf("%8zu  %-10s %14.3f %14.3f %9zu\n", n, "one by one", single.wall / count * 1e6,
-                    single.cpu / count * 1e6, single.requests / rounds);
+        std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                    batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+        std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                    single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n,
+                    singleReplyBytes * n);
         if (n == 10000) {
             batched10k = batched.wall;
             single10k = single.wall;

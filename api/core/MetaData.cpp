@@ -14,15 +14,21 @@ MetaData::~MetaData() {
     if (MetaData* parent = GetMetaDataParent()) parent->UnregisterChild(this);
 }
 
+// A node listed in no child list (every node as it is constructed) cannot
+// be in this one: only a node listed somewhere already needs the scan, so
+// adding the N-th child of a port is not a walk over the N - 1 before it.
 void MetaData::RegisterChild(MetaData* child) {
-    if (std::find(fChildren.begin(), fChildren.end(), child) != fChildren.end())
+    if (child->fListings != 0 && std::find(fChildren.begin(), fChildren.end(), child) != fChildren.end())
         throw std::runtime_error("RegisterChild: object already registered.");
     fChildren.push_back(child);
+    ++child->fListings;
 }
 
 void MetaData::UnregisterChild(MetaData* child) {
     const auto found = std::find(fChildren.begin(), fChildren.end(), child);
-    if (found != fChildren.end()) fChildren.erase(found);
+    if (found == fChildren.end()) return;
+    fChildren.erase(found);
+    --child->fListings;
 }
 
 void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter) {

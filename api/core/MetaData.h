@@ -104,6 +104,8 @@ private:
     };
 
     Anchor fAnchor;
+    // In how many child lists this node is (normally its parent's only).
+    unsigned fListings = 0;
     proxy::Proxy<Anchor> fParent;
     std::vector<MetaData*> fChildren;
     std::string fName;

@@ -1,7 +1,9 @@
 #include "api/detail/ResultsRefresh.h"
 
 #include <map>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "api/core/AbstractRefreshableResult.h"
 #include "api/server/LoadweaverServer.h"
@@ -20,14 +22,6 @@ constexpr int kMaxParentLevels = 10;
 // instance, visited after the traffic servers.
 template <class Connection>
 struct ConnectionGroups {
-    // True when `ancestor` is a connection of this kind; the result joins it.
-    bool Join(AbstractObject* ancestor, AbstractRefreshableResult* result) {
-        auto* connection = dynamic_cast<Connection*>(ancestor);
-        if (connection == nullptr) return false;
-        groups[connection].push_back(result);
-        return true;
-    }
-
     void Send(std::vector<std::shared_ptr<AbstractAsyncResult>>& pending) const {
         for (const auto& group : groups) {
             auto sent = RefreshResults(group.first->getClient(), group.second);
@@ -38,17 +32,49 @@ struct ConnectionGroups {
     std::map<Connection*, std::vector<AbstractRefreshableResult*>> groups;
 };
 
+// The connection a result at some distance below an ancestor joins depends
+// only on that ancestor and that distance: the search from there is the same
+// for every result. Remembering it spares the walk (and its casts) up the
+// shared part of the tree for every further result of a port or stream.
+struct AncestorKey {
+    AbstractObject* ancestor;
+    int distance;
+    bool operator==(const AncestorKey& other) const {
+        return ancestor == other.ancestor && distance == other.distance;
+    }
+};
+struct AncestorKeyHash {
+    std::size_t operator()(const AncestorKey& key) const {
+        return std::hash<const void*>()(key.ancestor) * 31u + static_cast<std::size_t>(key.distance);
+    }
+};
+
 }  // namespace
 
 void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     ConnectionGroups<LoadweaverServer> servers;
+    std::unordered_map<AncestorKey, LoadweaverServer*, AncestorKeyHash> found;
+    std::vector<AncestorKey> path;
     for (AbstractRefreshableResult* result : results) {
+        if (result == nullptr) continue;
+        path.clear();
+        LoadweaverServer* connection = nullptr;
         AbstractObject* current = result;
         for (int level = 0; level < kMaxParentLevels && current != nullptr; ++level) {
             AbstractObject* parent = current->ParentGet();
-            if (servers.Join(parent, result)) break;
+            if (parent == nullptr) break;
+            const AncestorKey key{parent, level + 1};
+            const auto known = found.find(key);
+            if (known != found.end()) {
+                connection = known->second;
+                break;
+            }
+            path.push_back(key);
+            if ((connection = dynamic_cast<LoadweaverServer*>(parent)) != nullptr) break;
             current = parent;
         }
+        for (const AncestorKey& key : path) found.emplace(key, connection);
+        if (connection != nullptr) servers.groups[connection].push_back(result);
     }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;

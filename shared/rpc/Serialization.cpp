@@ -1,7 +1,10 @@
 // Tree <-> PbMessage. Requests are composed and replies decomposed on the
 // calling threads; the I/O thread only moves bytes.
+#include <google/protobuf/arena.h>
 #include <google/protobuf/stubs/common.h>
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "PbMessage.pb.h"
@@ -20,48 +23,6 @@ public:
     ~Cleanup() { google::protobuf::ShutdownProtobufLibrary(); }
 };
 Cleanup sCleanup;
-
-class Composer {
-public:
-    explicit Composer(PbMessage& m) : m_(m) {}
-    void operator()(const std::vector<int>& e) {
-        auto* f = m_.mutable_int32value();
-        f->Reserve(static_cast<int>(e.size()));
-        f->Add(e.begin(), e.end());
-        m_.set_type(PbMessage::INT32);
-    }
-    void operator()(const std::vector<long long>& e) {
-        auto* f = m_.mutable_int64value();
-        f->Reserve(static_cast<int>(e.size()));
-        for (long long v : e) f->AddAlreadyReserved(v);
-        m_.set_type(PbMessage::INT64);
-    }
-    void operator()(const std::vector<double>& e) {
-        auto* f = m_.mutable_doublevalue();
-        f->Reserve(static_cast<int>(e.size()));
-        f->Add(e.begin(), e.end());
-        m_.set_type(PbMessage::DOUBLE);
-    }
-    void operator()(const std::vector<std::string>& e) {
-        auto* f = m_.mutable_stringvalue();
-        f->Reserve(static_cast<int>(e.size()));
-        for (const auto& s : e) f->Add()->assign(s);
-        m_.set_type(PbMessage::STRING);
-    }
-    void operator()(const std::vector<RecursiveAttribute>& children) {
-        auto* f = m_.mutable_list();
-        f->Reserve(static_cast<int>(children.size()));
-        for (const auto& child : children) {
-            if (child.empty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-            Composer c(*f->Add());
-            child.visit(c);
-        }
-        m_.set_type(PbMessage::LIST);
-    }
-
-private:
-    PbMessage& m_;
-};
 
 template <class T, class Field>
 RecursiveAttribute fromField(const Field& f) {
@@ -88,15 +49,159 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& m) {
     throw std::logic_error("Invalid PbMessage type.");
 }
 
+// The nodes of one message tree live in an arena and go in one release: a
+// batch reply has tens of thousands of nodes, and allocating and freeing
+// each on the heap cost more than everything else in its decoding.
+google::protobuf::ArenaOptions TreeArena() {
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 4096;
+    options.max_block_size = 1 << 20;
+    return options;
+}
+
+// The wire form of a tree written straight from its nodes, byte for byte
+// what PbMessage's serializer gives for the same tree (fields in number
+// order: the type, then the one payload field of that kind, packed where the
+// schema packs; an empty payload is left out). A batch reply is tens of
+// thousands of nodes: building the message tree first cost as much again as
+// writing it.
+class Writer {
+public:
+    // The body sizes of `tree` and its descendants, in pre-order.
+    void measure(const RecursiveAttribute& tree) {
+        sizes_.clear();
+        size(tree);
+    }
+    void write(const RecursiveAttribute& tree, std::string& out) {
+        out.resize(sizes_.front());
+        p_ = &out[0];
+        next_ = 0;
+        emit(tree);
+    }
+
+private:
+    static std::size_t varintSize(std::uint64_t v) {
+        std::size_t n = 1;
+        while (v >= 0x80) {
+            v >>= 7;
+            ++n;
+        }
+        return n;
+    }
+    void varint(std::uint64_t v) {
+        while (v >= 0x80) {
+            *p_++ = static_cast<char>((v & 0x7F) | 0x80);
+            v >>= 7;
+        }
+        *p_++ = static_cast<char>(v);
+    }
+    // int32 elements travel sign-extended to 64 bits, as protobuf writes them.
+    static std::uint64_t wire(int v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v)); }
+    static std::uint64_t wire(long long v) { return static_cast<std::uint64_t>(v); }
+
+    std::size_t size(const RecursiveAttribute& tree) {
+        if (tree.empty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
+        const std::size_t slot = sizes_.size();
+        sizes_.push_back(0);
+        std::size_t total = 2;  // the type: key and a one-byte value
+        switch (tree.kind()) {
+            case RecursiveAttribute::LIST:
+                for (const auto& child : tree.elements<RecursiveAttribute>()) {
+                    const std::size_t n = size(child);
+                    total += 1 + varintSize(n) + n;
+                }
+                break;
+            case RecursiveAttribute::INT32:
+                total += packedSize(tree.elements<int>());
+                break;
+            case RecursiveAttribute::INT64:
+                total += packedSize(tree.elements<long long>());
+                break;
+            case RecursiveAttribute::DOUBLE: {
+                const std::size_t n = tree.elements<double>().size() * 8;
+                if (n != 0) total += 1 + varintSize(n) + n;
+                break;
+            }
+            case RecursiveAttribute::STRING:
+                for (const auto& text : tree.elements<std::string>()) total += 1 + varintSize(text.size()) + text.size();
+                break;
+        }
+        sizes_[slot] = total;
+        return total;
+    }
+    template <class T>
+    static std::size_t payloadSize(const std::vector<T>& elements) {
+        std::size_t n = 0;
+        for (T v : elements) n += varintSize(wire(v));
+        return n;
+    }
+    template <class T>
+    static std::size_t packedSize(const std::vector<T>& elements) {
+        if (elements.empty()) return 0;
+        const std::size_t n = payloadSize(elements);
+        return 1 + varintSize(n) + n;
+    }
+    template <class T>
+    void packed(char key, const std::vector<T>& elements) {
+        if (elements.empty()) return;
+        *p_++ = key;
+        varint(payloadSize(elements));
+        for (T v : elements) varint(wire(v));
+    }
+
+    void emit(const RecursiveAttribute& tree) {
+        ++next_;
+        *p_++ = 0x08;
+        *p_++ = static_cast<char>(tree.kind());
+        switch (tree.kind()) {
+            case RecursiveAttribute::LIST:
+                for (const auto& child : tree.elements<RecursiveAttribute>()) {
+                    *p_++ = 0x12;
+                    varint(sizes_[next_]);
+                    emit(child);
+                }
+                break;
+            case RecursiveAttribute::INT32:
+                packed(0x1A, tree.elements<int>());
+                break;
+            case RecursiveAttribute::INT64:
+                packed(0x22, tree.elements<long long>());
+                break;
+            case RecursiveAttribute::DOUBLE: {
+                const auto& elements = tree.elements<double>();
+                if (elements.empty()) break;
+                *p_++ = 0x2A;
+                varint(elements.size() * 8);
+                for (double v : elements) {
+                    std::uint64_t bits;
+                    std::memcpy(&bits, &v, 8);
+                    for (int i = 0; i < 8; ++i) *p_++ = static_cast<char>(bits >> (8 * i));
+                }
+                break;
+            }
+            case RecursiveAttribute::STRING:
+                for (const auto& text : tree.elements<std::string>()) {
+                    *p_++ = 0x32;
+                    varint(text.size());
+                    std::memcpy(p_, text.data(), text.size());
+                    p_ += text.size();
+                }
+                break;
+        }
+    }
+
+    std::vector<std::size_t> sizes_;
+    std::size_t next_ = 0;
+    char* p_ = nullptr;
+};
+
 }  // namespace
 
 void Serialize(const RecursiveAttribute& tree, std::string& out) {
     if (tree.empty()) throw std::logic_error("Cannot serialize an empty RecursiveAttribute.");
-    PbMessage root;
-    Composer c(root);
-    tree.visit(c);
-    out.clear();
-    root.SerializeToString(&out);
+    Writer writer;
+    writer.measure(tree);
+    writer.write(tree, out);
 }
 
 std::string Serialize(const RecursiveAttribute& tree) {
@@ -106,7 +211,8 @@ std::string Serialize(const RecursiveAttribute& tree) {
 }
 
 void Deserialize(const char* data, std::size_t size, RecursiveAttribute& out) {
-    PbMessage m;
+    google::protobuf::Arena arena(TreeArena());
+    PbMessage& m = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);
     // The partial parse plus the explicit check of required fields is what a
     // full parse does, without protobuf writing a diagnostic to stderr for
     // every malformed message a peer sends.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "PbMessage.pb.h"
 #include "rpc/Pack.h"
 #include "rpc/RemoteId.h"
 #include "HexBytes.h"
@@ -47,6 +48,53 @@ TEST(WireCodec, GoldenEncodings) {
         EXPECT_EQ(Hex(Serialize(c.tree)), c.bytes);
         // And back: the parsed tree serialises to the same bytes.
         EXPECT_EQ(Hex(Serialize(Deserialize(golden::Bytes(c.bytes)))), c.bytes);
+    }
+}
+
+// The tree as the schema's own message, serialised by protobuf: what the
+// encoder's bytes must equal for any tree.
+void ToMessage(const RecursiveAttribute& tree, PbMessage& m) {
+    m.set_type(static_cast<PbMessage::Type>(tree.kind()));
+    switch (tree.kind()) {
+        case RecursiveAttribute::LIST:
+            for (const auto& child : tree.elements<RecursiveAttribute>()) ToMessage(child, *m.add_list());
+            break;
+        case RecursiveAttribute::INT32:
+            for (int v : tree.elements<int>()) m.add_int32value(v);
+            break;
+        case RecursiveAttribute::INT64:
+            for (long long v : tree.elements<long long>()) m.add_int64value(v);
+            break;
+        case RecursiveAttribute::DOUBLE:
+            for (double v : tree.elements<double>()) m.add_doublevalue(v);
+            break;
+        case RecursiveAttribute::STRING:
+            for (const auto& v : tree.elements<std::string>()) m.add_stringvalue(v);
+            break;
+    }
+}
+
+TEST(WireCodec, EncoderWritesWhatTheSchemaSerializerWrites) {
+    const std::string big(200, 'x');
+    std::vector<RecursiveAttribute> many;
+    for (int i = 0; i < 300; ++i) many.push_back(Pack(std::make_tuple(i * 1000003LL, std::vector<int>{i, -i})));
+    const RecursiveAttribute cases[] = {
+        Pack(std::vector<int>{0, 1, 127, 128, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}),
+        Pack(std::vector<long long>{0, 16383, 16384, -2, std::numeric_limits<long long>::min(),
+                                    std::numeric_limits<long long>::max()}),
+        Pack(std::vector<double>{0.0, -0.0, 1e300, -2.5, std::numeric_limits<double>::infinity()}),
+        Pack(std::vector<std::string>{"", std::string("a\0b", 3), big}),
+        RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(), Pack(std::vector<double>{}),
+                                                           RecursiveAttribute(std::vector<RecursiveAttribute>{}),
+                                                           Pack(std::vector<std::string>{})}),
+        // Children past 127 bytes and a body past 16,383 bytes: longer lengths.
+        Pack(std::make_tuple(big, std::vector<std::string>(100, big), RecursiveAttribute(many))),
+    };
+    for (std::size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        SCOPED_TRACE(i);
+        PbMessage m;
+        ToMessage(cases[i], m);
+        EXPECT_EQ(Serialize(cases[i]), m.SerializeAsString());
     }
 }
 
