@@ -650,8 +650,9 @@ TEST_F(ClientTest, MalformedFramesEndTheConnection) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         fake::Server peer;
-        const std::string bytes = c.bytes;
-        peer.handler = [&](fake::Peer& p, const fake::Request&) { p.sendRaw(bytes); };
+        // The server's threads outlive this iteration's locals until `peer` is destroyed:
+        // the handler owns its copy of the frame.
+        peer.handler = [bytes = c.bytes](fake::Peer& p, const fake::Request&) { p.sendRaw(bytes); };
         Client client("127.0.0.1", peer.port(), 5);
         EXPECT_THROW(client.send<Cmd::Value>(RemoteId(1)), MessageClient::ConnectionError);
         EXPECT_THROW(client.send<Cmd::Value>(RemoteId(1)), Client::ConnectionError);
