@@ -1,6 +1,7 @@
 #include "api/results/LoadweaverPortResultHistory.h"
 
 #include "api/port/LoadweaverPort.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
 #include "api/results/detail/OrderedInsert.h"
 
@@ -51,37 +52,6 @@ bool LoadweaverPortResultHistory::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void LoadweaverPortResultHistory::RefreshImpl() { fImpl->Refresh(); }
-
-int64_t LoadweaverPortResultHistory::SamplingIntervalDurationGet() const { return fImpl->SamplingInterval(); }
-void LoadweaverPortResultHistory::SamplingIntervalDurationSet(int64_t ns) { fImpl->SamplingIntervalSet(ns); }
-int64_t LoadweaverPortResultHistory::SamplingBufferLengthGet() const { return fImpl->SamplingBufferLength(); }
-void LoadweaverPortResultHistory::SamplingBufferLengthSet(int64_t length) { fImpl->SamplingBufferLengthSet(length); }
-std::vector<LoadweaverPortResultData*> LoadweaverPortResultHistory::CumulativeGet() const {
-    return fImpl->Cumulative();
-}
-std::vector<LoadweaverPortResultData*> LoadweaverPortResultHistory::IntervalGet() const { return fImpl->Interval(); }
-LoadweaverPortResultData* LoadweaverPortResultHistory::CumulativeGetByIndex(unsigned int i) const {
-    return fImpl->CumulativeByIndex(i);
-}
-LoadweaverPortResultData* LoadweaverPortResultHistory::IntervalGetByIndex(unsigned int i) const {
-    return fImpl->IntervalByIndex(i);
-}
-LoadweaverPortResultData* LoadweaverPortResultHistory::CumulativeGetByTime(int64_t t) const {
-    return fImpl->CumulativeByTime(t);
-}
-LoadweaverPortResultData* LoadweaverPortResultHistory::IntervalGetByTime(int64_t t) const {
-    return fImpl->IntervalByTime(t);
-}
-LoadweaverPortResultData* LoadweaverPortResultHistory::CumulativeLatestGet() const {
-    return fImpl->CumulativeLatest();
-}
-LoadweaverPortResultData* LoadweaverPortResultHistory::IntervalLatestGet() const { return fImpl->IntervalLatest(); }
-size_t LoadweaverPortResultHistory::CumulativeLengthGet() const { return fImpl->CumulativeLength(); }
-size_t LoadweaverPortResultHistory::IntervalLengthGet() const { return fImpl->IntervalLength(); }
-int64_t LoadweaverPortResultHistory::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void LoadweaverPortResultHistory::Clear() { fImpl->Clear(); }
-void LoadweaverPortResultHistory::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void LoadweaverPortResultHistory::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_HISTORY_FORWARDERS(LoadweaverPortResultHistory, LoadweaverPortResultData, unsigned int)
 
 }  // namespace API

@@ -169,6 +169,8 @@ def test_clear_replaces_the_sets_and_old_handles_raise_reference_error(lw, snaps
     for getter in (new.PacketCountGet, snapshot.TimestampGet):
         with pytest.raises(lw.DomainError):
             getter()
+    text = new.DescriptionGet()
+    assert "RxAll" in text and text.count("(unavailable)") == 9
 
 
 def test_the_description_lists_the_sets_unicast_broadcast_all(snapshot):
@@ -406,6 +408,14 @@ def test_there_are_38_module_functions(raw):
 @pytest.mark.parametrize("name,text", ALL_FUNCTIONS)
 def test_a_wrong_object_names_the_function_and_the_type_text(raw, port, name, text):
     args = (port, 0) if name.split("_", 1)[1] in WITH_ARGUMENT else (port,)
+    with pytest.raises(TypeError) as raised:
+        getattr(raw, name)(*args)
+    assert str(raised.value) == "in method '%s', argument 1 of type '%s'" % (name, text)
+
+
+@pytest.mark.parametrize("name,text", ALL_FUNCTIONS[::7])
+def test_none_in_place_of_the_object_is_refused_alike(raw, name, text):
+    args = (None, 0) if name.split("_", 1)[1] in WITH_ARGUMENT else (None,)
     with pytest.raises(TypeError) as raised:
         getattr(raw, name)(*args)
     assert str(raised.value) == "in method '%s', argument 1 of type '%s'" % (name, text)
