@@ -115,10 +115,14 @@ class PortResults:
         self.closed = []
 
 
-def results_of(emulation, port):
+def results_of(emulation, port, since=None):
+    """The port's results, made on first use (sampling from `since`, else
+    from the clock's reading)."""
     r = port.data.get('rx_results')
     if r is None:
         r = port.data['rx_results'] = PortResults(emulation)
+        if since is not None:
+            r.start = since
     if port.data.get('counter_resets', 0) != port.data.get('rx_resets_seen', 0):
         port.data['rx_resets_seen'] = port.data.get('counter_resets', 0)
         r.reset(emulation)
@@ -154,6 +158,20 @@ def _receive(emulation, stream, deliveries):
 
 
 _traffic.RECEIVERS.append(_receive)
+
+# Per store: the clock reading of the last settle, from which a port made
+# since samples (so its grid starts no later than its first frame).
+_LAST = weakref.WeakKeyDictionary()
+
+
+def _settle_hook(emulation, now):
+    last = _LAST.get(emulation.store, now)
+    for port in emulation.store.objects('Port'):
+        results_of(emulation, port, since=last)
+    _LAST[emulation.store] = now
+
+
+_traffic.SETTLE_HOOKS.append(_settle_hook)
 
 
 def _up_to_date(emulation, port):
