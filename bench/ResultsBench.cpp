@@ -79,7 +79,10 @@ C::Port::Result PortRecord(bool withInterval) {
         record.counters.unicast[ids[i]] = values[i];
         record.counters.broadcast[ids[i]] = values[i] / 100;
     }
+    // Same time stamp and interval on both sides, as a current server
+    // sends them (so that the merge warns of nothing).
     record.counters.broadcast[Id::Timestamp] = values[2];
+    if (withInterval) record.counters.broadcast[Id::IntervalDuration] = values[7];
     return record;
 }
 
