@@ -26,7 +26,8 @@ class LoadweaverPortResultData;
 
 class LoadweaverPortResultRxData : public AbstractObject, public proxy::Proxiable<LoadweaverPortResultRxData> {
 public:
-    enum CounterType { RxBroadcast = 0, RxUnicast = 1, RxAll = 2 };
+    // Any 32-bit value may reach ConvertCounterType, so the type is fixed.
+    enum CounterType : int32_t { RxBroadcast = 0, RxUnicast = 1, RxAll = 2 };
     using CounterMap = Quandrel::Communication::Port::CounterMap;
 
     LoadweaverPortResultRxData(LoadweaverPortResultSnapshot& parent, CounterType kind, CounterMap counters);

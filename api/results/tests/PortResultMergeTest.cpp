@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/core/PrivateExceptions.h"
+#include "api/results/LoadweaverPortResultRxData.h"
 #include "api/results/detail/OrderedInsert.h"
 #include "api/results/detail/RxCounterMerge.h"
 #include "communication/PortResultRecords.h"
@@ -135,6 +136,16 @@ TEST(RxCounterMerge, WarningsAreNotBuiltBelowTheThreshold) {
     Interval interval;
     API::Detail::MergeRxCounters(Counters({}), Counters({}), std::ref(interval));
     EXPECT_TRUE(log.records().empty());
+}
+
+TEST(ConvertCounterType, NamesTheThreeKindsAndEveryOtherValueUnknown) {
+    using Set = API::LoadweaverPortResultRxData;
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "RxBroadcast"}, {1, "RxUnicast"}, {2, "RxAll"}, {3, "UNKNOWN"},
+        {-1, "UNKNOWN"},    {7, "UNKNOWN"},   {INT_MIN, "UNKNOWN"}, {INT_MAX, "UNKNOWN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(API::ConvertCounterType(static_cast<Set::CounterType>(c.first)), c.second) << c.first;
 }
 
 // ---- Ordered insert ----

@@ -14,9 +14,11 @@ bytes without the frame check sequence, first and last arrival, smallest
 and largest size), and the sampling state: the interval (ns) and the
 interval count (samples in the buffer, the running one included), the start
 of the running interval, the running interval's two tallies and the closed
-samples not fetched yet (oldest first, at most count - 1). Samples close at
-start + k * interval; the frames of one send step count in the interval in
-which the step's first frame arrived.
+samples not fetched yet (oldest first, at most count - 1). A port samples
+from the last settle of the sending model before it was first seen (so no
+later than its first frame); samples close at start + k * interval; the
+frames of one send step count in the interval in which the step's first
+frame arrived.
 
 | command | arguments after the port id | reply |
 |---|---|---|
