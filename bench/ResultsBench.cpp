@@ -2,7 +2,10 @@
 // one request per refresh) and one by one (one "Stream.GetCounters" each),
 // for 1 to 10,000 snapshots, against the library's own serving side in this
 // process; and the resident memory that 100,000 mirrored streams with one
-// frame each add.
+// frame each add. Then 10,000 port result snapshots (one per port), batched
+// ("Port.GetCounters/Batch") and one by one, with the interval duration in
+// the replies and without it (each accepted reply then also costs one
+// "Port.GetIntervalDuration" of the port's history).
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -29,6 +32,7 @@
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
@@ -48,6 +52,7 @@ namespace C = Quandrel::Communication;
 using Quandrel::RPC::RecursiveAttribute;
 using Quandrel::RPC::RemoteId;
 using BatchRead = C::Batch<C::Bound<C::Stream::GetCounters>>;
+using PortBatchRead = C::Batch<C::Bound<C::Port::GetCounters>>;
 
 C::Stream::StreamResult Record() {
     C::Stream::StreamResult record;
@@ -58,6 +63,26 @@ C::Stream::StreamResult Record() {
                                         C::Stream::TimestampLast,    C::Stream::FramesizeMinimum,
                                         C::Stream::FramesizeMaximum, C::Stream::IntervalDuration};
     for (int i = 0; i < 8; ++i) record.counters[ids[i]] = values[i];
+    return record;
+}
+
+// A port's reply: unicast and broadcast maps of eight counters each, or of
+// seven without the interval duration.
+C::Port::Result PortRecord(bool withInterval) {
+    C::Port::Result record;
+    record.timestamp = 1700000000000000000LL;
+    using Id = C::Trigger::CounterId;
+    const Id ids[] = {Id::PacketCount,      Id::ByteCount,        Id::Timestamp,       Id::TimestampFirst,
+                      Id::TimestampLast,    Id::FramesizeMinimum, Id::FramesizeMaximum, Id::IntervalDuration};
+    const long long values[] = {1000000, 64000000, 1700000000000000000LL, 1, 2, 64, 1514, 1000000000};
+    for (int i = 0; i < (withInterval ? 8 : 7); ++i) {
+        record.counters.unicast[ids[i]] = values[i];
+        record.counters.broadcast[ids[i]] = values[i] / 100;
+    }
+    // Same time stamp and interval on both sides, as a current server
+    // sends them (so that the merge warns of nothing).
+    record.counters.broadcast[Id::Timestamp] = values[2];
+    if (withInterval) record.counters.broadcast[Id::IntervalDuration] = values[7];
     return record;
 }
 
@@ -75,6 +100,12 @@ TrafficServer::Server::Options Serving() {
                 s.serve<BatchRead>([](const std::vector<RemoteId>& ids) {
                     return std::vector<C::Stream::StreamResult>(ids.size(), Record());
                 });
+                s.serve<C::Port::GetCounters>([](const RemoteId&) { return PortRecord(true); });
+                s.serve<PortBatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::Port::Result>(ids.size(), PortRecord(true));
+                });
+                s.serve<C::Port::GetHistoryCounters>([](const RemoteId&) { return C::Port::History(); });
+                s.serve<C::Port::GetIntervalDuration>([](const RemoteId&) { return 1000000000LL; });
             }};
 }
 
@@ -166,6 +197,36 @@ int main() {
         }
     }
     std::printf("10,000 results: batched %.1fx faster than one by one (wall)\n", single10k / batched10k);
+
+    // Port snapshots: 10,000 ports, each with its snapshot and its history
+    // (made here, so that the figures without interval count the interval
+    // reads, not the histories' first reads).
+    std::vector<API::AbstractRefreshableResult*> ports;
+    for (int i = 0; i < 10000; ++i) {
+        API::LoadweaverPort* p = server->PortCreate("trunk-1-3");
+        ports.push_back(p->ResultGet());
+        p->ResultHistoryGet();
+        if (i % 1000 == 999) peer.forget();
+    }
+    std::printf("%8s  %-10s %-17s %14s %14s %9s %14s\n", "ports", "refresh", "replies", "wall us/res", "cpu us/res",
+                "requests", "reply bytes");
+    for (bool withInterval : {true, false}) {
+        const RecursiveAttribute one = Quandrel::RPC::Pack(PortRecord(withInterval));
+        const RecursiveAttribute batch =
+            Quandrel::RPC::Pack(std::vector<C::Port::Result>(ports.size(), PortRecord(withInterval)));
+        peer.answer(Quandrel::RPC::WireName<C::Port::GetCounters>::get(), one);
+        peer.answer(Quandrel::RPC::WireName<PortBatchRead>::get(), batch);
+        const char* replies = withInterval ? "with 170" : "without 170";
+        const Figures batched = Measure(peer, [&] { API::Detail::ResultsRefresh(ports); });
+        const Figures single = Measure(peer, [&] {
+            for (auto* result : ports) result->Refresh();
+        });
+        const double count = static_cast<double>(ports.size());
+        std::printf("%8zu  %-10s %-17s %14.3f %14.3f %9zu %14zu\n", ports.size(), "batched", replies,
+                    batched.wall / count * 1e6, batched.cpu / count * 1e6, batched.requests, ReplyBytes(batch));
+        std::printf("%8zu  %-10s %-17s %14.3f %14.3f %9zu %14zu\n", ports.size(), "one by one", replies,
+                    single.wall / count * 1e6, single.cpu / count * 1e6, single.requests, ReplyBytes(one) * ports.size());
+    }
 
     // Memory of mirrored objects: 100,000 streams with one frame each, on a
     // port of their own; the serving side keeps nothing per object (its

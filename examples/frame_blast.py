@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Blasts frames from one port to another: makes two ports, a stream with one
 UDP frame on the first, addressed to the second; runs the stream for a fixed
-number of frames and prints its transmit counters, its runtime status and
-the latest interval sample of its history; then removes the ports.
+number of frames and prints its transmit counters, its runtime status, the
+latest interval sample of its history and what the second port received
+(unicast, broadcast and both together); then removes the ports.
 
     frame_blast.py HOST [PORT]
 """
@@ -89,6 +90,13 @@ def blast(server):
         time.sleep(INTERVAL_NS / 1e9)
         history.Refresh()
         show_counters("Latest interval sample", history.IntervalLatestGet())
+
+        received = receiver.ResultGet()
+        print("Received on %s" % receiver.InterfaceNameGet())
+        for name, counters in (("unicast", received.RxUnicastGet()), ("broadcast", received.RxBroadcastGet()),
+                               ("all", received.RxAllGet())):
+            print("  %-13s %d packets, %d bytes (%d with CRC)" % (
+                name + ":", counters.PacketCountGet(), counters.ByteCountGet(), counters.ByteCountWithCRCGet()))
     finally:
         server.PortDestroy(receiver)
         server.PortDestroy(sender)

@@ -43,6 +43,7 @@
 #include "api/stream/FrameSizeModifierGrowing.h"
 #include "api/stream/ModifierType.h"
 #include "api/results/StreamRuntimeStatus.h"
+#include "api/results/LoadweaverPortResultRxData.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -159,12 +160,10 @@ enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionAc
 %constant int FrameSizeModifierGrowing_DEFAULT_ITERATION = API::FrameSizeModifierGrowing::DEFAULT_ITERATION;
 %constant int FrameSizeModifierGrowing_DEFAULT_STEP_SIZE = API::FrameSizeModifierGrowing::DEFAULT_STEP_SIZE;
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class LoadweaverPortResultRxData_CounterType { RxBroadcast = 0, RxUnicast = 1, RxAll = 2 };
-}  // namespace API
-%}
+/* The port receive counter set's kind, nested in its class. */
+%constant int LoadweaverPortResultRxData_CounterType_RxBroadcast = static_cast<int>(API::LoadweaverPortResultRxData::RxBroadcast);
+%constant int LoadweaverPortResultRxData_CounterType_RxUnicast = static_cast<int>(API::LoadweaverPortResultRxData::RxUnicast);
+%constant int LoadweaverPortResultRxData_CounterType_RxAll = static_cast<int>(API::LoadweaverPortResultRxData::RxAll);
 
 %include "api/core/ScheduleGroupStatus.h"
 

@@ -18,6 +18,7 @@
 #include "api/core/TimeUnit.h"
 #include "api/core/Utilities.h"
 #include "api/results/StreamRuntimeStatus.h"
+#include "api/results/LoadweaverPortResultRxData.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -59,6 +60,11 @@ namespace API {
 std::string ConvertRuntimeTransmitStatus(StreamRuntimeStatus::transmit_status status);
 std::string ConvertRuntimeTransmitErrorStatus(StreamRuntimeStatus::transmit_error_status status);
 std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_error_source source);
+}
+
+/* Any value is passed on: one outside the enumeration reads "UNKNOWN". */
+namespace API {
+std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
 }
 
 #endif

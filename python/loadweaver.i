@@ -30,6 +30,7 @@
 %include "stream/frametag.i"
 %include "analyser/analyser.i"
 %include "results/stream_results.i"
+%include "results/port_results.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

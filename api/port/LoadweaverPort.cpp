@@ -15,6 +15,8 @@
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
 #include "api/port/VLANTag.h"
+#include "api/results/LoadweaverPortResultHistory.h"
+#include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
 #include "api/server/LoadweaverInterface.h"
@@ -193,10 +195,23 @@ void LoadweaverPort::Start() { getClient().send<Port::Start>(getRemoteId()); }
 
 void LoadweaverPort::Stop() { getClient().send<Port::Stop>(getRemoteId()); }
 
-// The result slots are filled only by the result getters, which come with
-// the result classes together with the local clears that go here before the
-// request; until then there is nothing local to clear.
-void LoadweaverPort::ResultClear() { getClient().send<Port::ResetCounters>(getRemoteId()); }
+// The local results first (the history's samples go, the snapshot's sets
+// are renewed), then the server's counters.
+void LoadweaverPort::ResultClear() {
+    if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
+    if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
+    getClient().send<Port::ResetCounters>(getRemoteId());
+}
+
+LoadweaverPortResultSnapshot* LoadweaverPort::ResultGet() {
+    if (!fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot = AdoptChild(new LoadweaverPortResultSnapshot(*this));
+    return fImpl->resultSnapshot.Get();
+}
+
+LoadweaverPortResultHistory* LoadweaverPort::ResultHistoryGet() {
+    if (!fImpl->resultHistory.IsSet()) fImpl->resultHistory = AdoptChild(new LoadweaverPortResultHistory(*this));
+    return fImpl->resultHistory.Get();
+}
 
 EthernetConfiguration* LoadweaverPort::Layer2EthIISet() {
     if (fImpl->layer2.IsSet()) throw PrivateExceptions::Layer2AlreadySet();

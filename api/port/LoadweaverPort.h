@@ -34,6 +34,8 @@ class IPv6Configuration;
 class LatencyBasic;
 class LatencyDistribution;
 class LoadweaverInterface;
+class LoadweaverPortResultHistory;
+class LoadweaverPortResultSnapshot;
 class LoadweaverServer;
 class OutOfSequence;
 class Stream;
@@ -77,6 +79,13 @@ public:
     // Clears the local results, then sends "Port.ResetCounters"; creates no
     // result object.
     void ResultClear();
+
+    // The port's receive results, made on the first call (the snapshot with
+    // one "Port.GetCounters", the history with one "Port.GetHistoryCounters")
+    // and kept until the port goes; later calls send nothing. A failed first
+    // read leaves the slot empty, and the next call tries again.
+    LoadweaverPortResultSnapshot* ResultGet();
+    LoadweaverPortResultHistory* ResultHistoryGet();
 
     // The layer 2 slot: filled once, by Layer2EthIISet, and kept until the
     // port goes (no operation removes or replaces it). Creating the Ethernet

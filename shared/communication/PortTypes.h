@@ -7,6 +7,7 @@
 #include <string>
 
 #include "communication/Capabilities.h"
+#include "communication/PortResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -31,6 +32,17 @@ struct Start : OnObject<void> {};
 struct Stop : OnObject<void> {};
 
 struct ResetCounters : OnObject<void> {};
+
+// Receive results. Each read has a batched form, "<name>/Batch" (Batch.h),
+// where the server lists it. The history reply holds the samples closed
+// since the last read plus the running one; the sampling interval is in
+// nanoseconds, the interval count (buffer length) in samples.
+struct GetCounters : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalCount : OnObject<long long> {};
+struct SetIntervalCount : OnObject<void, long long> {};
 
 // The MAC address text exactly as the caller wrote it; the server judges it.
 struct SetMAC : OnObject<void, std::string> {};

@@ -19,8 +19,15 @@
 //     static constexpr const char* kRefreshAttribute, kBufferAttribute, kIntervalAttribute;
 //
 // Merge policy: `Merge::Apply(list, map, make)` puts one incoming map into
-// one list, `make(map)` giving a new initialised sample holder. The cores'
-// lists are never sorted by themselves and never trimmed.
+// one list, `make(map)` giving a new initialised sample holder. A policy
+// with `kBuildsFirst` (OrderedInsert.h) is called as
+// `Merge::Apply(list, map, build, adopt)` instead: `build(map)` gives the
+// new sample, not yet adopted (std::unique_ptr), `adopt(ptr)` its
+// initialised holder. The cores' lists are never sorted by themselves and
+// never trimmed.
+//
+// Optional trait `static constexpr bool kIntervalFirst`: the interval list
+// is merged (and cleared) before the cumulative one.
 //
 // The refresh time stamp and the merges change nothing before the reply was
 // decoded whole. An error inside a merge stops it at that sample: what was
@@ -28,6 +35,8 @@
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,6 +79,16 @@ struct AppendOrUpdateLast {
     }
 };
 
+template <class T, class = void>
+struct BuildsFirst : std::false_type {};
+template <class T>
+struct BuildsFirst<T, std::void_t<decltype(T::kBuildsFirst)>> : std::bool_constant<T::kBuildsFirst> {};
+
+template <class T, class = void>
+struct MergesIntervalFirst : std::false_type {};
+template <class T>
+struct MergesIntervalFirst<T, std::void_t<decltype(T::kIntervalFirst)>> : std::bool_constant<T::kIntervalFirst> {};
+
 template <class Traits>
 class HistoryCore {
 public:
@@ -92,11 +111,17 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) { Merge(record); }
 
-    // Cumulative samples first, although they come last on the wire.
+    // Cumulative samples first, although they come last on the wire
+    // (interval first with kIntervalFirst).
     void Merge(Record record) {
         fRefreshTimestamp = record.timestamp;
-        MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
-        MergeList(fInterval, record.interval, ResultDataType::Interval);
+        if constexpr (MergesIntervalFirst<Traits>::value) {
+            MergeList(fInterval, record.interval, ResultDataType::Interval);
+            MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
+        } else {
+            MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
+            MergeList(fInterval, record.interval, ResultDataType::Interval);
+        }
     }
 
     long long RefreshTimestamp() const { return fRefreshTimestamp; }
@@ -141,10 +166,16 @@ public:
     std::size_t IntervalLength() const { return fInterval.size(); }
 
     // Releases every cumulative sample, then every interval sample, in list
-    // order; sends nothing and keeps the time stamp and settings.
+    // order (the other way round with kIntervalFirst); sends nothing and
+    // keeps the time stamp and settings.
     void Clear() {
-        Release(fCumulative);
-        Release(fInterval);
+        if constexpr (MergesIntervalFirst<Traits>::value) {
+            Release(fInterval);
+            Release(fCumulative);
+        } else {
+            Release(fCumulative);
+            Release(fInterval);
+        }
     }
 
     // The values are read through the class's getters when the description
@@ -169,10 +200,19 @@ private:
 
     template <class Maps>
     void MergeList(List& list, Maps& maps, ResultDataType type) {
-        for (auto& counters : maps)
-            Traits::Merge::Apply(list, counters, [this, type](const typename Maps::value_type& m) {
-                return AdoptChild(new Sample(fSelf, m, type));
-            });
+        using Counters = typename Maps::value_type;
+        for (auto& counters : maps) {
+            if constexpr (BuildsFirst<typename Traits::Merge>::value) {
+                Traits::Merge::Apply(
+                    list, counters,
+                    [this, type](const Counters& m) { return std::make_unique<Sample>(fSelf, m, type); },
+                    [](std::unique_ptr<Sample> sample) { return AdoptChild(sample.release()); });
+            } else {
+                Traits::Merge::Apply(list, counters, [this, type](const Counters& m) {
+                    return AdoptChild(new Sample(fSelf, m, type));
+                });
+            }
+        }
     }
 
     static std::vector<Sample*> Objects(const List& list) {

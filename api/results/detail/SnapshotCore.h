@@ -27,9 +27,18 @@
 // interval fill; an error of the fill reaches the caller with the record
 // already stored. A refresh changes nothing before its reply was decoded.
 //
+// A record whose counters are not one map (a port's unicast and broadcast
+// pair) leaves MissingInterval out of its traits and builds its views of
+// the record in the hook given to AfterAccept, which runs on every accepted
+// record after it was stored; an error of the hook reaches the caller with
+// the record stored.
+//
 // Threads: the thread that runs API calls.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "api/core/AbstractObject.h"
 #include "api/core/Duration.h"
@@ -38,6 +47,11 @@
 
 namespace API {
 namespace Detail {
+
+template <class T, class = void>
+struct FillsInterval : std::false_type {};
+template <class T>
+struct FillsInterval<T, std::void_t<decltype(&T::MissingInterval)>> : std::true_type {};
 
 template <class Traits>
 class SnapshotCore {
@@ -55,11 +69,15 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
-            if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
-                fRecord.counters[Id::IntervalDuration] = *interval;
+        if constexpr (FillsInterval<Traits>::value) {
+            if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
+                if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
+                    fRecord.counters[Id::IntervalDuration] = *interval;
+            }
         }
+        if (fAccepted) fAccepted(fRecord);
     }
+    void AfterAccept(std::function<void(const Record&)> hook) { fAccepted = std::move(hook); }
     // Local only: time stamp 0, no counters, empty extras.
     void Clear() { fRecord = Record(); }
 
@@ -78,6 +96,7 @@ private:
     AbstractObject& fSelf;
     ResultSource<Cmd> fSource;
     Record fRecord;
+    std::function<void(const Record&)> fAccepted;
 };
 
 // The interval fill of a port-side owner: when the snapshot's parent is an

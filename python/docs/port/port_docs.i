@@ -67,6 +67,27 @@ LW_DOC(API::LoadweaverPort::ResultClear, "Clears the port's results, on the serv
 Example:
   port.ResultClear()
 ")
+LW_DOC(API::LoadweaverPort::ResultGet, "Returns the port's receive result snapshot.
+
+Made (and read from the server once) on the first call; later calls return
+the same snapshot without a request. Refresh it to read newer counters.
+
+Returns:
+  LoadweaverPortResultSnapshot: the unicast, broadcast and combined receive counters
+
+Example:
+  result = port.ResultGet()
+  result.Refresh()
+  print(result.RxAllGet().PacketCountGet())
+")
+LW_DOC(API::LoadweaverPort::ResultHistoryGet, "Returns the port's receive result history.
+
+Made (and read from the server once) on the first call; later calls return
+the same history without a request.
+
+Returns:
+  LoadweaverPortResultHistory: the sampled receive counters, cumulative and per interval
+")
 LW_DOC(API::LoadweaverPort::CapabilityListGet, "Returns the capabilities of the port.
 
 The server's own list, where it has one, completed with defaults derived

@@ -62,6 +62,10 @@ Latest interval sample
   frame sizes:  60 .. 60
   first..last:  199.00 ms
   interval:     1000.00 ms
+Received on trunk-1-2
+  unicast:      200 packets, 12000 bytes (12800 with CRC)
+  broadcast:    0 packets, 0 bytes (0 with CRC)
+  all:          200 packets, 12000 bytes (12800 with CRC)
 """
 
 

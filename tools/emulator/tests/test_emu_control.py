@@ -166,12 +166,12 @@ def test_wait_for_fire_and_forget_requests(emulator):
 def test_handshake_edits(emulator):
     names = emulator.drop_commands('Server.GetUsers/Batch', 'Server.GetMachineId')
     assert 'Server.GetMachineId' not in names
-    names = emulator.add_commands('Port.GetCounters/Batch')
+    names = emulator.add_commands('Test.Unserved/Batch')
     with RawClient(emulator.port) as client:
         assert client.handshake() == names
-        assert 'Port.GetCounters/Batch' in names
+        assert 'Test.Unserved/Batch' in names
         # a dropped command is not served; an added one without handler neither
-        for command in ('Server.GetMachineId', 'Port.GetCounters/Batch'):
+        for command in ('Server.GetMachineId', 'Test.Unserved/Batch'):
             assert client.call(command).error == (['UnknownCommand'], command)
         emulator.restore_commands()
         assert client.call('Server.GetMachineId').code == 100
