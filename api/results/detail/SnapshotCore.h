@@ -30,6 +30,7 @@
 // Threads: the thread that runs API calls.
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "api/core/AbstractObject.h"
 #include "api/core/Duration.h"
@@ -38,6 +39,12 @@
 
 namespace API {
 namespace Detail {
+
+// Whether a counter id enumeration has an IntervalDuration counter.
+template <class Id, class = void>
+struct HasIntervalId : std::false_type {};
+template <class Id>
+struct HasIntervalId<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
 
 template <class Traits>
 class SnapshotCore {
@@ -55,9 +62,13 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
-            if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
-                fRecord.counters[Id::IntervalDuration] = *interval;
+        // An area without an interval duration (size distribution) has no
+        // fill and no MissingInterval.
+        if constexpr (HasIntervalId<Id>::value) {
+            if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
+                if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
+                    fRecord.counters[Id::IntervalDuration] = *interval;
+            }
         }
     }
     // Local only: time stamp 0, no counters, empty extras.
