@@ -5,6 +5,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/detail/LatencyBasicCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SampleCore.h"
 
 namespace API {
@@ -44,20 +45,13 @@ bool LatencyBasicResultData::Finalize() { return AbstractObject::Finalize(); }
 
 void LatencyBasicResultData::RefreshImpl() {}
 
-int64_t LatencyBasicResultData::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t LatencyBasicResultData::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t LatencyBasicResultData::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t LatencyBasicResultData::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t LatencyBasicResultData::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t LatencyBasicResultData::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t LatencyBasicResultData::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
+LW_FLOW_COUNTER_GETTERS(LatencyBasicResultData)
 int64_t LatencyBasicResultData::PacketCountValidGet() const { return Detail::ValidPackets(fImpl.Get()); }
 int64_t LatencyBasicResultData::PacketCountInvalidGet() const { return fImpl->Value(Id::PacketCountInvalid); }
 int64_t LatencyBasicResultData::LatencyMinimumGet() const { return fImpl->Value(Id::MinimumLatency); }
 int64_t LatencyBasicResultData::LatencyMaximumGet() const { return fImpl->Value(Id::MaximumLatency); }
 int64_t LatencyBasicResultData::LatencyAverageGet() const { return fImpl->Value(Id::AverageLatency); }
 int64_t LatencyBasicResultData::JitterGet() const { return fImpl->Value(Id::Jitter); }
-int64_t LatencyBasicResultData::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
 void LatencyBasicResultData::update(CounterMap counters) { fImpl->Update(std::move(counters)); }
 
 }  // namespace API

@@ -2,6 +2,7 @@
 
 #include "api/analyser/TriggerSizeDistribution.h"
 #include "api/results/detail/SizeDistributionCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 
 namespace API {
@@ -45,7 +46,7 @@ bool TriggerSizeDistributionResultSnapshot::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void TriggerSizeDistributionResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
+LW_REFRESHABLE_FORWARDERS(TriggerSizeDistributionResultSnapshot)
 
 int64_t TriggerSizeDistributionResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
 int64_t TriggerSizeDistributionResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
@@ -67,9 +68,5 @@ int64_t TriggerSizeDistributionResultSnapshot::PacketCountBelowMinimumGet() cons
 int64_t TriggerSizeDistributionResultSnapshot::PacketCountAboveMaximumGet() const {
     return fImpl->Value(Id::PacketCountAboveMaximum);
 }
-int64_t TriggerSizeDistributionResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void TriggerSizeDistributionResultSnapshot::Clear() { fImpl->Clear(); }
-void TriggerSizeDistributionResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void TriggerSizeDistributionResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
 
 }  // namespace API
