@@ -51,3 +51,34 @@ def sent(emulator, command):
 def names(emulator, *prefixes):
     """The names of the requests the server saw, of the given areas."""
     return [e.command for e in emulator.journal() if e.command.startswith(prefixes)]
+
+
+def counters(**values):
+    """A counter map tree from id=value pairs (c100=5, ...), in the order given."""
+    from lwemu.codec import I32, I64, L
+    ids = [int(k[1:]) for k in values]
+    return L(I32(*ids), I64(*values.values()))
+
+
+def history(timestamp, interval=(), cumulative=()):
+    from lwemu.codec import I64, L
+    return L(I64(timestamp), L(*interval), L(*cumulative))
+
+
+def ident(emulator, cls):
+    """The packed identifier of the one object of a class."""
+    from lwemu.codec import pack_id
+    [state] = emulator.objects(cls)
+    return pack_id(state["id"])
+
+
+def object_id(emulator, cls):
+    [state] = emulator.objects(cls)
+    return state["id"]
+
+
+def result_list(lw, results):
+    out = lw.AbstractRefreshableResultList()
+    for result in results:
+        out.append(result)
+    return out
