@@ -6,7 +6,7 @@ match the receive model."""
 
 import pytest
 from lwemu.codec import I32, I64, L
-from rxrun import MS, names, object_id, result_list, sender, start, stream  # noqa: F401  (fixtures)
+from rxrun import MS, SIZE, names, object_id, result_list, sender, start, stream  # noqa: F401  (fixtures)
 
 AREA = "SizeDistribution."
 GET = AREA + "GetCounters"
