@@ -136,11 +136,9 @@ class Sampler:
         k = (t - self.start) // self.interval
         if k <= 0:
             return
-        # Intervals after the first that closes are empty: only the last
-        # `buffer` of them can stay in the buffer.
-        for j in range(1, k + 1):
-            if 1 < j <= k - self.buffer:
-                continue
+        # Intervals after the first that closes are empty, and only the last
+        # `buffer` of them can stay in the buffer: the others are skipped.
+        for j in [1] + list(range(max(2, k - self.buffer + 1), k + 1)):
             end = self.start + j * self.interval
             self.closed.append({'end': end, 'interval': self.current, 'cumulative': dict(self.cumulative)})
             self.current = _new_tally()
@@ -200,8 +198,12 @@ def _receive_samples(emulation, stream, deliveries):
             valid = True
             if analyser.cls == 'LatencyBasic':
                 valid = _receive._valid(emulation, analyser, frame, 'TimeStamp')
-            boundaries = [s.start + j * s.interval
-                          for j in range(1, (arrival[1] - s.start) // s.interval + 1)]
+            s.close_until(arrival[0])
+            # The boundaries the delivery spans; of a long one only the last
+            # `buffer` matter (the samples before leave the buffer), the
+            # frames before them count in one chunk.
+            last = (arrival[1] - s.start) // s.interval
+            boundaries = [s.start + j * s.interval for j in range(max(1, last - s.buffer), last + 1)]
             for lo, hi, (t0, t1) in _split(delivery, arrival, boundaries):
                 frames = hi - lo
                 s.add({'frames': frames, 'bytes': delivery['bytes'] * hi // n - delivery['bytes'] * lo // n,
