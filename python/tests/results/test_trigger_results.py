@@ -377,3 +377,26 @@ def test_index_range_and_lookups(lw, raw, emulator, trigger):
     assert raw.TriggerBasicResultHistory_Clear(h) is None and h.IntervalGet() == ()
     with pytest.raises(lw.ConfigError):
         h.CumulativeLatestGet()
+
+
+def attribute_names(text):
+    """The attribute names of the first block of a description."""
+    lines = text.splitlines()
+    return [line.strip().split(":")[0] for line in lines[1:] if line.startswith("  ") and not
+            line.startswith("   ") and ": " in line]
+
+
+def test_descriptions_list_their_own_attributes_in_name_order_and_no_samples(emulator, trigger):
+    emulator.reply(HISTORY, history(1, [counters(c120=10, c170=5)], [counters(c120=10, c170=5)]))
+    snapshot, h = trigger.ResultGet(), trigger.ResultHistoryGet()
+    sample = h.IntervalGet()[0]
+    assert attribute_names(sample.DescriptionGet()) == [
+        "ByteCount", "Framesize.Maximum", "Framesize.Minimum", "Interval.Duration", "PacketCount",
+        "Snapshot.Type", "Timestamp", "Timestamp.First", "Timestamp.Last"]
+    assert "Snapshot.Type: Interval" in sample.DescriptionGet()
+    assert attribute_names(snapshot.DescriptionGet()) == [
+        "ByteCount", "Framesize.Maximum", "Framesize.Minimum", "Interval.Duration", "PacketCount",
+        "Refresh.Timestamp", "Timestamp", "Timestamp.First", "Timestamp.Last"]
+    text = h.DescriptionGet()
+    assert attribute_names(text) == ["Refresh.Timestamp", "Sampling.BufferLength", "Sampling.IntervalDuration"]
+    assert "Snapshot.Type" not in text and "TriggerBasicResult\n" not in text.split("\n", 1)[1]
