@@ -16,7 +16,13 @@
 // the serving side are not counted; a caller waiting for a single reply
 // spins for a while first, and that spin is counted). Bytes: the frames of
 // one refresh on the wire, request and reply, headers included (compressed
-// when the protocol compresses them). Run on a quiet machine:
+// when the protocol compresses them).
+//
+// Then the same for 10,000 basic-trigger result snapshots, whose every
+// accepted record becomes a new sample object ("Trigger.GetCounters" and its
+// "/Batch" form), and the resident memory of a trigger's result history
+// refreshed 100,000 times, each refresh bringing one new interval and one
+// new cumulative sample. Run on a quiet machine:
 //
 //     build/bench/results_bench
 #include <time.h>
@@ -30,10 +36,13 @@
 #include <vector>
 
 #include "api/detail/ResultsRefresh.h"
+#include "api/analyser/TriggerBasic.h"
 #include "api/detail/ServerRegistry.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/results/StreamResultSnapshot.h"
+#include "api/results/TriggerBasicResultHistory.h"
+#include "api/results/TriggerBasicResultSnapshot.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
@@ -41,6 +50,7 @@
 #include "api/testing/TrafficServer.h"
 #include "communication/FrameTypes.h"
 #include "communication/StreamTypes.h"
+#include "communication/TriggerTypes.h"
 #include "rpc/Command.h"
 #include "rpc/Message.h"
 #include "rpc/Pack.h"
@@ -53,6 +63,29 @@ using Quandrel::RPC::RecursiveAttribute;
 using Quandrel::RPC::RemoteId;
 using BatchRead = C::Batch<C::Bound<C::Stream::GetCounters>>;
 using PortBatchRead = C::Batch<C::Bound<C::Port::GetCounters>>;
+using TriggerBatchRead = C::Batch<C::Bound<C::Trigger::GetCounters>>;
+
+// A trigger's counters, the interval duration included (so no history is
+// made for it).
+C::Trigger::Result TriggerRecord() {
+    C::Trigger::Result record;
+    record.timestamp = 1700000000000000000LL;
+    const long long values[] = {1000000, 64000000, 1700000000000000000LL, 1, 2, 64, 1514, 1000000000};
+    const C::Trigger::CounterId ids[] = {C::Trigger::PacketCount,      C::Trigger::ByteCount,
+                                         C::Trigger::Timestamp,        C::Trigger::TimestampFirst,
+                                         C::Trigger::TimestampLast,    C::Trigger::FramesizeMinimum,
+                                         C::Trigger::FramesizeMaximum, C::Trigger::IntervalDuration};
+    for (int i = 0; i < 8; ++i) record.counters[ids[i]] = values[i];
+    return record;
+}
+
+// A trigger history reply of one new interval sample and one new
+// cumulative sample: time stamps that move on at every read.
+C::Trigger::History TriggerHistory(long long t) {
+    C::Trigger::CounterMap m = TriggerRecord().counters;
+    m[C::Trigger::Timestamp] = t;
+    return C::Trigger::History(t, {m}, {m});
+}
 
 C::Stream::StreamResult Record() {
     C::Stream::StreamResult record;
@@ -106,6 +139,17 @@ TrafficServer::Server::Options Serving() {
                 });
                 s.serve<C::Port::GetHistoryCounters>([](const RemoteId&) { return C::Port::History(); });
                 s.serve<C::Port::GetIntervalDuration>([](const RemoteId&) { return 1000000000LL; });
+                s.serve<C::Trigger::CreateBasic>(create);
+                s.serve<C::Trigger::Destroy>([](const RemoteId&) {});
+                s.serve<C::Trigger::SetFilter>([](const RemoteId&, const std::string&) {});
+                s.serve<C::Trigger::ClearCounters>([](const RemoteId&) {});
+                s.serve<C::Trigger::GetCounters>([](const RemoteId&) { return TriggerRecord(); });
+                s.serve<TriggerBatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::Trigger::Result>(ids.size(), TriggerRecord());
+                });
+                auto stamp = std::make_shared<long long>(1);
+                s.serve<C::Trigger::GetHistoryCounters>([stamp](const RemoteId&) { return TriggerHistory((*stamp)++); });
+                s.serve<C::Trigger::GetIntervalDuration>([](const RemoteId&) { return 1000000000LL; });
             }};
 }
 
@@ -240,6 +284,57 @@ int main() {
     const long after = ResidentKiB();
     std::printf("100,000 streams with one frame each: %ld KiB resident, %.0f bytes per stream and frame\n",
                 after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+
+    // Basic-trigger snapshots: a new sample object per accepted record.
+    {
+        API::LoadweaverPort* rx = server->PortCreate("trunk-1-3");
+        std::vector<API::AbstractRefreshableResult*> triggers;
+        for (int i = 0; i < 10000; ++i) {
+            triggers.push_back(rx->RxTriggerBasicAdd()->ResultGet());
+            if (i % 1000 == 999) peer.forget();
+        }
+        peer.answer(Quandrel::RPC::WireName<C::Trigger::GetCounters>::get(), Quandrel::RPC::Pack(TriggerRecord()));
+        const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<C::Trigger::Result>(10000, TriggerRecord()));
+        peer.answer(Quandrel::RPC::WireName<TriggerBatchRead>::get(), batch);
+        const std::size_t rounds = 5;
+        const Figures batched = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(triggers);
+        });
+        const Figures single = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r)
+                for (auto* result : triggers) result->Refresh();
+        });
+        const double count = 10000.0 * rounds;
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu  (trigger snapshots)\n", 10000, "batched",
+                    batched.wall / count * 1e6, batched.cpu / count * 1e6, batched.requests / rounds,
+                    batched.requestBytes, ReplyBytes(batch));
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu  (trigger snapshots)\n", 10000, "one by one",
+                    single.wall / count * 1e6, single.cpu / count * 1e6, single.requests / rounds,
+                    single.requestBytes * 10000, ReplyBytes(Quandrel::RPC::Pack(TriggerRecord())) * 10000);
+        std::printf("10,000 trigger snapshots: batched %.1fx faster than one by one (wall)\n",
+                    single.wall / batched.wall);
+    }
+
+    // A trigger's history over a long run: 100,000 refreshes, each adding
+    // two samples that the history keeps until it is cleared.
+    {
+        API::TriggerBasic* trigger = server->PortCreate("trunk-1-4")->RxTriggerBasicAdd();
+        API::TriggerBasicResultHistory* history = trigger->ResultHistoryGet();
+        const long before = ResidentKiB();
+        const double wall = Seconds(CLOCK_MONOTONIC);
+        for (int i = 0; i < 100000; ++i) {
+            history->Refresh();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const double spent = Seconds(CLOCK_MONOTONIC) - wall;
+        const long after = ResidentKiB();
+        const double samples = static_cast<double>(history->CumulativeLengthGet() + history->IntervalLengthGet());
+        std::printf("trigger history refreshed 100,000 times: %.0f samples, %ld KiB resident, %.0f bytes per "
+                    "sample, %.1f us per refresh\n",
+                    samples, after - before, static_cast<double>(after - before) * 1024.0 / samples,
+                    spent / 100000.0 * 1e6);
+        history->Clear();
+    }
 
     peer.forget();
     servers.ServerRemoveAll();

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Blasts frames from one port to another: makes two ports, a stream with one
 UDP frame on the first, addressed to the second; runs the stream for a fixed
-number of frames and prints its transmit counters, its runtime status, the
-latest interval sample of its history and what the second port received
-(unicast, broadcast and both together); then removes the ports.
+number of frames through a schedule group and prints its transmit counters,
+its runtime status, the latest interval sample of its history and what the
+second port received (unicast, broadcast and both together); on the second
+port a basic trigger and a basic latency analyser (reading the time stamp the
+frame carries) count what arrived: the trigger's counters and latest interval
+sample, the latency's minimum, average and maximum; then removes the ports.
 
     frame_blast.py HOST [PORT]
 """
@@ -60,7 +63,39 @@ def show_counters(title, counters):
     print("  interval:     %s" % ms(counters.IntervalDurationGet()))
 
 
-def blast(server):
+# ---- Receive analysers on the second port ----------------------------------
+
+def add_analysers(receiver, frame):
+    """A basic trigger and a basic latency analyser on the receiving port; the
+    latency analyser reads the time stamp where the frame carries it. The
+    trigger's history samples on the same interval as the stream's."""
+    frame.FrameTagTimeGet().Enable(True)
+    trigger = receiver.RxTriggerBasicAdd()
+    trigger.ResultHistoryGet().SamplingIntervalDurationSet(INTERVAL_NS)
+    latency = receiver.RxLatencyBasicAdd()
+    latency.FrameTagSet(frame.FrameTagTimeGet())
+    return trigger, latency
+
+
+def us(ns):
+    return "%.1f us" % (ns / 1e3)
+
+
+def show_analysers(trigger, latency):
+    show_counters("Trigger counters", trigger.ResultGet())
+    history = trigger.ResultHistoryGet()
+    history.Refresh()
+    show_counters("Latest trigger interval sample", history.IntervalLatestGet())
+    result = latency.ResultGet()
+    print("Latency")
+    print("  packets:      %d valid of %d" % (result.PacketCountValidGet(), result.PacketCountGet()))
+    print("  min/avg/max:  %s / %s / %s" % (us(result.LatencyMinimumGet()), us(result.LatencyAverageGet()),
+                                            us(result.LatencyMaximumGet())))
+
+
+# ---- The run -------------------------------------------------------------------
+
+def blast(root, server):
     sender = server.PortCreate("trunk-1-1")
     receiver = server.PortCreate("trunk-1-2")
     try:
@@ -69,14 +104,19 @@ def blast(server):
         stream = sender.TxStreamAdd()
         stream.NumberOfFramesSet(FRAMES)
         stream.InterFrameGapSet(GAP_NS)
-        stream.FrameAdd().BytesSet(udp_frame(SOURCE, DESTINATION))
+        frame = stream.FrameAdd()
+        frame.BytesSet(udp_frame(SOURCE, DESTINATION))
+        trigger, latency = add_analysers(receiver, frame)
+        group = root.ScheduleGroupCreate()
+        group.MembersAdd(stream)
         print("Stream on %s to %s: %d frames, one every %s" % (
             sender.InterfaceNameGet(), receiver.InterfaceNameGet(), FRAMES, ms(GAP_NS)))
 
         history = stream.ResultHistoryGet()
         history.SamplingIntervalDurationSet(INTERVAL_NS)   # a fresh interval starts now
         status = stream.StatusGet()
-        stream.Start()
+        group.Prepare()
+        group.Start()
         while True:
             time.sleep(0.05)
             status.Refresh()
@@ -97,6 +137,7 @@ def blast(server):
                                ("all", received.RxAllGet())):
             print("  %-13s %d packets, %d bytes (%d with CRC)" % (
                 name + ":", counters.PacketCountGet(), counters.ByteCountGet(), counters.ByteCountWithCRCGet()))
+        show_analysers(trigger, latency)
     finally:
         server.PortDestroy(receiver)
         server.PortDestroy(sender)
@@ -114,7 +155,7 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        blast(server)
+        blast(root, server)
     finally:
         root.ServerRemove(server)
 

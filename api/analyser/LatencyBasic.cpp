@@ -1,9 +1,12 @@
 #include "api/analyser/LatencyBasic.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/LatencyBasicResultHistory.h"
+#include "api/results/LatencyBasicResultSnapshot.h"
 #include "communication/LatencyTypes.h"
 
 namespace API {
@@ -39,10 +42,12 @@ public:
     ChildObject<LatencyBasicResultHistory> resultHistory;
     ChildObject<LatencyBasicResultSnapshot> resultSnapshot;
 
-    // The local results, the history before the snapshot. Only the result
-    // getters fill the slots; the result classes bring their clears with
-    // them, and until then there is nothing here to clear.
-    void clearResults() noexcept {}
+    // The local results, the history before the snapshot, each when it
+    // exists.
+    void clearResults() {
+        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
+        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
+    }
 };
 
 LatencyBasic::LatencyBasic(LoadweaverPort& port)
@@ -75,13 +80,15 @@ void LatencyBasic::ResultClear() {
 }
 
 LatencyBasicResultSnapshot* LatencyBasic::ResultGet() {
-    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
-    throw PrivateExceptions::NotImplemented(std::string("LatencyBasic results"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new LatencyBasicResultSnapshot(*this));
+    return impl.resultSnapshot.Get();
 }
 
 LatencyBasicResultHistory* LatencyBasic::ResultHistoryGet() {
-    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
-    throw PrivateExceptions::NotImplemented(std::string("LatencyBasic result history"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new LatencyBasicResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 void LatencyBasic::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }

@@ -10,8 +10,8 @@
 // the server last accepted; every accepted filter clears the results. The
 // receive tag's settings are not kept: each tag operation is one request.
 //
-// The result snapshot and history come with the results area; their slots
-// are declared here, in their teardown order.
+// The result snapshot and history are made on first use and kept as
+// children until the analyser goes.
 //
 // Finalize releases the results, sends "Latency.Basic.Destroy" without
 // waiting, then releases the receive tag; after that every operation raises
@@ -54,8 +54,8 @@ public:
     // The local results first (they stay emptied should the command fail),
     // then "Latency.Basic.ClearCounters".
     void ResultClear();
-    // The result objects come with the results area; until then these raise
-    // PrivateExceptions::NotImplemented and send nothing.
+    // Made on first use (each with its first read) and kept; a failing
+    // first read leaves none, and the next call tries again.
     LatencyBasicResultSnapshot* ResultGet();
     LatencyBasicResultHistory* ResultHistoryGet();
 

@@ -1,9 +1,12 @@
 #include "api/analyser/TriggerBasic.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/TriggerBasicResultHistory.h"
+#include "api/results/TriggerBasicResultSnapshot.h"
 #include "communication/TriggerTypes.h"
 
 namespace API {
@@ -38,10 +41,14 @@ public:
     ChildObject<TriggerBasicResultHistory> resultHistory;
     ChildObject<TriggerBasicResultSnapshot> resultSnapshot;
 
-    // The local results, the history before the snapshot. Only the result
-    // getters fill the slots; the result classes bring their clears with
-    // them, and until then there is nothing here to clear.
-    void clearResults() noexcept {}
+    // The local results, the history before the snapshot, each when it
+    // exists. The snapshot's clear builds a sample that asks the history
+    // for its interval (making the history when there is none), so it can
+    // fail; the error reaches the caller before the clear command goes.
+    void clearResults() {
+        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
+        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
+    }
 };
 
 TriggerBasic::TriggerBasic(LoadweaverPort& port)
@@ -74,13 +81,15 @@ void TriggerBasic::ResultClear() {
 }
 
 TriggerBasicResultSnapshot* TriggerBasic::ResultGet() {
-    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
-    throw PrivateExceptions::NotImplemented(std::string("TriggerBasic results"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new TriggerBasicResultSnapshot(*this));
+    return impl.resultSnapshot.Get();
 }
 
 TriggerBasicResultHistory* TriggerBasic::ResultHistoryGet() {
-    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
-    throw PrivateExceptions::NotImplemented(std::string("TriggerBasic result history"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new TriggerBasicResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 }  // namespace API

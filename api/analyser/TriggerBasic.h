@@ -11,8 +11,8 @@
 // the server last accepted; it changes only after the server accepted a new
 // one, and every accepted filter clears the results.
 //
-// The result snapshot and history come with the results area; their slots
-// are declared here, in their teardown order.
+// The result snapshot and history are made on first use and kept as
+// children until the analyser goes.
 //
 // Finalize releases the results, then sends "Trigger.Destroy" without
 // waiting; after that every operation raises std::runtime_error
@@ -56,8 +56,8 @@ public:
     // The local results first (they stay emptied should the command fail),
     // then "Trigger.ClearCounters".
     void ResultClear();
-    // The result objects come with the results area; until then these raise
-    // PrivateExceptions::NotImplemented and send nothing.
+    // Made on first use (each with its first read) and kept; a failing
+    // first read leaves none, and the next call tries again.
     TriggerBasicResultSnapshot* ResultGet();
     TriggerBasicResultHistory* ResultHistoryGet();
 

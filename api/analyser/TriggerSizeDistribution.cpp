@@ -1,9 +1,11 @@
 #include "api/analyser/TriggerSizeDistribution.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/TriggerSizeDistributionResultSnapshot.h"
 #include "communication/SizeDistributionTypes.h"
 
 namespace API {
@@ -36,10 +38,10 @@ public:
     Analyser analyser;
     ChildObject<TriggerSizeDistributionResultSnapshot> resultSnapshot;
 
-    // The local snapshot. Only the result getter fills the slot; the result
-    // class brings its clear with it, and until then there is nothing here
-    // to clear.
-    void clearResults() noexcept {}
+    // The local snapshot, when it exists.
+    void clearResults() noexcept {
+        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
+    }
 };
 
 TriggerSizeDistribution::TriggerSizeDistribution(LoadweaverPort& port)
@@ -71,8 +73,10 @@ void TriggerSizeDistribution::ResultClear() {
 }
 
 TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
-    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
-    throw PrivateExceptions::NotImplemented(std::string("TriggerSizeDistribution results"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet())
+        impl.resultSnapshot = AdoptChild(new TriggerSizeDistributionResultSnapshot(*this));
+    return impl.resultSnapshot.Get();
 }
 
 }  // namespace API

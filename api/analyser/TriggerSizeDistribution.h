@@ -11,8 +11,8 @@
 // filter clears nothing, the result clear asks the server first, and there
 // is no result history.
 //
-// The result snapshot comes with the results area; its slot is declared
-// here.
+// The result snapshot is made on first use and kept as a child until the
+// trigger goes.
 //
 // Finalize releases the snapshot, then sends "SizeDistribution.Destroy"
 // without waiting; after that every operation raises std::runtime_error
@@ -53,8 +53,8 @@ public:
     // "SizeDistribution.ClearCounters", then, once the server accepted, the
     // local snapshot; a refusal leaves the snapshot as it was.
     void ResultClear();
-    // The result object comes with the results area; until then this raises
-    // PrivateExceptions::NotImplemented and sends nothing.
+    // Made on first use (with its first read) and kept; a failing first
+    // read leaves none, and the next call tries again.
     TriggerSizeDistributionResultSnapshot* ResultGet();
 
 private:

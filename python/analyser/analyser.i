@@ -10,8 +10,10 @@
  * have no functions of their own. The nine operations through which a
  * receive tag reaches its analyser stay with the library: a script reaches
  * them through the FrameTagRx_ functions on the tag from
- * TaggedRx_FrameTagGet. The result objects come with the results area, their
- * getters with them. */
+ * TaggedRx_FrameTagGet. The result objects of the basic trigger, the
+ * size-distribution trigger and the basic latency analyser are in
+ * results/ (trigger_results.i, size_distribution_results.i,
+ * latency_results.i). */
 
 #ifndef LW_ANALYSER_I
 #define LW_ANALYSER_I

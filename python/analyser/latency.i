@@ -11,8 +11,6 @@
 
 LW_API_CLASS(LatencyBasic)
 LW_RECEIVE_TAG_OPERATIONS_HIDDEN(LatencyBasic)
-%ignore API::LatencyBasic::ResultGet;
-%ignore API::LatencyBasic::ResultHistoryGet;
 %include "api/analyser/LatencyBasic.h"
 
 LW_API_CLASS(LatencyDistribution)

@@ -5,12 +5,9 @@
 #define LW_ANALYSER_TRIGGERS_I
 
 LW_API_CLASS(TriggerBasic)
-%ignore API::TriggerBasic::ResultGet;
-%ignore API::TriggerBasic::ResultHistoryGet;
 %include "api/analyser/TriggerBasic.h"
 
 LW_API_CLASS(TriggerSizeDistribution)
-%ignore API::TriggerSizeDistribution::ResultGet;
 %include "api/analyser/TriggerSizeDistribution.h"
 
 #endif

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "communication/PacketTagSupport.h"
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -44,6 +45,15 @@ struct SetDefaultTagPosition : OnObject<void> {};
 struct GetTagFormat : OnObject<packet::TagFormat> {};
 struct GetTagMetrics : OnObject<packet::TagMetrics> {};
 struct GetTagPosition : OnObject<int> {};
+
+// The counters (batched: "Latency.Basic.GetCounters/Batch"), the sample
+// history and its two sampling settings (ns; samples kept).
+struct GetCounters : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
 
 }  // namespace Basic
 

@@ -10,6 +10,7 @@
 // cannot is refused with the server error "BadFilter".
 #include <string>
 
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -27,6 +28,10 @@ struct Destroy : OnObject<void> {};
 struct SetFilter : OnObject<void, std::string> {};
 
 struct ClearCounters : OnObject<void> {};
+
+// The counters with the packets per frame size (batched:
+// "SizeDistribution.GetCounters/Batch").
+struct GetCounters : OnObject<SizeDistributionCounters> {};
 
 }  // namespace SizeDistribution
 }  // namespace Communication

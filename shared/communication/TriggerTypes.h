@@ -9,6 +9,7 @@
 // refused with the server error "BadFilter".
 #include <string>
 
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -26,6 +27,15 @@ struct Destroy : OnObject<void> {};
 struct SetFilter : OnObject<void, std::string> {};
 
 struct ClearCounters : OnObject<void> {};
+
+// The counters (batched: "Trigger.GetCounters/Batch", one record per id),
+// the sample history and its two sampling settings (ns; samples kept).
+struct GetCounters : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
 
 }  // namespace Trigger
 }  // namespace Communication

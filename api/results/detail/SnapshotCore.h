@@ -53,6 +53,12 @@ struct FillsInterval : std::false_type {};
 template <class T>
 struct FillsInterval<T, std::void_t<decltype(&T::MissingInterval)>> : std::true_type {};
 
+// Whether a counter id enumeration has an IntervalDuration counter.
+template <class Id, class = void>
+struct HasIntervalId : std::false_type {};
+template <class Id>
+struct HasIntervalId<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
+
 template <class Traits>
 class SnapshotCore {
 public:
@@ -69,7 +75,9 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        if constexpr (FillsInterval<Traits>::value) {
+        // Only traits that define MissingInterval fill, and only in areas
+        // that have an interval duration counter (size distribution has none).
+        if constexpr (FillsInterval<Traits>::value && HasIntervalId<Id>::value) {
             if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
                 if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
                     fRecord.counters[Id::IntervalDuration] = *interval;

@@ -72,10 +72,21 @@ def test_every_analyser_function_exists_with_its_documentation(raw):
             assert doc in function.__doc__, name
 
 
+# The result getters that reach Python with their result classes.
+RESULT_GETTERS_WIRED = {"TriggerBasic_ResultGet", "TriggerBasic_ResultHistoryGet", "TriggerSizeDistribution_ResultGet",
+                        "LatencyBasic_ResultGet", "LatencyBasic_ResultHistoryGet"}
+
+
+@pytest.mark.parametrize("name", sorted(RESULT_GETTERS_WIRED))
+def test_the_wired_result_getters_have_functions(raw, name):
+    assert hasattr(raw, name)
+
+
 @pytest.mark.parametrize("name", [
     *("%s_%s" % (cls, op) for cls in ["TaggedRx", "LatencyBasic", "LatencyDistribution", "OutOfSequence"]
       for op in TAG_OPERATIONS),
-    *("%s_%s" % (cls, op) for cls in ANALYSERS for op in ["ResultGet", "ResultHistoryGet", "Initialize", "Finalize"]),
+    *("%s_%s" % (cls, op) for cls in ANALYSERS for op in ["ResultGet", "ResultHistoryGet", "Initialize", "Finalize"]
+      if "%s_%s" % (cls, op) not in RESULT_GETTERS_WIRED),
     "Trigger_FilterSet", "Latency_FrameTagGet", "LatencyDistribution_FrameTagGet", "OutOfSequence_FrameTagSet",
     "FrameTagRx_SetFormat", "FrameTagRx_GetFormatFromString", "FrameTagRx_GetLoadweaverTaggedRx",
     "FrameTagRx_GetFormat", *("new_" + cls for cls in ANALYSERS + ["Rx", "TaggedRx", "FrameTagRx"]),

@@ -66,6 +66,21 @@ Received on trunk-1-2
   unicast:      200 packets, 12000 bytes (12800 with CRC)
   broadcast:    0 packets, 0 bytes (0 with CRC)
   all:          200 packets, 12000 bytes (12800 with CRC)
+Trigger counters
+  packets:      200
+  bytes:        12000
+  frame sizes:  60 .. 60
+  first..last:  199.00 ms
+  interval:     1000.00 ms
+Latest trigger interval sample
+  packets:      200
+  bytes:        12000
+  frame sizes:  60 .. 60
+  first..last:  199.00 ms
+  interval:     1000.00 ms
+Latency
+  packets:      200 valid of 200
+  min/avg/max:  10.0 us / 10.0 us / 10.0 us
 """
 
 
@@ -77,7 +92,11 @@ def test_frame_blast_example(emulator):
     assert proc.stderr == ""
     assert proc.stdout == FRAME_BLAST
     # The one frame, from the first port's address to the second's, sent 200 times.
-    [start] = emulator.journal("Stream.Start")
+    [start] = emulator.journal("ScheduleGroup.Start")
+    # The receive side: one read of each analyser's snapshot, the trigger's
+    # history read when it was made and once more at the end.
+    assert len(emulator.journal("Trigger.GetCounters")) == len(emulator.journal("Latency.Basic.GetCounters")) == 1
+    assert len(emulator.journal("Trigger.GetHistoryCounters")) == 2
     [frame] = emulator.journal("Frame.SetBytes")
     [data] = frame.args.items[1].items
     assert len(data) == 60 and data[:12] == bytes.fromhex("02005e100002" "02005e100001")

@@ -10,7 +10,8 @@ count, `_analyser.py` for the filter rule).
 | Trigger.Destroy | [trigger id] | none; unknown ids tolerated |
 
 The trigger's data: 'filter', 'clears', 'counts'. Its counts are read
-through the control request `receive` until the result commands are served.
+through the control request `receive` and through the result commands of
+`trigger_results.py`.
 """
 
 from . import _analyser
