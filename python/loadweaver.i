@@ -30,6 +30,8 @@
 %include "stream/frametag.i"
 %include "analyser/analyser.i"
 %include "results/stream_results.i"
+%include "results/out_of_sequence_results.i"
+%include "results/latency_distribution_results.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

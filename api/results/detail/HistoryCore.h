@@ -28,6 +28,7 @@
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,35 @@ struct AppendOrUpdateLast {
     }
 };
 
+// What rides with the maps of a history record: by default nothing, and a
+// sample is made of (history, map, type) and updated with the map. A trait
+// `using Pairing = ...;` pairs other members with the maps by position
+// (BucketLists.h): its Cumulative(record) and Interval(record) give the
+// extras of each list, Entry(map, extras, i) what the merge policy gets for
+// map i (it may fail, after the maps before it were merged), and New<Sample>
+// the sample made of an entry.
+struct MapsAlone {
+    template <class Record>
+    static std::nullptr_t Cumulative(Record&) { return nullptr; }
+    template <class Record>
+    static std::nullptr_t Interval(Record&) { return nullptr; }
+    template <class Map>
+    static Map& Entry(Map& counters, std::nullptr_t, std::size_t) { return counters; }
+    template <class Sample, class History, class Map>
+    static Sample* New(History& history, const Map& counters, ResultDataType type) {
+        return new Sample(history, counters, type);
+    }
+};
+
+template <class Traits, class = void>
+struct PairingOf {
+    using type = MapsAlone;
+};
+template <class Traits>
+struct PairingOf<Traits, std::void_t<typename Traits::Pairing>> {
+    using type = typename Traits::Pairing;
+};
+
 template <class Traits>
 class HistoryCore {
 public:
@@ -95,8 +125,8 @@ public:
     // Cumulative samples first, although they come last on the wire.
     void Merge(Record record) {
         fRefreshTimestamp = record.timestamp;
-        MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
-        MergeList(fInterval, record.interval, ResultDataType::Interval);
+        MergeList(fCumulative, record.cumulative, Pairing::Cumulative(record), ResultDataType::Cumulative);
+        MergeList(fInterval, record.interval, Pairing::Interval(record), ResultDataType::Interval);
     }
 
     long long RefreshTimestamp() const { return fRefreshTimestamp; }
@@ -167,12 +197,16 @@ private:
         return cached;
     }
 
-    template <class Maps>
-    void MergeList(List& list, Maps& maps, ResultDataType type) {
-        for (auto& counters : maps)
-            Traits::Merge::Apply(list, counters, [this, type](const typename Maps::value_type& m) {
-                return AdoptChild(new Sample(fSelf, m, type));
+    using Pairing = typename PairingOf<Traits>::type;
+
+    template <class Maps, class Extras>
+    void MergeList(List& list, Maps& maps, Extras extras, ResultDataType type) {
+        for (std::size_t i = 0; i < maps.size(); ++i) {
+            decltype(auto) entry = Pairing::Entry(maps[i], extras, i);
+            Traits::Merge::Apply(list, entry, [this, type](const auto& e) {
+                return AdoptChild(Pairing::template New<Sample>(fSelf, e, type));
             });
+        }
     }
 
     static std::vector<Sample*> Objects(const List& list) {

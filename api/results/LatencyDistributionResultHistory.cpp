@@ -1,0 +1,102 @@
+#include "api/results/LatencyDistributionResultHistory.h"
+
+#include "api/analyser/LatencyDistribution.h"
+#include "api/results/detail/BucketLists.h"
+#include "api/results/detail/HistoryCore.h"
+
+namespace API {
+
+namespace {
+namespace Cmd = Quandrel::Communication::Latency::Tracker;
+
+struct Traits {
+    using History = LatencyDistributionResultHistory;
+    using Sample = LatencyDistributionResultData;
+    using Get = Cmd::GetHistoryCounters;
+    using GetInterval = Cmd::GetIntervalDuration;
+    using SetInterval = Cmd::SetIntervalDuration;
+    using GetBufferLength = Cmd::GetIntervalBufferLength;
+    using SetBufferLength = Cmd::SetIntervalBufferLength;
+    using Pairing = Detail::PairedBucketLists;
+    using Merge = Detail::AppendOrUpdateLastWithBuckets<Detail::TimestampRequired>;
+    static constexpr bool kCacheSampling = true;
+    static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
+    static constexpr const char* kBufferAttribute = "Sampling.BufferLength";
+    static constexpr const char* kIntervalAttribute = "Sampling.IntervalDuration";
+};
+
+// The list without its newest sample.
+std::vector<LatencyDistributionResultData*> Completed(std::vector<LatencyDistributionResultData*> samples) {
+    if (!samples.empty()) samples.pop_back();
+    return samples;
+}
+}  // namespace
+
+class LatencyDistributionResultHistory::Impl : public Detail::HistoryCore<Traits> {
+public:
+    static constexpr const char* kFinalized = "LatencyDistributionResultHistory: the history has been removed.";
+    using HistoryCore::HistoryCore;
+};
+
+LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser)
+    : AbstractRefreshableResult(analyser, "LatencyDistributionResultHistory"),
+      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<LatencyDistribution>&>(analyser)) {
+    fImpl->Refresh();
+}
+
+// The samples go with the record: the interval ones, then the cumulative.
+LatencyDistributionResultHistory::~LatencyDistributionResultHistory() = default;
+
+bool LatencyDistributionResultHistory::Initialize() {
+    fImpl->RegisterAttributes();
+    return AbstractObject::Initialize();
+}
+
+bool LatencyDistributionResultHistory::Finalize() { return AbstractObject::Finalize(); }
+
+void LatencyDistributionResultHistory::RefreshImpl() { fImpl->Refresh(); }
+
+std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::CumulativeGet() const {
+    return fImpl->Cumulative();
+}
+LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeGetByIndex(unsigned int i) const {
+    return fImpl->CumulativeByIndex(i);
+}
+size_t LatencyDistributionResultHistory::CumulativeLengthGet() const { return fImpl->CumulativeLength(); }
+LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeGetByTime(int64_t t) const {
+    return fImpl->CumulativeByTime(t);
+}
+LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeLatestGet() const {
+    return fImpl->CumulativeLatest();
+}
+std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::IntervalGet() const {
+    return fImpl->Interval();
+}
+LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalGetByIndex(unsigned int i) const {
+    return fImpl->IntervalByIndex(i);
+}
+size_t LatencyDistributionResultHistory::IntervalLengthGet() const { return fImpl->IntervalLength(); }
+LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalGetByTime(int64_t t) const {
+    return fImpl->IntervalByTime(t);
+}
+LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalLatestGet() const {
+    return fImpl->IntervalLatest();
+}
+int64_t LatencyDistributionResultHistory::SamplingIntervalDurationGet() const { return fImpl->SamplingInterval(); }
+void LatencyDistributionResultHistory::SamplingIntervalDurationSet(int64_t ns) { fImpl->SamplingIntervalSet(ns); }
+int64_t LatencyDistributionResultHistory::SamplingBufferLengthGet() const { return fImpl->SamplingBufferLength(); }
+void LatencyDistributionResultHistory::SamplingBufferLengthSet(int64_t length) {
+    fImpl->SamplingBufferLengthSet(length);
+}
+int64_t LatencyDistributionResultHistory::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
+std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::CumulativeCompletedGet() const {
+    return Completed(CumulativeGet());
+}
+std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::IntervalCompletedGet() const {
+    return Completed(IntervalGet());
+}
+void LatencyDistributionResultHistory::Clear() { fImpl->Clear(); }
+void LatencyDistributionResultHistory::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
+void LatencyDistributionResultHistory::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+
+}  // namespace API

@@ -1,0 +1,74 @@
+#include "api/results/OutOfSequenceResultSnapshot.h"
+
+#include "api/analyser/OutOfSequence.h"
+#include "api/results/OutOfSequenceResultHistory.h"
+#include "api/results/detail/OutOfSequenceCounterTable.h"
+#include "api/results/detail/SnapshotCore.h"
+
+namespace API {
+
+namespace {
+using Id = Quandrel::Communication::OutOfSequence::CounterId;
+
+struct Traits {
+    using Cmd = Quandrel::Communication::OutOfSequence::GetCounters;
+    using Table = Detail::OutOfSequenceCounterTable<Detail::WhenAbsent::Raise>;
+    static std::optional<long long> MissingInterval(AbstractObject& snapshot) {
+        return Detail::OwnerHistoryInterval<OutOfSequence>(snapshot);
+    }
+};
+}  // namespace
+
+class OutOfSequenceResultSnapshot::Impl : public Detail::SnapshotCore<Traits> {
+public:
+    static constexpr const char* kFinalized = "OutOfSequenceResultSnapshot: the snapshot has been removed.";
+    using SnapshotCore::SnapshotCore;
+};
+
+OutOfSequenceResultSnapshot::OutOfSequenceResultSnapshot(OutOfSequence& analyser)
+    : AbstractRefreshableResult(analyser, "OutOfSequenceResultSnapshot"),
+      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<OutOfSequence>&>(analyser)) {
+    fImpl->Refresh();
+}
+
+OutOfSequenceResultSnapshot::~OutOfSequenceResultSnapshot() = default;
+
+bool OutOfSequenceResultSnapshot::Initialize() {
+    fImpl->RegisterAttributes();
+    RegisterAttribute("PacketCount.Valid", [this] { return PacketCountValidGet(); });
+    return AbstractObject::Initialize();
+}
+
+bool OutOfSequenceResultSnapshot::Finalize() {
+    fImpl.Release();
+    return AbstractObject::Finalize();
+}
+
+void OutOfSequenceResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
+
+int64_t OutOfSequenceResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
+int64_t OutOfSequenceResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
+int64_t OutOfSequenceResultSnapshot::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
+int64_t OutOfSequenceResultSnapshot::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
+int64_t OutOfSequenceResultSnapshot::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
+int32_t OutOfSequenceResultSnapshot::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
+int32_t OutOfSequenceResultSnapshot::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
+int64_t OutOfSequenceResultSnapshot::PacketCountOutOfSequenceGet() const {
+    return fImpl->Value(Id::OutOfSequenceCount);
+}
+int64_t OutOfSequenceResultSnapshot::PacketCountValidGet() const {
+    const long long packets = PacketCountGet();
+    return Detail::WrappingDifference(packets, PacketCountInvalidGet());
+}
+int64_t OutOfSequenceResultSnapshot::PacketCountInvalidGet() const { return fImpl->Value(Id::InvalidSequenceCount); }
+int64_t OutOfSequenceResultSnapshot::PacketCountMissingGet() const { return fImpl->Value(Id::MissingPacketCount); }
+int64_t OutOfSequenceResultSnapshot::BiggestSequenceNumberGapGet() const {
+    return fImpl->Value(Id::BiggestSequenceGap);
+}
+int64_t OutOfSequenceResultSnapshot::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
+int64_t OutOfSequenceResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
+void OutOfSequenceResultSnapshot::Clear() { fImpl->Clear(); }
+void OutOfSequenceResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
+void OutOfSequenceResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+
+}  // namespace API
