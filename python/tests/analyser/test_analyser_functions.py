@@ -72,10 +72,17 @@ def test_every_analyser_function_exists_with_its_documentation(raw):
             assert doc in function.__doc__, name
 
 
+# The result getters of the analysers whose results are built
+# (python/tests/results/ tests them).
+RESULT_GETTERS_EXPOSED = {(cls, op) for cls in ["LatencyDistribution", "OutOfSequence"]
+                          for op in ["ResultGet", "ResultHistoryGet"]}
+
+
 @pytest.mark.parametrize("name", [
     *("%s_%s" % (cls, op) for cls in ["TaggedRx", "LatencyBasic", "LatencyDistribution", "OutOfSequence"]
       for op in TAG_OPERATIONS),
-    *("%s_%s" % (cls, op) for cls in ANALYSERS for op in ["ResultGet", "ResultHistoryGet", "Initialize", "Finalize"]),
+    *("%s_%s" % (cls, op) for cls in ANALYSERS for op in ["ResultGet", "ResultHistoryGet", "Initialize", "Finalize"]
+      if (cls, op) not in RESULT_GETTERS_EXPOSED),
     "Trigger_FilterSet", "Latency_FrameTagGet", "LatencyDistribution_FrameTagGet", "OutOfSequence_FrameTagSet",
     "FrameTagRx_SetFormat", "FrameTagRx_GetFormatFromString", "FrameTagRx_GetLoadweaverTaggedRx",
     "FrameTagRx_GetFormat", *("new_" + cls for cls in ANALYSERS + ["Rx", "TaggedRx", "FrameTagRx"]),
