@@ -5,6 +5,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SampleCore.h"
 
 namespace API {
@@ -42,14 +43,7 @@ bool FrameResultData::Finalize() { return AbstractObject::Finalize(); }
 
 void FrameResultData::RefreshImpl() {}
 
-int64_t FrameResultData::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t FrameResultData::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t FrameResultData::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t FrameResultData::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t FrameResultData::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t FrameResultData::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t FrameResultData::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
-int64_t FrameResultData::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
+LW_FLOW_COUNTER_GETTERS(FrameResultData)
 void FrameResultData::update(CounterMap counters) { fImpl->Update(std::move(counters)); }
 
 }  // namespace API

@@ -2,6 +2,7 @@
 
 #include "api/results/FrameResultHistory.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 #include "api/stream/Frame.h"
 
@@ -40,19 +41,7 @@ bool FrameResultSnapshot::Initialize() {
 
 bool FrameResultSnapshot::Finalize() { return AbstractObject::Finalize(); }
 
-void FrameResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
-
-int64_t FrameResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t FrameResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t FrameResultSnapshot::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t FrameResultSnapshot::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t FrameResultSnapshot::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t FrameResultSnapshot::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t FrameResultSnapshot::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
-int64_t FrameResultSnapshot::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
-int64_t FrameResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void FrameResultSnapshot::Clear() { fImpl->Clear(); }
-void FrameResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void FrameResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_FLOW_COUNTER_GETTERS(FrameResultSnapshot)
+LW_REFRESHABLE_FORWARDERS(FrameResultSnapshot)
 
 }  // namespace API

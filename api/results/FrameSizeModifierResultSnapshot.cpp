@@ -2,6 +2,7 @@
 
 #include "api/results/FrameResultHistory.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 #include "api/stream/Frame.h"
 #include "api/stream/FrameSizeModifier.h"
@@ -47,8 +48,6 @@ bool FrameSizeModifierResultSnapshot::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void FrameSizeModifierResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
-
 int64_t FrameSizeModifierResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
 int64_t FrameSizeModifierResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
 int64_t FrameSizeModifierResultSnapshot::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
@@ -64,9 +63,6 @@ int64_t FrameSizeModifierResultSnapshot::PacketCountGet(int32_t frameSize) const
 int64_t FrameSizeModifierResultSnapshot::PacketCountBelowMinimumGet() const { return 0; }
 int64_t FrameSizeModifierResultSnapshot::PacketCountAboveMaximumGet() const { return 0; }
 int64_t FrameSizeModifierResultSnapshot::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
-int64_t FrameSizeModifierResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void FrameSizeModifierResultSnapshot::Clear() { fImpl->Clear(); }
-void FrameSizeModifierResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void FrameSizeModifierResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_REFRESHABLE_FORWARDERS(FrameSizeModifierResultSnapshot)
 
 }  // namespace API

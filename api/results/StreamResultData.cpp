@@ -5,6 +5,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/results/StreamResultHistory.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SampleCore.h"
 
 namespace API {
@@ -42,14 +43,7 @@ bool StreamResultData::Finalize() { return AbstractObject::Finalize(); }
 
 void StreamResultData::RefreshImpl() {}
 
-int64_t StreamResultData::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t StreamResultData::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t StreamResultData::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t StreamResultData::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t StreamResultData::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t StreamResultData::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t StreamResultData::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
-int64_t StreamResultData::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
+LW_FLOW_COUNTER_GETTERS(StreamResultData)
 void StreamResultData::update(CounterMap counters) { fImpl->Update(std::move(counters)); }
 
 }  // namespace API

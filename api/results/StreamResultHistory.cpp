@@ -1,5 +1,6 @@
 #include "api/results/StreamResultHistory.h"
 
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
 #include "api/stream/Stream.h"
 
@@ -46,27 +47,6 @@ bool StreamResultHistory::Initialize() {
 
 bool StreamResultHistory::Finalize() { return AbstractObject::Finalize(); }
 
-void StreamResultHistory::RefreshImpl() { fImpl->Refresh(); }
-
-int64_t StreamResultHistory::SamplingIntervalDurationGet() const { return fImpl->SamplingInterval(); }
-int64_t StreamResultHistory::SamplingBufferLengthGet() const { return fImpl->SamplingBufferLength(); }
-void StreamResultHistory::SamplingIntervalDurationSet(int64_t ns) { fImpl->SamplingIntervalSet(ns); }
-void StreamResultHistory::SamplingBufferLengthSet(int64_t length) { fImpl->SamplingBufferLengthSet(length); }
-std::vector<StreamResultData*> StreamResultHistory::CumulativeGet() const { return fImpl->Cumulative(); }
-StreamResultData* StreamResultHistory::CumulativeGetByIndex(unsigned int i) const {
-    return fImpl->CumulativeByIndex(i);
-}
-StreamResultData* StreamResultHistory::CumulativeGetByTime(int64_t t) const { return fImpl->CumulativeByTime(t); }
-StreamResultData* StreamResultHistory::CumulativeLatestGet() const { return fImpl->CumulativeLatest(); }
-size_t StreamResultHistory::CumulativeLengthGet() const { return fImpl->CumulativeLength(); }
-std::vector<StreamResultData*> StreamResultHistory::IntervalGet() const { return fImpl->Interval(); }
-StreamResultData* StreamResultHistory::IntervalGetByIndex(unsigned int i) const { return fImpl->IntervalByIndex(i); }
-StreamResultData* StreamResultHistory::IntervalGetByTime(int64_t t) const { return fImpl->IntervalByTime(t); }
-StreamResultData* StreamResultHistory::IntervalLatestGet() const { return fImpl->IntervalLatest(); }
-size_t StreamResultHistory::IntervalLengthGet() const { return fImpl->IntervalLength(); }
-int64_t StreamResultHistory::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void StreamResultHistory::Clear() { fImpl->Clear(); }
-void StreamResultHistory::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void StreamResultHistory::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_HISTORY_FORWARDERS(StreamResultHistory, StreamResultData, unsigned int)
 
 }  // namespace API

@@ -2,6 +2,7 @@
 
 #include "api/results/StreamResultHistory.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 #include "api/stream/Stream.h"
 
@@ -43,19 +44,7 @@ bool StreamResultSnapshot::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void StreamResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
-
-int64_t StreamResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t StreamResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t StreamResultSnapshot::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t StreamResultSnapshot::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t StreamResultSnapshot::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t StreamResultSnapshot::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t StreamResultSnapshot::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
-int64_t StreamResultSnapshot::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
-int64_t StreamResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void StreamResultSnapshot::Clear() { fImpl->Clear(); }
-void StreamResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void StreamResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_FLOW_COUNTER_GETTERS(StreamResultSnapshot)
+LW_REFRESHABLE_FORWARDERS(StreamResultSnapshot)
 
 }  // namespace API
