@@ -3,6 +3,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/results/LatencyDistributionResultHistory.h"
 #include "api/results/detail/BucketLists.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/TrackerCounterTable.h"
 
 namespace API {
@@ -42,13 +43,7 @@ bool LatencyDistributionResultData::Finalize() { return AbstractObject::Finalize
 
 void LatencyDistributionResultData::RefreshImpl() {}
 
-int64_t LatencyDistributionResultData::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t LatencyDistributionResultData::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t LatencyDistributionResultData::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t LatencyDistributionResultData::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t LatencyDistributionResultData::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t LatencyDistributionResultData::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t LatencyDistributionResultData::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
+LW_FLOW_COUNTER_GETTERS(LatencyDistributionResultData)
 int64_t LatencyDistributionResultData::PacketCountValidGet() const {
     const long long packets = PacketCountGet();
     return Detail::WrappingDifference(packets, PacketCountInvalidGet());
@@ -72,7 +67,6 @@ std::vector<int64_t> LatencyDistributionResultData::PacketCountBucketsGet() cons
     const auto& buckets = fImpl->Buckets();
     return std::vector<int64_t>(buckets.begin(), buckets.end());
 }
-int64_t LatencyDistributionResultData::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
 void LatencyDistributionResultData::update(const CounterMap& counters, const BucketCounts& buckets) {
     fImpl->Update(counters, buckets);
 }

@@ -2,6 +2,7 @@
 
 #include "api/analyser/LatencyDistribution.h"
 #include "api/results/detail/BucketLists.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
 
 namespace API {
@@ -54,49 +55,13 @@ bool LatencyDistributionResultHistory::Initialize() {
 
 bool LatencyDistributionResultHistory::Finalize() { return AbstractObject::Finalize(); }
 
-void LatencyDistributionResultHistory::RefreshImpl() { fImpl->Refresh(); }
+LW_HISTORY_FORWARDERS(LatencyDistributionResultHistory, LatencyDistributionResultData, unsigned int)
 
-std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::CumulativeGet() const {
-    return fImpl->Cumulative();
-}
-LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeGetByIndex(unsigned int i) const {
-    return fImpl->CumulativeByIndex(i);
-}
-size_t LatencyDistributionResultHistory::CumulativeLengthGet() const { return fImpl->CumulativeLength(); }
-LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeGetByTime(int64_t t) const {
-    return fImpl->CumulativeByTime(t);
-}
-LatencyDistributionResultData* LatencyDistributionResultHistory::CumulativeLatestGet() const {
-    return fImpl->CumulativeLatest();
-}
-std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::IntervalGet() const {
-    return fImpl->Interval();
-}
-LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalGetByIndex(unsigned int i) const {
-    return fImpl->IntervalByIndex(i);
-}
-size_t LatencyDistributionResultHistory::IntervalLengthGet() const { return fImpl->IntervalLength(); }
-LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalGetByTime(int64_t t) const {
-    return fImpl->IntervalByTime(t);
-}
-LatencyDistributionResultData* LatencyDistributionResultHistory::IntervalLatestGet() const {
-    return fImpl->IntervalLatest();
-}
-int64_t LatencyDistributionResultHistory::SamplingIntervalDurationGet() const { return fImpl->SamplingInterval(); }
-void LatencyDistributionResultHistory::SamplingIntervalDurationSet(int64_t ns) { fImpl->SamplingIntervalSet(ns); }
-int64_t LatencyDistributionResultHistory::SamplingBufferLengthGet() const { return fImpl->SamplingBufferLength(); }
-void LatencyDistributionResultHistory::SamplingBufferLengthSet(int64_t length) {
-    fImpl->SamplingBufferLengthSet(length);
-}
-int64_t LatencyDistributionResultHistory::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
 std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::CumulativeCompletedGet() const {
     return Completed(CumulativeGet());
 }
 std::vector<LatencyDistributionResultData*> LatencyDistributionResultHistory::IntervalCompletedGet() const {
     return Completed(IntervalGet());
 }
-void LatencyDistributionResultHistory::Clear() { fImpl->Clear(); }
-void LatencyDistributionResultHistory::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void LatencyDistributionResultHistory::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
 
 }  // namespace API

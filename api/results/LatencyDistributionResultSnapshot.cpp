@@ -1,6 +1,7 @@
 #include "api/results/LatencyDistributionResultSnapshot.h"
 
 #include "api/analyser/LatencyDistribution.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 #include "api/results/detail/TrackerCounterTable.h"
 
@@ -41,7 +42,6 @@ bool LatencyDistributionResultSnapshot::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void LatencyDistributionResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
 
 int64_t LatencyDistributionResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
 int64_t LatencyDistributionResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
@@ -75,9 +75,6 @@ std::vector<int64_t> LatencyDistributionResultSnapshot::PacketCountBucketsGet() 
     const auto& buckets = fImpl->Held().buckets;
     return std::vector<int64_t>(buckets.begin(), buckets.end());
 }
-int64_t LatencyDistributionResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void LatencyDistributionResultSnapshot::Clear() { fImpl->Clear(); }
-void LatencyDistributionResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void LatencyDistributionResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_REFRESHABLE_FORWARDERS(LatencyDistributionResultSnapshot)
 
 }  // namespace API

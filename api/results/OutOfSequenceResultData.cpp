@@ -4,6 +4,7 @@
 
 #include "api/core/PrivateExceptions.h"
 #include "api/results/OutOfSequenceResultHistory.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/OutOfSequenceCounterTable.h"
 #include "api/results/detail/SampleCore.h"
 
@@ -44,13 +45,7 @@ bool OutOfSequenceResultData::Finalize() { return AbstractObject::Finalize(); }
 
 void OutOfSequenceResultData::RefreshImpl() {}
 
-int64_t OutOfSequenceResultData::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t OutOfSequenceResultData::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t OutOfSequenceResultData::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t OutOfSequenceResultData::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t OutOfSequenceResultData::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t OutOfSequenceResultData::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t OutOfSequenceResultData::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
+LW_FLOW_COUNTER_GETTERS(OutOfSequenceResultData)
 int64_t OutOfSequenceResultData::PacketCountOutOfSequenceGet() const { return fImpl->Value(Id::OutOfSequenceCount); }
 int64_t OutOfSequenceResultData::PacketCountValidGet() const {
     const long long packets = PacketCountGet();
@@ -59,7 +54,6 @@ int64_t OutOfSequenceResultData::PacketCountValidGet() const {
 int64_t OutOfSequenceResultData::PacketCountInvalidGet() const { return fImpl->Value(Id::InvalidSequenceCount); }
 int64_t OutOfSequenceResultData::PacketCountMissingGet() const { return fImpl->Value(Id::MissingPacketCount); }
 int64_t OutOfSequenceResultData::BiggestSequenceNumberGapGet() const { return fImpl->Value(Id::BiggestSequenceGap); }
-int64_t OutOfSequenceResultData::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
 void OutOfSequenceResultData::update(CounterMap counters) { fImpl->Update(std::move(counters)); }
 
 }  // namespace API

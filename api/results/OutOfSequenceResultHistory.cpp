@@ -1,6 +1,7 @@
 #include "api/results/OutOfSequenceResultHistory.h"
 
 #include "api/analyser/OutOfSequence.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
 
 namespace API {
@@ -46,37 +47,6 @@ bool OutOfSequenceResultHistory::Initialize() {
 
 bool OutOfSequenceResultHistory::Finalize() { return AbstractObject::Finalize(); }
 
-void OutOfSequenceResultHistory::RefreshImpl() { fImpl->Refresh(); }
-
-int64_t OutOfSequenceResultHistory::SamplingIntervalDurationGet() const { return fImpl->SamplingInterval(); }
-int64_t OutOfSequenceResultHistory::SamplingBufferLengthGet() const { return fImpl->SamplingBufferLength(); }
-void OutOfSequenceResultHistory::SamplingIntervalDurationSet(int64_t ns) { fImpl->SamplingIntervalSet(ns); }
-void OutOfSequenceResultHistory::SamplingBufferLengthSet(int64_t length) { fImpl->SamplingBufferLengthSet(length); }
-std::vector<OutOfSequenceResultData*> OutOfSequenceResultHistory::CumulativeGet() const {
-    return fImpl->Cumulative();
-}
-OutOfSequenceResultData* OutOfSequenceResultHistory::CumulativeGetByIndex(unsigned int i) const {
-    return fImpl->CumulativeByIndex(i);
-}
-size_t OutOfSequenceResultHistory::CumulativeLengthGet() const { return fImpl->CumulativeLength(); }
-std::vector<OutOfSequenceResultData*> OutOfSequenceResultHistory::IntervalGet() const { return fImpl->Interval(); }
-OutOfSequenceResultData* OutOfSequenceResultHistory::IntervalGetByIndex(unsigned int i) const {
-    return fImpl->IntervalByIndex(i);
-}
-size_t OutOfSequenceResultHistory::IntervalLengthGet() const { return fImpl->IntervalLength(); }
-int64_t OutOfSequenceResultHistory::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-OutOfSequenceResultData* OutOfSequenceResultHistory::CumulativeGetByTime(int64_t t) const {
-    return fImpl->CumulativeByTime(t);
-}
-OutOfSequenceResultData* OutOfSequenceResultHistory::IntervalGetByTime(int64_t t) const {
-    return fImpl->IntervalByTime(t);
-}
-OutOfSequenceResultData* OutOfSequenceResultHistory::CumulativeLatestGet() const {
-    return fImpl->CumulativeLatest();
-}
-OutOfSequenceResultData* OutOfSequenceResultHistory::IntervalLatestGet() const { return fImpl->IntervalLatest(); }
-void OutOfSequenceResultHistory::Clear() { fImpl->Clear(); }
-void OutOfSequenceResultHistory::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void OutOfSequenceResultHistory::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_HISTORY_FORWARDERS(OutOfSequenceResultHistory, OutOfSequenceResultData, unsigned int)
 
 }  // namespace API

@@ -3,6 +3,7 @@
 #include "api/analyser/OutOfSequence.h"
 #include "api/results/OutOfSequenceResultHistory.h"
 #include "api/results/detail/OutOfSequenceCounterTable.h"
+#include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 
 namespace API {
@@ -44,15 +45,8 @@ bool OutOfSequenceResultSnapshot::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void OutOfSequenceResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
 
-int64_t OutOfSequenceResultSnapshot::TimestampGet() const { return fImpl->Value(Id::Timestamp); }
-int64_t OutOfSequenceResultSnapshot::TimestampFirstGet() const { return fImpl->Value(Id::TimestampFirst); }
-int64_t OutOfSequenceResultSnapshot::TimestampLastGet() const { return fImpl->Value(Id::TimestampLast); }
-int64_t OutOfSequenceResultSnapshot::PacketCountGet() const { return fImpl->Value(Id::PacketCount); }
-int64_t OutOfSequenceResultSnapshot::ByteCountGet() const { return fImpl->Value(Id::ByteCount); }
-int32_t OutOfSequenceResultSnapshot::FramesizeMaximumGet() const { return fImpl->Int32(Id::FramesizeMaximum); }
-int32_t OutOfSequenceResultSnapshot::FramesizeMinimumGet() const { return fImpl->Int32(Id::FramesizeMinimum); }
+LW_FLOW_COUNTER_GETTERS(OutOfSequenceResultSnapshot)
 int64_t OutOfSequenceResultSnapshot::PacketCountOutOfSequenceGet() const {
     return fImpl->Value(Id::OutOfSequenceCount);
 }
@@ -65,10 +59,6 @@ int64_t OutOfSequenceResultSnapshot::PacketCountMissingGet() const { return fImp
 int64_t OutOfSequenceResultSnapshot::BiggestSequenceNumberGapGet() const {
     return fImpl->Value(Id::BiggestSequenceGap);
 }
-int64_t OutOfSequenceResultSnapshot::IntervalDurationGet() const { return fImpl->Value(Id::IntervalDuration); }
-int64_t OutOfSequenceResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
-void OutOfSequenceResultSnapshot::Clear() { fImpl->Clear(); }
-void OutOfSequenceResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
-void OutOfSequenceResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+LW_REFRESHABLE_FORWARDERS(OutOfSequenceResultSnapshot)
 
 }  // namespace API
