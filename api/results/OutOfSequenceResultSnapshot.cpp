@@ -2,8 +2,8 @@
 
 #include "api/analyser/OutOfSequence.h"
 #include "api/results/OutOfSequenceResultHistory.h"
-#include "api/results/detail/OutOfSequenceCounterTable.h"
 #include "api/results/detail/Forwarders.h"
+#include "api/results/detail/OutOfSequenceCounterTable.h"
 #include "api/results/detail/SnapshotCore.h"
 
 namespace API {
