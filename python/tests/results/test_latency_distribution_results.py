@@ -407,3 +407,44 @@ def test_a_run_reports_the_models_counts_and_buckets(emulator, server, port, lat
     assert sum(s.PacketCountGet() for s in intervals) == FRAMES
     assert [sum(b) for b in zip(*[s.PacketCountBucketsGet() for s in intervals])] == model["buckets"]
     assert newest.IntervalDurationGet() == 1000000000
+
+
+# ---- Scripted records of the emulated server's own handler ---------------------
+
+@pytest.mark.parametrize("edit,check", [
+    ({"counters": {"omit": [260, 270, 280, 290]}},
+     lambda s: (s.PacketCountInvalidGet(), s.PacketCountBelowMinimumGet(), s.PacketCountAboveMaximumGet()) == (0, 0, 0)),
+    ({"counters": {"set": [[250, 2 ** 32 + 7], [160, -2 ** 40]]}},
+     lambda s: (s.BucketCountGet(), s.FramesizeMaximumGet()) == (7, 0)),
+    ({"buckets": {"values": [3, 2 ** 40]}}, lambda s: list(s.PacketCountBucketsGet()) == [3, 2 ** 40]),
+])
+def test_scripted_snapshot_records_of_the_handler(emulator, analyser, edit, check):
+    emulator.result_script(GET, emulator.objects("LatencyTracker")[0]["id"], times=1, **edit)
+    assert check(analyser.ResultGet())
+
+
+def test_scripted_history_records_without_bucket_lists_fail_the_merge(lw, emulator, analyser):
+    tracker = emulator.objects("LatencyTracker")[0]["id"]
+    emulator.result_script(HISTORY, tracker, times=1, cumulative_buckets={"lists": []})
+    with pytest.raises(RuntimeError, match=r"_M_range_check: __n \(which is 0\) >= this->size\(\) \(which is 0\)"):
+        analyser.ResultHistoryGet()
+    emulator.result_script(HISTORY, tracker, times=1, interval={"omit": [120]})
+    results = analyser.ResultHistoryGet()  # into empty lists: taken as they came
+    assert results.IntervalLengthGet() == 1 and len(results.CumulativeGet()[0].PacketCountBucketsGet()) == 1000
+    emulator.result_script(HISTORY, tracker, times=1, interval={"omit": [120]})
+    with pytest.raises(lw.DomainError):
+        results.Refresh()
+
+
+def test_the_handlers_sampling_follows_the_clock_and_the_reset(emulator, analyser):
+    emulator.advance(ns=0)
+    results = analyser.ResultHistoryGet()
+    emulator.advance(seconds=2)
+    results.Refresh()
+    assert results.CumulativeLengthGet() == 3
+    assert results.SamplingIntervalDurationGet() == 1000000000
+    assert all(s.IntervalDurationGet() == 1000000000 for s in results.IntervalGet())
+    analyser.ResultClear()
+    emulator.advance(seconds=1)
+    results.Refresh()
+    assert results.CumulativeLengthGet() == 4 and results.CumulativeGet()[-1].PacketCountGet() == 0

@@ -387,3 +387,47 @@ def test_a_run_with_loss_and_reordering_reports_the_models_counts(emulator, serv
     assert sum(s.PacketCountGet() for s in results.IntervalGet()) == FRAMES
     assert sum(s.PacketCountOutOfSequenceGet() for s in results.IntervalGet()) == got["OutOfSequenceCount"]
     assert snapshot.IntervalDurationGet() == 1000000000
+
+
+# ---- Scripted records of the emulated server's own handler ---------------------
+
+@pytest.mark.parametrize("edit,check", [
+    ({"counters": {"omit": [190]}},
+     lambda lw, s, h: s.IntervalDurationGet() == h.SamplingIntervalDurationGet() == 1000000000),
+    ({"counters": {"set": [[150, 2 ** 32 + 64], [210, 2 ** 40]]}},
+     lambda lw, s, h: (s.FramesizeMinimumGet(), s.BiggestSequenceNumberGapGet()) == (64, 2 ** 40)),
+    ({"counters": {"omit": [100]}}, lambda lw, s, h: "PacketCount: (unavailable)" in s.DescriptionGet()),
+])
+def test_scripted_records_of_the_handler(lw, emulator, analyser, edit, check):
+    emulator.result_script(GET, emulator.objects("OutOfSequence")[0]["id"], times=2, **edit)
+    snapshot = analyser.ResultGet()
+    assert check(lw, snapshot, analyser.ResultHistoryGet())
+
+
+@pytest.mark.parametrize("edit,error", [
+    ({"counters": {"append": [[300 + n, n] for n in range(20)]}}, "exceeds capacity"),
+    ({"counters": {"ids": [100, 110], "values": [1]}}, "number of keys != number of values"),
+])
+def test_scripted_malformed_records_fail_the_get_and_leave_no_snapshot(emulator, analyser, edit, error):
+    emulator.result_script(GET, emulator.objects("OutOfSequence")[0]["id"], times=1, **edit)
+    with pytest.raises(RuntimeError, match=error):
+        analyser.ResultGet()
+    assert analyser.ResultGet().PacketCountGet() == 0  # the next get makes one
+
+
+def test_the_handlers_history_merges_and_sampling_settings(lw, emulator, analyser):
+    emulator.advance(ns=0)
+    results = analyser.ResultHistoryGet()
+    emulator.advance(seconds=3)
+    results.Refresh()
+    assert results.CumulativeLengthGet() == 4 and results.IntervalLengthGet() == 4
+    stamps = [s.TimestampGet() for s in results.CumulativeGet()]
+    assert [b - a for a, b in zip(stamps, stamps[1:])] == [1000000000] * 3
+    results.SamplingBufferLengthSet(2)
+    emulator.advance(seconds=5)
+    results.Refresh()
+    assert results.CumulativeLengthGet() == 6  # one closed sample kept, and the running one updated in place
+    with pytest.raises(lw.ConfigError):
+        results.SamplingIntervalDurationSet(10)
+    with pytest.raises(lw.ConfigError):
+        results.SamplingBufferLengthSet(1001)
