@@ -431,3 +431,20 @@ def test_the_handlers_history_merges_and_sampling_settings(lw, emulator, analyse
         results.SamplingIntervalDurationSet(10)
     with pytest.raises(lw.ConfigError):
         results.SamplingBufferLengthSet(1001)
+
+
+@pytest.mark.parametrize("name,text", [
+    ("OutOfSequence_ResultGet", "accumulated counters"),
+    ("OutOfSequence_ResultHistoryGet", "cumulative and interval counters over time"),
+    ("OutOfSequenceResultSnapshot_PacketCountOutOfSequenceGet", "out of sequence"),
+    ("OutOfSequenceResultData_IntervalDurationGet", "2.3.0"),
+    ("OutOfSequenceResultHistory_SamplingIntervalDurationSet", "becomes invalid"),
+    ("OutOfSequenceResultHistory_CumulativeLatestGet", "latest closed item"),
+    ("OutOfSequenceResultSnapshot_PacketCountMissingGet", None),
+])
+def test_the_documentation_texts(raw, name, text):
+    doc = getattr(raw, name).__doc__ or ""
+    if text is None:
+        assert not doc.strip()
+    else:
+        assert text in doc
