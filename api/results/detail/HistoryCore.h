@@ -15,6 +15,8 @@
 //     using Get = ...;                            // the read; replies CounterHistory-shaped
 //     using GetInterval, SetInterval, GetBufferLength, SetBufferLength = ...;
 //     using Merge = ...;                          // merge policy (below)
+//     using Pairing = ...;                        // optional: members paired
+//                                                 // with the maps (MapsAlone)
 //     static constexpr bool kCacheSampling;       // settings read once and kept
 //     static constexpr const char* kRefreshAttribute, kBufferAttribute, kIntervalAttribute;
 //
