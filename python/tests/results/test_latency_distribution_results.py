@@ -309,8 +309,9 @@ def test_the_history_functions_are_the_eighteen(raw):
     assert all(not (getattr(raw, "LatencyDistributionResultHistory_" + op).__doc__ or "").strip() for op in ops)
     for none in ["LatencyDistributionResultHistory_CumulativeGet", "LatencyDistributionResultData_JitterGet",
                  "LatencyDistributionResultSnapshot_JitterGet"]:
-        with pytest.raises((TypeError, ValueError)):
+        with pytest.raises(TypeError) as info:
             getattr(raw, none)(None)
+        assert str(info.value).startswith("in method '%s', argument 1 of type 'API::" % none)
 
 
 def test_lookups_past_the_lists_raise_config_error(lw, results):

@@ -297,8 +297,9 @@ def test_the_history_describes_itself_with_its_own_names(emulator, results):
 def test_none_is_refused_by_every_family(raw):
     for name in ["OutOfSequenceResultSnapshot_PacketCountGet", "OutOfSequenceResultData_PacketCountGet",
                  "OutOfSequenceResultHistory_CumulativeGet"]:
-        with pytest.raises((TypeError, ValueError)):
+        with pytest.raises(TypeError) as info:
             getattr(raw, name)(None)
+        assert str(info.value).startswith("in method '%s', argument 1 of type 'API::" % name)
 
 
 # ---- Batched refresh ------------------------------------------------------------
