@@ -6,6 +6,9 @@
 // ("Port.GetCounters/Batch") and one by one, with the interval duration in
 // the replies and without it (each accepted reply then also costs one
 // "Port.GetIntervalDuration" of the port's history).
+// process; 100 latency distribution snapshots of 10,000 buckets each,
+// batched and one by one; and the resident memory that 100,000 mirrored
+// streams with one frame each add.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -35,11 +38,13 @@
 #include <string>
 #include <vector>
 
+#include "api/analyser/LatencyDistribution.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/analyser/TriggerBasic.h"
 #include "api/detail/ServerRegistry.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/LoadweaverPortResultSnapshot.h"
+#include "api/results/LatencyDistributionResultSnapshot.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
@@ -49,6 +54,7 @@
 #include "api/testing/TestObjects.h"
 #include "api/testing/TrafficServer.h"
 #include "communication/FrameTypes.h"
+#include "communication/LatencyTypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "rpc/Command.h"
@@ -198,6 +204,76 @@ Figures Measure(TrafficServer::Server& peer, F refresh) {
     return {wallSpent, cpuSpent, peer.journal().size(), RequestBytes(peer)};
 }
 
+// ---- Latency distribution snapshots: 100 of them, 10,000 buckets each ----
+
+using TrackerRead = C::Batch<C::Bound<C::Latency::Tracker::GetCounters>>;
+
+C::Latency::Tracker::Result TrackerRecord() {
+    namespace LT = C::Latency::Tracker;
+    LT::Result record;
+    record.timestamp = 1700000000000000000LL;
+    const LT::CounterId ids[] = {LT::PacketCount,   LT::ByteCount,      LT::Timestamp,      LT::MinimumLatency,
+                                 LT::AverageLatency, LT::MaximumLatency, LT::Jitter,         LT::RangeMinimum,
+                                 LT::RangeMaximum,   LT::BucketWidth,    LT::BucketCount,    LT::PacketCountInvalid};
+    const long long values[] = {1000000, 64000000, 1700000000000000000LL, 9000, 10000, 11000, 50,
+                                0,       1000000000, 100000, 10000, 0};
+    for (int i = 0; i < 12; ++i) record.counters[ids[i]] = values[i];
+    record.buckets.resize(10000);
+    for (std::size_t i = 0; i < record.buckets.size(); ++i) record.buckets[i] = static_cast<long long>(i * 7 % 1000);
+    return record;
+}
+
+TrafficServer::Server::Options ServingTrackers() {
+    namespace LT = C::Latency::Tracker;
+    return {{}, [](TrafficServer::Server& s) {
+                auto next = std::make_shared<long long>(100);
+                s.serve<LT::Create>([next](const RemoteId&) { return RemoteId((*next)++); });
+                s.serve<LT::Destroy>([](const RemoteId&) {});
+                s.serve<LT::GetRange>(
+                    [](const RemoteId&) { return std::pair<long long, long long>(0, 1000000000LL); });
+                s.serve<LT::SetFilter>([](const RemoteId&, const std::string&) {});
+                // Registered for the handshake; answered by scripted trees.
+                s.serve<LT::GetCounters>([](const RemoteId&) { return TrackerRecord(); });
+                s.serve<TrackerRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::Latency::Tracker::Result>(ids.size(), TrackerRecord());
+                });
+            }};
+}
+
+// 100 latency distribution snapshots of 10,000 buckets each, refreshed
+// batched and one by one, on a server of their own.
+void LatencyDistributionFigures(API::Detail::ServerRegistry& servers, TestObjects::Node& root) {
+    TrafficServer::Server peer(ServingTrackers());
+    API::LoadweaverServer* server = servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
+    const RecursiveAttribute oneRecord = Quandrel::RPC::Pack(TrackerRecord());
+    peer.answer(Quandrel::RPC::WireName<C::Latency::Tracker::GetCounters>::get(), oneRecord);
+    const std::size_t n = 100, rounds = 20;
+    std::vector<API::AbstractRefreshableResult*> results;
+    for (std::size_t i = 0; i < n; ++i) results.push_back(port->RxLatencyDistributionAdd()->ResultGet());
+    const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<C::Latency::Tracker::Result>(n, TrackerRecord()));
+    peer.answer(Quandrel::RPC::WireName<TrackerRead>::get(), batch);
+    const Figures batched = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(results);
+    });
+    const Figures single = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (auto* result : results) result->Refresh();
+    });
+    const double count = static_cast<double>(n * rounds);
+    std::printf("\n%8s  %-10s %14s %14s %9s %14s %14s\n", "tracker", "refresh", "wall us/res", "cpu us/res",
+                "requests", "request bytes", "reply bytes");
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n,
+                ReplyBytes(oneRecord) * n);
+    std::printf("100 latency distribution snapshots of 10,000 buckets: batched %.1fx faster than one by one (wall)\n",
+                single.wall / batched.wall);
+    peer.forget();
+    servers.ServerRemove(*server);
+}
+
 }  // namespace
 
 int main() {
@@ -271,6 +347,7 @@ int main() {
         std::printf("%8zu  %-10s %-17s %14.3f %14.3f %9zu %14zu\n", ports.size(), "one by one", replies,
                     single.wall / count * 1e6, single.cpu / count * 1e6, single.requests, ReplyBytes(one) * ports.size());
     }
+    LatencyDistributionFigures(servers, root);
 
     // Memory of mirrored objects: 100,000 streams with one frame each, on a
     // port of their own; the serving side keeps nothing per object (its

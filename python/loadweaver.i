@@ -34,6 +34,8 @@
 %include "results/latency_results.i"
 %include "results/trigger_results.i"
 %include "results/size_distribution_results.i"
+%include "results/out_of_sequence_results.i"
+%include "results/latency_distribution_results.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

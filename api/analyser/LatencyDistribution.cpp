@@ -1,9 +1,12 @@
 #include "api/analyser/LatencyDistribution.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/LatencyDistributionResultHistory.h"
+#include "api/results/LatencyDistributionResultSnapshot.h"
 #include "api/stream/FrameTagFormat.h"
 #include "api/stream/FrameTagMetrics.h"
 #include "api/stream/FrameTagTx.h"
@@ -95,13 +98,18 @@ int32_t LatencyDistribution::BucketCountGet() const { return fImpl->analyser.sen
 
 void LatencyDistribution::ResultClear() { fImpl->analyser.ResultClear(Detail::NoLocalResults{}); }
 
+// The new snapshot replaces the held one only once it is made and
+// initialised; the old one is released then.
 LatencyDistributionResultSnapshot* LatencyDistribution::ResultGet() {
-    throw PrivateExceptions::NotImplemented(std::string("LatencyDistribution results"));
+    Impl& impl = fImpl.Get();
+    impl.resultSnapshot = AdoptChild(new LatencyDistributionResultSnapshot(*this));
+    return impl.resultSnapshot.Get();
 }
 
 LatencyDistributionResultHistory* LatencyDistribution::ResultHistoryGet() {
-    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
-    throw PrivateExceptions::NotImplemented(std::string("LatencyDistribution result history"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new LatencyDistributionResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 void LatencyDistribution::FrameTagSet(FrameTagTx& transmittedFrameTag) {

@@ -14,9 +14,9 @@
 // "Latency.Tracker.Reset" alone. Bucket width and count and the receive
 // tag's settings are not kept: each read is one request.
 //
-// The result snapshot and history come with the results area; their slots
-// are declared here, in their teardown order. They stay until the analyser
-// is deleted, after its Finalize.
+// The result snapshot and history are children of the analyser. They stay
+// until the analyser is deleted, after its Finalize; ResultClear leaves
+// them as they are.
 //
 // Finalize sends "Latency.Tracker.Destroy" without waiting, then releases
 // the receive tag.
@@ -75,9 +75,11 @@ public:
 
     // "Latency.Tracker.Reset"; nothing local changes.
     void ResultClear();
-    // The result objects come with the results area; until then these raise
-    // PrivateExceptions::NotImplemented and send nothing.
+    // A new snapshot on every call (one read), which replaces and releases
+    // the one held before: an earlier snapshot is gone afterwards. A failed
+    // read keeps the earlier one.
     LatencyDistributionResultSnapshot* ResultGet();
+    // Made on the first call (one read; a failed one leaves none) and kept.
     LatencyDistributionResultHistory* ResultHistoryGet();
 
     // Copies the transmit tag's format, metrics and position onto the

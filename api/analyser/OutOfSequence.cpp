@@ -1,9 +1,12 @@
 #include "api/analyser/OutOfSequence.h"
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/OutOfSequenceResultHistory.h"
+#include "api/results/OutOfSequenceResultSnapshot.h"
 #include "communication/OutOfSequenceTypes.h"
 
 namespace API {
@@ -39,10 +42,11 @@ public:
     ChildObject<OutOfSequenceResultHistory> resultHistory;
     ChildObject<OutOfSequenceResultSnapshot> resultSnapshot;
 
-    // The local results, the snapshot before the history. Only the result
-    // getters fill the slots; the result classes bring their clears with
-    // them, and until then there is nothing here to clear.
-    void clearResults() noexcept {}
+    // The local results, the snapshot before the history.
+    void clearResults() noexcept {
+        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
+        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
+    }
 };
 
 OutOfSequence::OutOfSequence(LoadweaverPort& port)
@@ -75,13 +79,15 @@ void OutOfSequence::ResultClear() {
 }
 
 OutOfSequenceResultSnapshot* OutOfSequence::ResultGet() {
-    if (fImpl->resultSnapshot.IsSet()) return fImpl->resultSnapshot.Get();
-    throw PrivateExceptions::NotImplemented(std::string("OutOfSequence results"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new OutOfSequenceResultSnapshot(*this));
+    return impl.resultSnapshot.Get();
 }
 
 OutOfSequenceResultHistory* OutOfSequence::ResultHistoryGet() {
-    if (fImpl->resultHistory.IsSet()) return fImpl->resultHistory.Get();
-    throw PrivateExceptions::NotImplemented(std::string("OutOfSequence result history"));
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new OutOfSequenceResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 void OutOfSequence::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }

@@ -11,8 +11,8 @@
 // the server last accepted; every accepted filter clears the results. The
 // receive tag's settings are not kept: each tag operation is one request.
 //
-// The result snapshot and history come with the results area; their slots
-// are declared here, in their teardown order.
+// The result snapshot and history are children of the analyser, released
+// before its destroy command.
 //
 // Finalize releases the results, sends "OutOfSequence.Destroy" without
 // waiting, then releases the receive tag; after that every operation raises
@@ -55,8 +55,9 @@ public:
     // "OutOfSequence.ClearCounters", then, once the server accepted, the
     // local snapshot and history; a refusal leaves them as they were.
     void ResultClear();
-    // The result objects come with the results area; until then these raise
-    // PrivateExceptions::NotImplemented and send nothing.
+    // The result snapshot and history, each made on the first call (one
+    // read; a failed one leaves none, and the next call tries again) and
+    // kept; later calls return the same object and send nothing.
     OutOfSequenceResultSnapshot* ResultGet();
     OutOfSequenceResultHistory* ResultHistoryGet();
 

@@ -15,8 +15,6 @@ LW_RECEIVE_TAG_OPERATIONS_HIDDEN(LatencyBasic)
 
 LW_API_CLASS(LatencyDistribution)
 LW_RECEIVE_TAG_OPERATIONS_HIDDEN(LatencyDistribution)
-%ignore API::LatencyDistribution::ResultGet;
-%ignore API::LatencyDistribution::ResultHistoryGet;
 %include "api/analyser/LatencyDistribution.h"
 
 #endif

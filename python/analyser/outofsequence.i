@@ -5,8 +5,6 @@
 
 LW_API_CLASS(OutOfSequence)
 LW_RECEIVE_TAG_OPERATIONS_HIDDEN(OutOfSequence)
-%ignore API::OutOfSequence::ResultGet;
-%ignore API::OutOfSequence::ResultHistoryGet;
 %include "api/analyser/OutOfSequence.h"
 
 #endif

@@ -90,6 +90,16 @@ struct GetTagFormat : OnObject<packet::TagFormat> {};
 struct GetTagMetrics : OnObject<packet::TagMetrics> {};
 struct GetTagPosition : OnObject<int> {};
 
+// The counters with the packets per bucket, and the sampled history with a
+// bucket list per sample (ResultRecords.h), each with its "/Batch" form;
+// the sampling interval (ns) and buffer length (samples).
+struct GetCounters : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<ResultHistory> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
+
 }  // namespace Tracker
 }  // namespace Latency
 }  // namespace Communication

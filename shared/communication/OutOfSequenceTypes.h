@@ -12,6 +12,7 @@
 #include <string>
 
 #include "communication/PacketTagSupport.h"
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -38,6 +39,15 @@ struct SetDefaultTagPosition : OnObject<void> {};
 struct GetTagFormat : OnObject<packet::TagFormat> {};
 struct GetTagMetrics : OnObject<packet::TagMetrics> {};
 struct GetTagPosition : OnObject<int> {};
+
+// The counters and the sampled history (ResultRecords.h), each with its
+// "/Batch" form; the sampling interval (ns) and buffer length (samples).
+struct GetCounters : OnObject<Result> {};
+struct GetHistoryCounters : OnObject<History> {};
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetIntervalBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
 
 }  // namespace OutOfSequence
 }  // namespace Communication

@@ -12,6 +12,8 @@
 //     Zero       the value 0
 //     Interval   the owner's sampling interval, asked of the class at read
 //
+// A row whose attribute is null has a getter and no description attribute.
+//
 // A table is a struct with `using Id = ...;` and
 // `static constexpr CounterRow<Id> rows[] = {...};`. The getters of a class
 // read through CounterRead<Table> (one line each), and its attributes are
@@ -129,6 +131,7 @@ struct CounterRead {
     static void RegisterAttributes(MetaData& node, ValueOf value) {
         for (std::size_t i = 0; i < size(); ++i) {
             const Row* r = &Table::rows[i];
+            if (r->attribute == nullptr) continue;  // read by a getter only
             node.RegisterAttribute(r->attribute, [r, value]() { return CounterAttributeText(r->text, value(r->id)); });
         }
     }

@@ -15,6 +15,8 @@
 //     using Get = ...;                            // the read; replies CounterHistory-shaped
 //     using GetInterval, SetInterval, GetBufferLength, SetBufferLength = ...;
 //     using Merge = ...;                          // merge policy (below)
+//     using Pairing = ...;                        // optional: members paired
+//                                                 // with the maps (MapsAlone)
 //     static constexpr bool kCacheSampling;       // settings read once and kept
 //     static constexpr const char* kRefreshAttribute, kBufferAttribute, kIntervalAttribute;
 //
@@ -89,6 +91,35 @@ struct MergesIntervalFirst : std::false_type {};
 template <class T>
 struct MergesIntervalFirst<T, std::void_t<decltype(T::kIntervalFirst)>> : std::bool_constant<T::kIntervalFirst> {};
 
+// What rides with the maps of a history record: by default nothing, and a
+// sample is made of (history, map, type) and updated with the map. A trait
+// `using Pairing = ...;` pairs other members with the maps by position
+// (BucketLists.h): its Cumulative(record) and Interval(record) give the
+// extras of each list, Entry(map, extras, i) what the merge policy gets for
+// map i (it may fail, after the maps before it were merged), and New<Sample>
+// the sample made of an entry.
+struct MapsAlone {
+    template <class Record>
+    static std::nullptr_t Cumulative(Record&) { return nullptr; }
+    template <class Record>
+    static std::nullptr_t Interval(Record&) { return nullptr; }
+    template <class Map>
+    static Map& Entry(Map& counters, std::nullptr_t, std::size_t) { return counters; }
+    template <class Sample, class History, class Map>
+    static Sample* New(History& history, const Map& counters, ResultDataType type) {
+        return new Sample(history, counters, type);
+    }
+};
+
+template <class Traits, class = void>
+struct PairingOf {
+    using type = MapsAlone;
+};
+template <class Traits>
+struct PairingOf<Traits, std::void_t<typename Traits::Pairing>> {
+    using type = typename Traits::Pairing;
+};
+
 template <class Traits>
 class HistoryCore {
 public:
@@ -116,11 +147,11 @@ public:
     void Merge(Record record) {
         fRefreshTimestamp = record.timestamp;
         if constexpr (MergesIntervalFirst<Traits>::value) {
-            MergeList(fInterval, record.interval, ResultDataType::Interval);
-            MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
+            MergeList(fInterval, record.interval, Pairing::Interval(record), ResultDataType::Interval);
+            MergeList(fCumulative, record.cumulative, Pairing::Cumulative(record), ResultDataType::Cumulative);
         } else {
-            MergeList(fCumulative, record.cumulative, ResultDataType::Cumulative);
-            MergeList(fInterval, record.interval, ResultDataType::Interval);
+            MergeList(fCumulative, record.cumulative, Pairing::Cumulative(record), ResultDataType::Cumulative);
+            MergeList(fInterval, record.interval, Pairing::Interval(record), ResultDataType::Interval);
         }
     }
 
@@ -198,18 +229,22 @@ private:
         return cached;
     }
 
-    template <class Maps>
-    void MergeList(List& list, Maps& maps, ResultDataType type) {
-        using Counters = typename Maps::value_type;
-        for (auto& counters : maps) {
+    using Pairing = typename PairingOf<Traits>::type;
+
+    template <class Maps, class Extras>
+    void MergeList(List& list, Maps& maps, Extras extras, ResultDataType type) {
+        for (std::size_t i = 0; i < maps.size(); ++i) {
+            decltype(auto) entry = Pairing::Entry(maps[i], extras, i);
             if constexpr (BuildsFirst<typename Traits::Merge>::value) {
                 Traits::Merge::Apply(
-                    list, counters,
-                    [this, type](const Counters& m) { return std::make_unique<Sample>(fSelf, m, type); },
+                    list, entry,
+                    [this, type](const auto& e) {
+                        return std::unique_ptr<Sample>(Pairing::template New<Sample>(fSelf, e, type));
+                    },
                     [](std::unique_ptr<Sample> sample) { return AdoptChild(sample.release()); });
             } else {
-                Traits::Merge::Apply(list, counters, [this, type](const Counters& m) {
-                    return AdoptChild(new Sample(fSelf, m, type));
+                Traits::Merge::Apply(list, entry, [this, type](const auto& e) {
+                    return AdoptChild(Pairing::template New<Sample>(fSelf, e, type));
                 });
             }
         }

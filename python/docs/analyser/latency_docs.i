@@ -70,6 +70,24 @@ Results already read show their old figures until they are refreshed.
 Example:
   distribution.ResultClear()
 ")
+LW_DOC(API::LatencyDistribution::ResultGet, "Returns the current counters.
+
+Every call reads a new snapshot and deletes the one returned before.
+
+Returns:
+  LatencyDistributionResultSnapshot
+
+Example:
+  print(distribution.ResultGet().PacketCountBucketsGet())
+")
+LW_DOC(API::LatencyDistribution::ResultHistoryGet, "Returns the history counters.
+
+Returns:
+  LatencyDistributionResultHistory
+
+Example:
+  print(distribution.ResultHistoryGet().CumulativeLengthGet())
+")
 LW_DOC(API::LatencyDistribution::RangeSet, "Sets the latency range that the distribution covers.
 
 The range goes from the minimum up to but not including the maximum and is

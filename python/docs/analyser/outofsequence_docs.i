@@ -27,3 +27,21 @@ LW_DOC(API::OutOfSequence::ResultClear, "Sets the counters to zero and empties t
 Example:
   analyser.ResultClear()
 ")
+LW_DOC(API::OutOfSequence::ResultGet, "Returns the accumulated counters.
+
+The snapshot is made on the first call and refreshed with Refresh.
+
+Returns:
+  OutOfSequenceResultSnapshot
+
+Example:
+  print(analyser.ResultGet().PacketCountOutOfSequenceGet())
+")
+LW_DOC(API::OutOfSequence::ResultHistoryGet, "Returns the cumulative and interval counters over time.
+
+Returns:
+  OutOfSequenceResultHistory
+
+Example:
+  print(analyser.ResultHistoryGet().CumulativeLengthGet())
+")

@@ -72,9 +72,12 @@ def test_every_analyser_function_exists_with_its_documentation(raw):
             assert doc in function.__doc__, name
 
 
-# The result getters that reach Python with their result classes.
+# The result getters that reach Python with their result classes
+# (python/tests/results/ tests them).
 RESULT_GETTERS_WIRED = {"TriggerBasic_ResultGet", "TriggerBasic_ResultHistoryGet", "TriggerSizeDistribution_ResultGet",
-                        "LatencyBasic_ResultGet", "LatencyBasic_ResultHistoryGet"}
+                        "LatencyBasic_ResultGet", "LatencyBasic_ResultHistoryGet",
+                        *("%s_%s" % (cls, op) for cls in ["LatencyDistribution", "OutOfSequence"]
+                          for op in ["ResultGet", "ResultHistoryGet"])}
 
 
 @pytest.mark.parametrize("name", sorted(RESULT_GETTERS_WIRED))

@@ -65,7 +65,10 @@ ids left out), `set` [[id, value], ...] (the value of every entry of the id,
 appended when absent), `append` [[id, value], ...] (entries added at the
 end, duplicates included), applied in that order; or `ids` and `values`,
 the two arrays as given (of any length, unequal too), alone. For the
-history lists, `maps` [[[id, value], ...], ...] replaces the list. Values
+history lists, `maps` [[[id, value], ...], ...] replaces the list. The
+latency trackers' bucket arrays are replaced whole: `buckets` {"values":
+[n, ...]}, `interval_buckets` and `cumulative_buckets` {"lists": [[n, ...],
+...]}. Values
 must fit the map's node kinds: ids INT32, values INT64 (INT32 in the status
 map). {"op": "clear_result_scripts", "command": ..., "id": ...} clears
 those of one object, one command, or all.
@@ -92,8 +95,15 @@ RECORDS = {
     'history': (('timestamp', 'int64'), ('interval', 'maps'), ('cumulative', 'maps')),
     'size_modifier': (('timestamp', 'int64'), ('counters', 'map64'), ('sizes', 'map64')),
     'status': (('timestamp', 'int64'), ('status', 'map32')),
+    # The latency tracker's: 'int64s' an INT64 array, 'lists' a LIST of them.
+    'tracker': (('timestamp', 'int64'), ('counters', 'map64'), ('buckets', 'int64s')),
+    'tracker_history': (('timestamp', 'int64'), ('interval', 'maps'), ('cumulative', 'maps'),
+                        ('interval_buckets', 'lists'), ('cumulative_buckets', 'lists')),
 }
 MAP_EDITS = ('pairs', 'omit', 'set', 'append', 'ids', 'values', 'maps')
+# Edits of the array members: {"values": [...]} replaces an 'int64s'
+# member, {"lists": [[...], ...]} a 'lists' member.
+ARRAY_EDITS = {'int64s': 'values', 'lists': 'lists'}
 
 # Per store (a reset makes a new one): the clock reading of the last
 # settle, the wall clock's offset, the result scripts and which read
@@ -380,6 +390,10 @@ def pack(kind, record):
         value = record[field]
         if shape == 'int64':
             out.append(I64(value))
+        elif shape == 'int64s':
+            out.append(I64(*value))
+        elif shape == 'lists':
+            out.append(L(*(I64(*v) for v in value)))
         elif shape == 'maps':
             out.append(L(*(_pack_map(m, codec.INT64) for m in value)))
         else:
@@ -414,6 +428,9 @@ def _edited(kind, record, script):
         edit = script.get(field)
         if edit is None or shape == 'int64':
             continue
+        if shape in ARRAY_EDITS:
+            record[field] = edit[ARRAY_EDITS[shape]]
+            continue
         if shape == 'maps':
             maps = [_arrays([tuple(p) for p in m]) for m in edit['maps']] if 'maps' in edit \
                 else record[field]
@@ -438,13 +455,18 @@ def _check_script(kind, request):
             raise ValueError('%s records have no member %r' % (kind, field))
         if field == 'timestamp':
             continue
+        if fields[field] in ARRAY_EDITS:
+            key = ARRAY_EDITS[fields[field]]
+            if not isinstance(edit, dict) or set(edit) != {key}:
+                raise ValueError('%s: an object of %s alone' % (field, key))
+            continue
         if not isinstance(edit, dict) or set(edit) - set(MAP_EDITS):
             raise ValueError('%s: an object of %s' % (field, ', '.join(MAP_EDITS)))
         if ('ids' in edit or 'values' in edit) and set(edit) - {'ids', 'values'}:
             raise ValueError('%s: ids and values go alone' % field)
         if 'maps' in edit and fields[field] != 'maps':
             raise ValueError('%s: maps replaces a list of maps only' % field)
-    blank = {field: (0 if shape == 'int64' else [] if shape == 'maps' else ([], []))
+    blank = {field: (0 if shape == 'int64' else [] if shape in ('maps', 'int64s', 'lists') else ([], []))
              for field, shape in RECORDS[kind]}
     for field, shape in RECORDS[kind]:
         if shape == 'maps':
