@@ -10,7 +10,7 @@
 namespace API {
 
 MetaData::MetaData(MetaData* parent, const std::string& name)
-    : fAnchor(this), fParent(parent == nullptr ? nullptr : &parent->fAnchor), fName(name) {
+    : fAnchor(this), fParent(parent == nullptr ? nullptr : &parent->fAnchor), fName(AttributeIntern(name)) {
     if (parent != nullptr) parent->RegisterChild(this);
 }
 
@@ -68,7 +68,8 @@ std::string MetaData::AttributeReadHeld(const MetaData&, const AttributeRecord& 
     return (*attribute.Data<AttributeGetter*>())();
 }
 
-// Names are few (those the classes register) and never released.
+// Names are few (the attribute and type names the classes use) and never
+// released.
 const std::string* MetaData::AttributeIntern(const std::string& name) {
     static std::mutex* const mutex = new std::mutex;
     static auto* const names = new std::unordered_set<std::string>;
@@ -117,7 +118,7 @@ MetaData::AttributeGetters MetaData::GetAttributeGetters() const {
     return getters;
 }
 
-const std::string& MetaData::GetMetaDataName() const { return fName; }
+const std::string& MetaData::GetMetaDataName() const { return *fName; }
 MetaData* MetaData::GetMetaDataParent() { return fParent ? fParent.get()->node : nullptr; }
 const MetaData* MetaData::GetMetaDataParent() const { return fParent ? fParent.get()->node : nullptr; }
 const std::vector<MetaData*>& MetaData::GetMetaDataChildren() const { return fChildren; }

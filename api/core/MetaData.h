@@ -201,7 +201,7 @@ private:
     unsigned fListings = 0;
     proxy::Proxy<Anchor> fParent;
     std::vector<MetaData*> fChildren;
-    std::string fName;
+    const std::string* fName;  // shared by every node of the type
     // Ordered by name, as std::string orders.
     std::vector<AttributeRecord> fAttributes;
 };
