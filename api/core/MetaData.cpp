@@ -1,5 +1,7 @@
 #include "api/core/MetaData.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -68,12 +70,23 @@ std::string MetaData::AttributeReadHeld(const MetaData&, const AttributeRecord& 
     return (*attribute.Data<AttributeGetter*>())();
 }
 
+namespace {
 // Names are few (the attribute and type names the classes use) and never
-// released.
+// released. The lock is held across fork(), so that a child never inherits
+// it taken by a thread it does not have.
+std::mutex& NamesMutex() {
+    static std::mutex* const mutex = [] {
+        auto* created = new std::mutex;
+        pthread_atfork([] { NamesMutex().lock(); }, [] { NamesMutex().unlock(); }, [] { NamesMutex().unlock(); });
+        return created;
+    }();
+    return *mutex;
+}
+}  // namespace
+
 const std::string* MetaData::AttributeIntern(const std::string& name) {
-    static std::mutex* const mutex = new std::mutex;
     static auto* const names = new std::unordered_set<std::string>;
-    std::lock_guard<std::mutex> lock(*mutex);
+    std::lock_guard<std::mutex> lock(NamesMutex());
     return &*names->insert(name).first;
 }
 
