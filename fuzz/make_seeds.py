@@ -114,6 +114,9 @@ REPLIES = {
     "ok_record": reply(100, lst(i64(7), i64(1000), dbl(0.5, 1.5), strs("rx"), i32(2))),
     "ok_record_list": reply(100, lst(lst(i32(0), i64(1, 2), i32(1)), lst(i32(1), strs("p"), i32(0)))),
     "ok_void": reply(100, i32()),
+    # A batched counter read: records of a time stamp and a counter map.
+    "ok_counter_batch": reply(100, lst(lst(i64(1700000000000000000), lst(i32(1, 2, 170), i64(1000, 64000, -1))),
+                                       lst(i64(5), lst(i32(), i64())))),
     "error": error(["Exception", "RemoteException", "ResourceUnavailable"], "port 3 is reserved"),
     "error_no_names": error([], "text only"),
     "bad_code": reply(7, i32()),

@@ -9,6 +9,10 @@
 // std::out_of_range for a missing element or member); anything else escaping
 // is a fault. A value that was read packs into a tree that reads back as the
 // same value.
+//
+// The direct reader of batched counter replies (rpc/DirectReply.h) runs on
+// every input too: a body it takes must be one the tree way reads, with the
+// same records.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +24,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "communication/ResultRecords.h"
+#include "rpc/DirectReply.h"
 #include "rpc/Exception.h"
 #include "rpc/Pack.h"
 #include "rpc/RecursiveAttribute.h"
@@ -126,9 +132,27 @@ void ReadError(const RecursiveAttribute& payload) {
     FUZZ_CHECK(back.getTypeNames() == names && back.getMessage() == error.getMessage());
 }
 
+enum CounterId : int {};
+using CounterRecords = std::vector<Quandrel::Communication::CounterResult<
+    Quandrel::Communication::StaticMap<CounterId, long long, 16>>>;
+
+// The direct reader's records, when it takes the body, against the tree way.
+void ReadDirect(const std::uint8_t* data, std::size_t size) {
+    CounterRecords direct;
+    if (!DirectReply<CounterRecords>::read(reinterpret_cast<const char*>(data), size, direct)) return;
+    const RecursiveAttribute reply = Deserialize(std::string(reinterpret_cast<const char*>(data), size));
+    const auto& elements = reply.elements<RecursiveAttribute>();
+    FUZZ_CHECK(Extract<int>(elements.at(0)) == ResultSuccess);
+    const CounterRecords tree = Extract<CounterRecords>(elements.at(1));
+    FUZZ_CHECK(tree.size() == direct.size());
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        FUZZ_CHECK(tree[i].timestamp == direct[i].timestamp && tree[i].counters == direct[i].counters);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ReadDirect(data, size);
     RecursiveAttribute reply;
     try {
         Deserialize(reinterpret_cast<const char*>(data), size, reply);

@@ -1,12 +1,18 @@
 #include "api/core/MetaData.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace API {
 
 MetaData::MetaData(MetaData* parent, const std::string& name)
-    : fAnchor(this), fParent(parent == nullptr ? nullptr : &parent->fAnchor), fName(name) {
+    : fAnchor(this), fParent(parent == nullptr ? nullptr : &parent->fAnchor), fName(AttributeIntern(name)) {
     if (parent != nullptr) parent->RegisterChild(this);
 }
 
@@ -31,16 +37,103 @@ void MetaData::UnregisterChild(MetaData* child) {
     --child->fListings;
 }
 
-void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter) {
-    fAttributes[name] = getter;
+// A record's data is moved as bytes: inline data is trivially copyable, and
+// held data is a pointer that only the record it was moved into deletes.
+MetaData::AttributeRecord::AttributeRecord(AttributeRecord&& other) noexcept : fName(other.fName), fRead(other.fRead) {
+    std::memcpy(fData, other.fData, kInline);
+    other.fRead = nullptr;
 }
 
-void MetaData::UnregisterAttribute(const std::string& name) { fAttributes.erase(name); }
+MetaData::AttributeRecord& MetaData::AttributeRecord::operator=(AttributeRecord&& other) noexcept {
+    if (this != &other) {
+        this->~AttributeRecord();
+        new (this) AttributeRecord(std::move(other));
+    }
+    return *this;
+}
 
-const std::string& MetaData::GetMetaDataName() const { return fName; }
+MetaData::AttributeRecord::~AttributeRecord() {
+    if (fRead == &MetaData::AttributeReadHeld) delete Data<AttributeGetter*>();
+}
+
+const MetaData::AttributeGetter* MetaData::AttributeRecord::Held() const {
+    return fRead == &MetaData::AttributeReadHeld ? Data<AttributeGetter*>() : nullptr;
+}
+
+MetaData::AttributeRecord MetaData::AttributeRecord::CopyInline() const {
+    AttributeRecord copy(fName, fRead);
+    std::memcpy(copy.fData, fData, kInline);
+    return copy;
+}
+
+std::string MetaData::AttributeReadHeld(const MetaData&, const AttributeRecord& attribute) {
+    return (*attribute.Data<AttributeGetter*>())();
+}
+
+namespace {
+// Names are few (the attribute and type names the classes use) and never
+// released. The lock is held across fork(), so that a child never inherits
+// it taken by a thread it does not have.
+std::mutex& NamesMutex() {
+    static std::mutex* const mutex = [] {
+        auto* created = new std::mutex;
+        pthread_atfork([] { NamesMutex().lock(); }, [] { NamesMutex().unlock(); }, [] { NamesMutex().unlock(); });
+        return created;
+    }();
+    return *mutex;
+}
+}  // namespace
+
+const std::string* MetaData::AttributeIntern(const std::string& name) {
+    static auto* const names = new std::unordered_set<std::string>;
+    std::lock_guard<std::mutex> lock(NamesMutex());
+    return &*names->insert(name).first;
+}
+
+// The table grows one record at a time: most nodes have a handful of
+// attributes, registered once, and spare capacity would be most of it.
+void MetaData::AttributePut(AttributeRecord attribute) {
+    const auto at = std::lower_bound(fAttributes.begin(), fAttributes.end(), attribute.Name(),
+                                     [](const AttributeRecord& a, const std::string& name) { return a.Name() < name; });
+    if (at != fAttributes.end() && at->Name() == attribute.Name()) {
+        *at = std::move(attribute);
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(at - fAttributes.begin());
+    if (fAttributes.size() == fAttributes.capacity()) fAttributes.reserve(fAttributes.size() + 1);
+    fAttributes.insert(fAttributes.begin() + static_cast<std::ptrdiff_t>(index), std::move(attribute));
+}
+
+void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter) {
+    AttributeRecord attribute(AttributeIntern(name), &MetaData::AttributeReadHeld);
+    new (attribute.Storage()) AttributeGetter*(new AttributeGetter(getter));
+    AttributePut(std::move(attribute));
+}
+
+void MetaData::UnregisterAttribute(const std::string& name) {
+    const auto at = std::lower_bound(fAttributes.begin(), fAttributes.end(), name,
+                                     [](const AttributeRecord& a, const std::string& n) { return a.Name() < n; });
+    if (at != fAttributes.end() && at->Name() == name) fAttributes.erase(at);
+}
+
+MetaData::AttributeGetters MetaData::GetAttributeGetters() const {
+    AttributeGetters getters;
+    // Each function keeps its own copy of the record: it stays valid when
+    // attributes are added or removed later, as a copied getter always did.
+    for (const AttributeRecord& attribute : fAttributes) {
+        if (const AttributeGetter* held = attribute.Held()) {
+            getters.emplace_hint(getters.end(), attribute.Name(), *held);
+        } else {
+            auto copy = std::make_shared<const AttributeRecord>(attribute.CopyInline());
+            getters.emplace_hint(getters.end(), attribute.Name(), [this, copy] { return copy->Text(*this); });
+        }
+    }
+    return getters;
+}
+
+const std::string& MetaData::GetMetaDataName() const { return *fName; }
 MetaData* MetaData::GetMetaDataParent() { return fParent ? fParent.get()->node : nullptr; }
 const MetaData* MetaData::GetMetaDataParent() const { return fParent ? fParent.get()->node : nullptr; }
 const std::vector<MetaData*>& MetaData::GetMetaDataChildren() const { return fChildren; }
-const MetaData::AttributeGetters& MetaData::GetAttributeGetters() const { return fAttributes; }
 
 }  // namespace API

@@ -4,6 +4,14 @@
 // table of read-only attributes, each a function that gives the attribute's
 // current value as text.
 //
+// Every API object is a node, and hundreds of thousands of them may be alive
+// at once, so an attribute costs one small record in the node's table: its
+// name is shared by every node that uses it, a member getter (with or
+// without a small converter) is applied to the node it is read on instead
+// of being bound to it in a closure, and a small trivially copyable callable
+// (a lambda capturing `this`) is kept inside the record. Only other
+// callables go to the heap, as a std::function.
+//
 // The tree owns nothing (ownership runs through ChildObject holders). A node
 // joins its parent's child list when it is constructed and leaves it when it
 // is destroyed. A node's parent link is an observer pointer: should a parent
@@ -11,9 +19,12 @@
 // dangling.
 //
 // Threads: used only by the thread that runs API calls; nothing is locked.
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "api/detail/Adaptor.h"
@@ -48,25 +59,31 @@ public:
     // node that is not a C raises std::bad_cast when the attribute is read.
     template <class R, class C>
     void RegisterAttribute(const std::string& name, R (C::*getter)() const) {
-        MetaData* self = this;
-        RegisterAttributeImpl(name, Detail::MakeAdaptor([self, getter]() -> R {
-                                  return (dynamic_cast<const C&>(*self).*getter)();
-                              }));
+        AttributePutInline(name, AttributeMemberData<R, C>{getter}, &AttributeReadMember<R, C>);
     }
 
     // The same, with the value turned into text by `converter`.
     template <class R, class C, class Converter>
     void RegisterAttribute(const std::string& name, R (C::*getter)() const, Converter converter) {
-        MetaData* self = this;
-        RegisterAttributeImpl(name, Detail::MakeAdaptor([self, getter, converter]() {
-                                  return converter((dynamic_cast<const C&>(*self).*getter)());
-                              }));
+        if constexpr (AttributeFitsInline<AttributeConvertedData<R, C, Converter>>()) {
+            AttributePutInline(name, AttributeConvertedData<R, C, Converter>{getter, converter},
+                               &AttributeReadConverted<R, C, Converter>);
+        } else {
+            MetaData* self = this;
+            RegisterAttributeImpl(name, Detail::MakeAdaptor([self, getter, converter]() {
+                                      return converter((dynamic_cast<const C&>(*self).*getter)());
+                                  }));
+        }
     }
 
     // An attribute given by any function without arguments.
     template <class F>
     void RegisterAttribute(const std::string& name, F callable) {
-        RegisterAttributeImpl(name, Detail::MakeAdaptor(std::move(callable)));
+        using A = decltype(Detail::MakeAdaptor(std::move(callable)));
+        if constexpr (AttributeFitsInline<A>())
+            AttributePutInline(name, Detail::MakeAdaptor(std::move(callable)), &AttributeReadCallable<A>);
+        else
+            RegisterAttributeImpl(name, Detail::MakeAdaptor(std::move(callable)));
     }
 
     // Collects, depth first in child order, the descendants of class T; a
@@ -93,9 +110,85 @@ public:
     MetaData* GetMetaDataParent();
     const MetaData* GetMetaDataParent() const;
     const std::vector<MetaData*>& GetMetaDataChildren() const;
-    const AttributeGetters& GetAttributeGetters() const;
+    // The table as functions by name; each reads this node when called, so
+    // the node must outlive them.
+    AttributeGetters GetAttributeGetters() const;
 
 private:
+    // One attribute: its shared name, its reader and the reader's data (in
+    // the record, or a std::function on the heap for AttributeReadHeld).
+    class AttributeRecord {
+    public:
+        static constexpr std::size_t kInline = 24;
+        using Read = std::string (*)(const MetaData&, const AttributeRecord&);
+
+        AttributeRecord(const std::string* name, Read read) : fName(name), fRead(read) {}
+        AttributeRecord(AttributeRecord&& other) noexcept;
+        AttributeRecord& operator=(AttributeRecord&& other) noexcept;
+        ~AttributeRecord();
+        AttributeRecord(const AttributeRecord&) = delete;
+        AttributeRecord& operator=(const AttributeRecord&) = delete;
+
+        const std::string& Name() const { return *fName; }
+        std::string Text(const MetaData& node) const { return fRead(node, *this); }
+        template <class T>
+        const T& Data() const {
+            return *std::launder(reinterpret_cast<const T*>(fData));
+        }
+        void* Storage() { return fData; }
+        // The std::function of a record read by AttributeReadHeld, else null.
+        const AttributeGetter* Held() const;
+        // A record with the same reader and data; not for held ones.
+        AttributeRecord CopyInline() const;
+
+    private:
+        const std::string* fName;
+        Read fRead;
+        alignas(8) unsigned char fData[kInline];
+    };
+
+    template <class R, class C>
+    struct AttributeMemberData {
+        R (C::*getter)() const;
+    };
+    template <class R, class C, class Converter>
+    struct AttributeConvertedData {
+        R (C::*getter)() const;
+        Converter converter;
+    };
+
+    template <class T>
+    static constexpr bool AttributeFitsInline() {
+        return sizeof(T) <= AttributeRecord::kInline && alignof(T) <= 8 && std::is_trivially_copyable<T>::value;
+    }
+    template <class R, class C>
+    static std::string AttributeReadMember(const MetaData& node, const AttributeRecord& attribute) {
+        const AttributeMemberData<R, C>& m = attribute.Data<AttributeMemberData<R, C>>();
+        return Detail::MakeAdaptor([&]() -> R { return (dynamic_cast<const C&>(node).*m.getter)(); })();
+    }
+    template <class R, class C, class Converter>
+    static std::string AttributeReadConverted(const MetaData& node, const AttributeRecord& attribute) {
+        const AttributeConvertedData<R, C, Converter>& c = attribute.Data<AttributeConvertedData<R, C, Converter>>();
+        return Detail::MakeAdaptor([&]() { return c.converter((dynamic_cast<const C&>(node).*c.getter)()); })();
+    }
+    template <class A>
+    static std::string AttributeReadCallable(const MetaData&, const AttributeRecord& attribute) {
+        return attribute.Data<A>()();
+    }
+    static std::string AttributeReadHeld(const MetaData&, const AttributeRecord& attribute);
+
+    template <class T>
+    void AttributePutInline(const std::string& name, const T& data, AttributeRecord::Read read) {
+        static_assert(AttributeFitsInline<T>(), "kept inside the record");
+        AttributeRecord attribute(AttributeIntern(name), read);
+        new (attribute.Storage()) T(data);
+        AttributePut(std::move(attribute));
+    }
+    // The one copy of a name, shared by every node (thread-safe).
+    static const std::string* AttributeIntern(const std::string& name);
+    // Inserts in name order, replacing one of that name.
+    void AttributePut(AttributeRecord attribute);
+
     // What the parent links of other nodes watch: when this node goes, the
     // links of the nodes naming it as parent become null.
     struct Anchor : proxy::Proxiable<Anchor> {
@@ -108,8 +201,9 @@ private:
     unsigned fListings = 0;
     proxy::Proxy<Anchor> fParent;
     std::vector<MetaData*> fChildren;
-    std::string fName;
-    AttributeGetters fAttributes;
+    const std::string* fName;  // shared by every node of the type
+    // Ordered by name, as std::string orders.
+    std::vector<AttributeRecord> fAttributes;
 };
 
 }  // namespace API

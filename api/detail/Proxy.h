@@ -2,10 +2,11 @@
 // Non-owning observer pointers that never dangle.
 //
 // An object that may be watched derives from proxy::Proxiable<T> (T is its own
-// class). A proxy::Proxy<T> watching it is registered in the object's set of
+// class). A proxy::Proxy<T> watching it is registered in the object's list of
 // observers; when the object is destroyed it sets every registered observer to
 // null. An observer that goes first (or is pointed elsewhere) takes itself out
-// of the set, so the object never writes through a stale observer either.
+// of the object's list, so the object never writes through a stale observer
+// either.
 // Copies of an observer register themselves, so observers may be kept in
 // standard containers.
 //
@@ -30,21 +31,28 @@ public:
 
     // Sets every observer of this object to null.
     void ClearProxies() noexcept {
-        for (Proxy<T>* observer : fProxies) observer->fTarget = nullptr;
-        fProxies.clear();
+        while (fObservers != nullptr) {
+            Proxy<T>* observer = fObservers;
+            fObservers = observer->fNext;
+            observer->fTarget = nullptr;
+            observer->fPrevious = observer->fNext = nullptr;
+        }
     }
 
 private:
     friend class Proxy<T>;
-    std::set<Proxy<T>*> fProxies;  // ordered by address, each at most once
+    // The observers, linked through themselves (each at most once), so that
+    // watching costs no allocation and a watched object one pointer: an
+    // object may have a hundred thousand watching children.
+    Proxy<T>* fObservers = nullptr;
 };
 
 template <class T>
 class Proxy {
 public:
-    Proxy() noexcept : fTarget(nullptr) {}
-    explicit Proxy(T* target) : fTarget(nullptr) { reset(target); }
-    Proxy(const Proxy& other) : fTarget(nullptr) { reset(other.get()); }
+    Proxy() noexcept = default;
+    explicit Proxy(T* target) { reset(target); }
+    Proxy(const Proxy& other) { reset(other.get()); }
     Proxy& operator=(const Proxy& other) {
         if (this != &other) reset(other.get());
         return *this;
@@ -57,7 +65,9 @@ public:
         if (subject == fTarget) return;
         detach();
         if (subject != nullptr) {
-            subject->fProxies.insert(this);
+            fNext = subject->fObservers;
+            if (fNext != nullptr) fNext->fPrevious = this;
+            subject->fObservers = this;
             fTarget = subject;
         }
     }
@@ -82,13 +92,20 @@ private:
     friend class Proxiable<T>;
 
     void detach() noexcept {
-        if (fTarget != nullptr) {
-            fTarget->fProxies.erase(this);
-            fTarget = nullptr;
-        }
+        if (fTarget == nullptr) return;
+        if (fPrevious != nullptr)
+            fPrevious->fNext = fNext;
+        else
+            fTarget->fObservers = fNext;
+        if (fNext != nullptr) fNext->fPrevious = fPrevious;
+        fTarget = nullptr;
+        fPrevious = fNext = nullptr;
     }
 
-    Proxiable<T>* fTarget;
+    Proxiable<T>* fTarget = nullptr;
+    // Neighbours in the target's list of observers.
+    Proxy* fPrevious = nullptr;
+    Proxy* fNext = nullptr;
 };
 
 }  // namespace proxy

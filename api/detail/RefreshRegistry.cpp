@@ -16,7 +16,19 @@ void RegisterRefreshFunction(std::type_index type, RefreshFunction function) { g
 std::vector<std::shared_ptr<AbstractAsyncResult>> RefreshResults(
     const Quandrel::RPC::Client& client, const std::vector<AbstractRefreshableResult*>& results) {
     std::unordered_map<std::type_index, std::vector<AbstractRefreshableResult*>> byClass;
-    for (AbstractRefreshableResult* result : results) byClass[std::type_index(typeid(*result))].push_back(result);
+    // Results of one class mostly come in runs: the group of the previous
+    // result is tried first (by the type's address: equal addresses are
+    // equal types), sparing the hashing of the type's name for each result.
+    const std::type_info* lastType = nullptr;
+    std::vector<AbstractRefreshableResult*>* group = nullptr;
+    for (AbstractRefreshableResult* result : results) {
+        const std::type_info& type = typeid(*result);
+        if (&type != lastType) {
+            group = &byClass[std::type_index(type)];
+            lastType = &type;
+        }
+        group->push_back(result);
+    }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
     for (const auto& group : byClass) {

@@ -9,13 +9,16 @@
 //
 // Plain data: a filled record belongs to the object that asked for it and
 // is used by one thread at a time.
+#include <cstddef>
 #include <map>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "communication/CounterMap.h"
 #include "communication/CounterTypes.h"
+#include "rpc/DirectReply.h"
 #include "rpc/Map.h"
 #include "rpc/Pack.h"
 
@@ -34,6 +37,64 @@ struct CounterResult {
 
     std::tuple<long long&, Map&> tie() { return std::tie(timestamp, counters); }
 };
+
+}  // namespace Communication
+
+namespace RPC {
+
+// A batched read of counter snapshots ("<Area>.GetCounters/Batch") read
+// straight from the reply bytes into the records (DirectReply.h): the
+// payload is a LIST of records LIST [INT64 [time stamp], LIST [INT32
+// identifiers, INT64 values]]. A record the tree way reads differently or
+// refuses (an extra element or member, more than N counters, arrays of two
+// lengths) sends the whole reply the tree way.
+template <class Id, std::size_t N>
+struct DirectReply<std::vector<Communication::CounterResult<Communication::StaticMap<Id, long long, N>>>,
+                   std::enable_if_t<std::is_enum<Id>::value>> : std::true_type {
+    using Record = Communication::CounterResult<Communication::StaticMap<Id, long long, N>>;
+
+    static bool read(const char* data, std::size_t size, std::vector<Record>& out) {
+        WireCursor payload(nullptr, nullptr);
+        if (!WireCursor::successPayload(data, size, payload) || !payload.kind(RecursiveAttribute::LIST)) return false;
+        // Counted first, so that the records are made in place once.
+        std::size_t count = 0;
+        WireCursor record(nullptr, nullptr);
+        for (WireCursor counting = payload; !counting.atEnd(); ++count)
+            if (!counting.child(record)) return false;
+        out.clear();
+        out.resize(count);
+        for (Record& r : out)
+            if (!payload.child(record) || !readRecord(record, r)) return false;
+        return true;
+    }
+
+private:
+    static bool readRecord(WireCursor& record, Record& out) {
+        WireCursor timestamp(nullptr, nullptr), map(nullptr, nullptr), ids(nullptr, nullptr),
+            values(nullptr, nullptr);
+        if (!record.kind(RecursiveAttribute::LIST) || !record.child(timestamp) || !record.child(map) ||
+            !record.atEnd() || !timestamp.int64(out.timestamp) || !map.kind(RecursiveAttribute::LIST) ||
+            !map.child(ids) || !map.child(values) || !map.atEnd())
+            return false;
+        auto& keys = out.counters.keys;
+        auto& counts = out.counters.values;
+        return ids.kind(RecursiveAttribute::INT32) && ids.int32s([&keys](int v) {
+                   if (keys.size() == N) return false;
+                   keys.push_back(static_cast<Id>(v));
+                   return true;
+               }) &&
+               values.kind(RecursiveAttribute::INT64) && values.int64s([&counts](long long v) {
+                   if (counts.size() == N) return false;
+                   counts.push_back(v);
+                   return true;
+               }) &&
+               keys.size() == counts.size();
+    }
+};
+
+}  // namespace RPC
+
+namespace Communication {
 
 // Lists of per-interval and cumulative samples of one counter map.
 template <class Map>

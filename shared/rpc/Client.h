@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "rpc/Command.h"
+#include "rpc/DirectReply.h"
 #include "rpc/Exception.h"
 #include "rpc/Expected.h"
 #include "rpc/Pack.h"
@@ -140,9 +141,15 @@ public:
     }
 
     // Decodes a raw reply: 100 gives the payload as T, 101 the server's error
-    // through the mapper, any other code BadResultCode.
+    // through the mapper, any other code BadResultCode. A result type with a
+    // direct reader (DirectReply.h) is read from the bytes when they are in
+    // the form it reads, and the tree way otherwise.
     template <class T>
     T deserialize_maybe_result(const std::string& body) const {
+        if constexpr (DirectReply<T>::value) {
+            T out;
+            if (DirectReply<T>::read(body.data(), body.size(), out)) return out;
+        }
         RecursiveAttribute payload = decodeReply(body);
         if constexpr (!std::is_void<T>::value) return Extract<T>(payload);
     }

@@ -1,0 +1,170 @@
+// The direct reader of batched counter replies against the tree way (parse,
+// code, Extract), over a table of reply bodies: a body the direct reader
+// takes must give the records the tree way gives, and every body the tree
+// way refuses, or reads by a rule the direct reader does not follow, must be
+// left to the tree way, so that the client raises the errors it always did.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <exception>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Nodes.h"
+#include "communication/ResultRecords.h"
+#include "rpc/Command.h"
+#include "rpc/DirectReply.h"
+
+using namespace Quandrel::RPC;
+namespace Comm = Quandrel::Communication;
+using nodes::I32;
+using nodes::I64;
+using nodes::List;
+using nodes::Str;
+
+namespace {
+
+using Record = Comm::Stream::StreamResult;
+using Records = std::vector<Record>;
+using Reader = DirectReply<Records>;
+static_assert(Reader::value, "the batched counter reply has a direct reader");
+static_assert(!DirectReply<Record>::value, "single replies keep the tree way");
+
+// The client's tree way for a successful reply; other codes raise as the
+// client's own decoding does (the type of the error is what is compared).
+Records TreeWay(const std::string& body) {
+    const RecursiveAttribute reply = Deserialize(body);
+    const auto& elements = reply.elements<RecursiveAttribute>();
+    const int code = Extract<int>(elements.at(0));
+    if (code != RESULT_SUCCESS) throw std::domain_error("code " + std::to_string(code));
+    return Extract<Records>(elements.at(1));
+}
+
+// Bytes from hex text ("08 02 1A").
+std::string Bytes(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size();) {
+        if (hex[i] == ' ') {
+            ++i;
+            continue;
+        }
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        i += 2;
+    }
+    return out;
+}
+
+std::string Reply(const RecursiveAttribute& payload) { return Serialize(List({I32({RESULT_SUCCESS}), payload})); }
+
+RecursiveAttribute Rec(long long timestamp, std::vector<int> ids, std::vector<long long> values) {
+    return List({I64({timestamp}), List({I32(std::move(ids)), I64(std::move(values))})});
+}
+
+std::string Canonical(const Records& records) {
+    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(records))));
+}
+
+Record Make(long long timestamp, std::vector<std::pair<int, long long>> counters) {
+    Record r;
+    r.timestamp = timestamp;
+    for (const auto& c : counters) r.counters[static_cast<Comm::Stream::CounterId>(c.first)] = c.second;
+    return r;
+}
+
+struct Case {
+    const char* name;
+    std::string body;
+    bool direct;  // the direct reader takes it
+};
+
+std::vector<Case> Cases() {
+    std::vector<Record> sixteen(1);
+    for (int i = 0; i < 16; ++i) sixteen[0].counters[static_cast<Comm::Stream::CounterId>(i)] = i * 1000LL;
+    std::vector<int> seventeenIds;
+    std::vector<long long> seventeenValues;
+    for (int i = 0; i < 17; ++i) {
+        seventeenIds.push_back(i);
+        seventeenValues.push_back(i);
+    }
+    const std::string good = Reply(List({Rec(5, {1, 2}, {10, 20})}));
+    return {
+        // What servers send.
+        {"no records", Canonical({}), true},
+        {"one record", Canonical({Make(1700000000000000000LL, {{1, 1000000}, {170, 64000000}})}), true},
+        {"empty counter map", Canonical({Make(7, {})}), true},
+        {"extremes", Canonical({Make(LLONG_MIN, {{-1, LLONG_MAX}, {INT_MAX, LLONG_MIN}, {INT_MIN, -1}, {0, 0}})}), true},
+        {"three records", Canonical({Make(1, {{1, 1}}), Make(2, {}), Make(3, {{2, 2}, {3, 3}})}), true},
+        {"sixteen counters", Canonical(sixteen), true},
+        // Valid for the tree way, in another form or shape: left to it.
+        {"extra member", Reply(List({List({I64({1}), List({I32({1}), I64({2})}), I32({9})})})), false},
+        {"two time stamps", Reply(List({List({I64({1, 2}), List({I32({1}), I64({2})})})})), false},
+        {"extra array in the map", Reply(List({List({I64({1}), List({I32({1}), I64({2}), I64({3})})})})), false},
+        {"extra reply element", Serialize(List({I32({RESULT_SUCCESS}), List({}), I32({0})})), false},
+        {"two codes", Serialize(List({I32({RESULT_SUCCESS, 7}), List({})})), false},
+        {"empty packed fields", Bytes("08 01 12 05 08 02 1A 01 64 12 1D 08 01 12 19 08 01 12 05 08 03 22 01 05 12 0E"
+                                       "08 01 12 04 08 02 1A 00 12 04 08 03 22 00"),
+         false},
+        {"fields out of order", Bytes("12 05 08 02 1A 01 64 08 01 12 02 08 01"), false},
+        {"unpacked code", Bytes("08 01 12 04 08 02 18 64 12 02 08 01"), false},
+        {"padded varint", Bytes("08 01 12 06 08 02 1A 02 E4 00 12 02 08 01"), true},
+        // Refused by the tree way: left to it for its error.
+        {"error reply", Serialize(List({I32({RESULT_EXCEPTION}), List({Str({"E"}), Str({"m"})})})), false},
+        {"other code", Serialize(List({I32({7}), List({})})), false},
+        {"missing payload", Serialize(List({I32({RESULT_SUCCESS})})), false},
+        {"payload not a list", Reply(I64({1})), false},
+        {"record not a list", Reply(List({I64({1})})), false},
+        {"missing map", Reply(List({List({I64({1})})})), false},
+        {"time stamp as INT32", Reply(List({List({I32({1}), List({I32({1}), I64({2})})})})), false},
+        {"no time stamp value", Reply(List({List({I64({}), List({I32({1}), I64({2})})})})), false},
+        {"ids as INT64", Reply(List({List({I64({1}), List({I64({1}), I64({2})})})})), false},
+        {"values as INT32", Reply(List({List({I64({1}), List({I32({1}), I32({2})})})})), false},
+        {"arrays of two lengths", Reply(List({Rec(1, {1, 2}, {3})})), false},
+        {"seventeen counters", Reply(List({Rec(1, seventeenIds, seventeenValues)})), false},
+        {"missing values", Reply(List({List({I64({1}), List({I32({1})})})})), false},
+        {"truncated", good.substr(0, good.size() - 1), false},
+        {"trailing byte", good + std::string(1, '\0'), false},
+        {"unknown type", Bytes("08 06"), false},
+        {"empty body", std::string(), false},
+        {"length past the end", Bytes("08 01 12 7F 08 02"), false},
+        {"eleven-byte varint", Bytes("08 01 12 0E 08 02 1A 0A FF FF FF FF FF FF FF FF FF FF 01 12 02 08 01"),
+         false},
+    };
+}
+
+TEST(DirectReply, BatchedCounterRepliesReadAsTheTreeWayReadsThem) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Records direct;
+        const bool taken = Reader::read(c.body.data(), c.body.size(), direct);
+        EXPECT_EQ(taken, c.direct);
+        Records tree;
+        std::string treeError;
+        try {
+            tree = TreeWay(c.body);
+        } catch (const std::exception& e) {
+            treeError = typeid(e).name();
+        }
+        if (taken) {
+            ASSERT_EQ(treeError, "");
+            ASSERT_EQ(direct.size(), tree.size());
+            for (std::size_t i = 0; i < tree.size(); ++i) {
+                EXPECT_EQ(direct[i].timestamp, tree[i].timestamp) << i;
+                EXPECT_TRUE(direct[i].counters == tree[i].counters) << i;
+            }
+        }
+    }
+}
+
+// A body taken whole leaves exactly its records, none from an earlier use of
+// the same vector.
+TEST(DirectReply, ReplacesWhatTheVectorHeld) {
+    Records out(3);
+    const std::string body = Canonical({Make(9, {{1, 2}})});
+    ASSERT_TRUE(Reader::read(body.data(), body.size(), out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].timestamp, 9);
+    EXPECT_EQ(*out[0].counters.find(static_cast<Comm::Stream::CounterId>(1)), 2);
+}
+
+}  // namespace
