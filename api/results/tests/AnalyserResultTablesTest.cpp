@@ -204,7 +204,7 @@ long long Call(const Object& o, LT::CounterId id) {
 }
 
 template <class Subject>
-class AnalyserCounterTable : public ::testing::Test {
+class SequenceTrackerCounterTable : public ::testing::Test {
 protected:
     using Object = typename Subject::Object;
     using Map = typename Subject::Map;
@@ -239,10 +239,10 @@ protected:
 };
 
 using Subjects = ::testing::Types<SequenceSnapshot, SequenceSample, TrackerSnapshot, TrackerSample>;
-TYPED_TEST_SUITE(AnalyserCounterTable, Subjects);
+TYPED_TEST_SUITE(SequenceTrackerCounterTable, Subjects);
 
-TYPED_TEST(AnalyserCounterTable, EachGetterReadsItsOwnCounterAndItsAttributeShowsIt) {
-    using Self = AnalyserCounterTable<TypeParam>;
+TYPED_TEST(SequenceTrackerCounterTable, EachGetterReadsItsOwnCounterAndItsAttributeShowsIt) {
+    using Self = SequenceTrackerCounterTable<TypeParam>;
     auto* o = TypeParam::With(this->w, Self::All());
     for (std::size_t i = 0; i < Self::Read::size(); ++i) {
         const auto& row = TypeParam::Table::rows[i];
@@ -259,8 +259,8 @@ TYPED_TEST(AnalyserCounterTable, EachGetterReadsItsOwnCounterAndItsAttributeShow
     }
 }
 
-TYPED_TEST(AnalyserCounterTable, AnAbsentCounterFollowsItsRowsRule) {
-    using Self = AnalyserCounterTable<TypeParam>;
+TYPED_TEST(SequenceTrackerCounterTable, AnAbsentCounterFollowsItsRowsRule) {
+    using Self = SequenceTrackerCounterTable<TypeParam>;
     for (std::size_t i = 0; i < Self::Read::size(); ++i) {
         const auto& row = TypeParam::Table::rows[i];
         SCOPED_TRACE(row.name);
@@ -295,8 +295,8 @@ TYPED_TEST(AnalyserCounterTable, AnAbsentCounterFollowsItsRowsRule) {
     }
 }
 
-TYPED_TEST(AnalyserCounterTable, TheValidCountIsPacketsMinusInvalidWrappingIn64Bits) {
-    using Self = AnalyserCounterTable<TypeParam>;
+TYPED_TEST(SequenceTrackerCounterTable, TheValidCountIsPacketsMinusInvalidWrappingIn64Bits) {
+    using Self = SequenceTrackerCounterTable<TypeParam>;
     using Id = typename TypeParam::Map::key_type;
     const Id invalid = static_cast<Id>(std::is_same<Id, OOS::CounterId>::value ? 180 : 260);
     const struct {
