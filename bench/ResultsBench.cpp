@@ -1,14 +1,23 @@
-// Refreshing stream result snapshots, batched ("Stream.GetCounters/Batch",
-// one request per refresh) and one by one (one "Stream.GetCounters" each),
-// for 1 to 10,000 snapshots, against the library's own serving side in this
-// process; and the resident memory that 100,000 mirrored streams with one
-// frame each add. Then 10,000 port result snapshots (one per port), batched
-// ("Port.GetCounters/Batch") and one by one, with the interval duration in
-// the replies and without it (each accepted reply then also costs one
-// "Port.GetIntervalDuration" of the port's history).
-// process; 100 latency distribution snapshots of 10,000 buckets each,
-// batched and one by one; and the resident memory that 100,000 mirrored
-// streams with one frame each add.
+// Figures of the result refresh, against the library's own serving side in
+// this process, in sections (all of them by default, or those named on the
+// command line, in that order):
+//
+//   streams   1 to 10,000 stream result snapshots refreshed batched
+//             ("Stream.GetCounters/Batch", one request per refresh) and one
+//             by one (one "Stream.GetCounters" each);
+//   ports     10,000 port result snapshots (one per port), batched and one
+//             by one, with the interval duration in the replies and without
+//             it (each accepted reply then also costs one
+//             "Port.GetIntervalDuration" of the port's history);
+//   tracker   100 latency distribution snapshots of 10,000 buckets each,
+//             batched and one by one;
+//   memory    the resident memory that 100,000 mirrored streams with one
+//             frame each add;
+//   triggers  10,000 basic-trigger result snapshots, whose every accepted
+//             record becomes a new sample object, batched and one by one;
+//   history   the resident memory of a trigger's result history refreshed
+//             100,000 times, each refresh bringing one new interval and one
+//             new cumulative sample.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -19,32 +28,28 @@
 // the serving side are not counted; a caller waiting for a single reply
 // spins for a while first, and that spin is counted). Bytes: the frames of
 // one refresh on the wire, request and reply, headers included (compressed
-// when the protocol compresses them).
+// when the protocol compresses them). Run on a quiet machine:
 //
-// Then the same for 10,000 basic-trigger result snapshots, whose every
-// accepted record becomes a new sample object ("Trigger.GetCounters" and its
-// "/Batch" form), and the resident memory of a trigger's result history
-// refreshed 100,000 times, each refresh bringing one new interval and one
-// new cumulative sample. Run on a quiet machine:
-//
-//     build/bench/results_bench
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history]...
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/analyser/LatencyDistribution.h"
-#include "api/detail/ResultsRefresh.h"
 #include "api/analyser/TriggerBasic.h"
+#include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
 #include "api/port/LoadweaverPort.h"
-#include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/results/LatencyDistributionResultSnapshot.h"
+#include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
@@ -274,15 +279,18 @@ void LatencyDistributionFigures(API::Detail::ServerRegistry& servers, TestObject
     servers.ServerRemove(*server);
 }
 
-}  // namespace
+// What every section has: the serving side, a root, one server and a port.
+struct Bench {
+    TrafficServer::Server& peer;
+    TestObjects::Node& root;
+    API::Detail::ServerRegistry& servers;
+    API::LoadweaverServer* server;
+    API::LoadweaverPort* port;
+};
 
-int main() {
-    TrafficServer::Server peer(Serving());
-    TestObjects::Node root(nullptr, "Loadweaver");
-    API::Detail::ServerRegistry servers([](const std::string&) { return false; });
-    API::LoadweaverServer* server = servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL);
-    API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
-
+void StreamFigures(Bench& b) {
+    auto& peer = b.peer;
+    API::LoadweaverPort* port = b.port;
     const RecursiveAttribute oneRecord = Quandrel::RPC::Pack(Record());
     peer.answer(Quandrel::RPC::WireName<C::Stream::GetCounters>::get(), oneRecord);
     const std::size_t singleReplyBytes = ReplyBytes(oneRecord);
@@ -317,7 +325,11 @@ int main() {
         }
     }
     std::printf("10,000 results: batched %.1fx faster than one by one (wall)\n", single10k / batched10k);
+}
 
+void PortFigures(Bench& b) {
+    auto& peer = b.peer;
+    API::LoadweaverServer* server = b.server;
     // Port snapshots: 10,000 ports, each with its snapshot and its history
     // (made here, so that the figures without interval count the interval
     // reads, not the histories' first reads).
@@ -347,8 +359,13 @@ int main() {
         std::printf("%8zu  %-10s %-17s %14.3f %14.3f %9zu %14zu\n", ports.size(), "one by one", replies,
                     single.wall / count * 1e6, single.cpu / count * 1e6, single.requests, ReplyBytes(one) * ports.size());
     }
-    LatencyDistributionFigures(servers, root);
+}
 
+void TrackerFigures(Bench& b) { LatencyDistributionFigures(b.servers, b.root); }
+
+void MemoryFigures(Bench& b) {
+    auto& peer = b.peer;
+    API::LoadweaverServer* server = b.server;
     // Memory of mirrored objects: 100,000 streams with one frame each, on a
     // port of their own; the serving side keeps nothing per object (its
     // journal is emptied as it goes).
@@ -361,7 +378,11 @@ int main() {
     const long after = ResidentKiB();
     std::printf("100,000 streams with one frame each: %ld KiB resident, %.0f bytes per stream and frame\n",
                 after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+}
 
+void TriggerFigures(Bench& b) {
+    auto& peer = b.peer;
+    API::LoadweaverServer* server = b.server;
     // Basic-trigger snapshots: a new sample object per accepted record.
     {
         API::LoadweaverPort* rx = server->PortCreate("trunk-1-3");
@@ -391,7 +412,11 @@ int main() {
         std::printf("10,000 trigger snapshots: batched %.1fx faster than one by one (wall)\n",
                     single.wall / batched.wall);
     }
+}
 
+void TriggerHistoryFigures(Bench& b) {
+    auto& peer = b.peer;
+    API::LoadweaverServer* server = b.server;
     // A trigger's history over a long run: 100,000 refreshes, each adding
     // two samples that the history keeps until it is cleared.
     {
@@ -412,7 +437,37 @@ int main() {
                     spent / 100000.0 * 1e6);
         history->Clear();
     }
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::pair<std::string, std::function<void(Bench&)>>> sections = {
+        {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
+        {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
+    };
+    std::vector<std::string> chosen(argv + 1, argv + argc);
+    if (chosen.empty())
+        for (const auto& section : sections) chosen.push_back(section.first);
+    TrafficServer::Server peer(Serving());
+    TestObjects::Node root(nullptr, "Loadweaver");
+    API::Detail::ServerRegistry servers([](const std::string&) { return false; });
+    API::LoadweaverServer* server = servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
+    Bench bench{peer, root, servers, server, port};
+    for (const auto& name : chosen) {
+        bool found = false;
+        for (const auto& section : sections) {
+            if (section.first != name) continue;
+            section.second(bench);
+            peer.forget();
+            found = true;
+        }
+        if (!found) {
+            std::fprintf(stderr, "results_bench: no section \"%s\"\n", name.c_str());
+            return 2;
+        }
+    }
     peer.forget();
     servers.ServerRemoveAll();
     return 0;
