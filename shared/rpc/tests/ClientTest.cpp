@@ -607,6 +607,11 @@ TEST_F(ForkTest, ForkingWhileOtherThreadsCallLeavesTheChildUsable) {
 #endif
     auto client = connect();
     client->setExceptionMapper(TranslatingMapper);
+    // One call first: a function-local static that a caller is still
+    // initialising when the process forks stays "being initialised" in the
+    // child for ever, and the child's call needs the same statics. That is
+    // the language runtime's, not a lock of the connection's.
+    ASSERT_EQ(client->send<Cmd::Echo>(RemoteId(9), 0), 0);
     std::atomic<bool> done{false};
     std::atomic<int> wrong{0};
     std::vector<std::thread> callers;
