@@ -79,26 +79,9 @@ void LatencyBasic::ResultClear() {
     impl.analyser.ResultClear([&impl] { impl.clearResults(); });
 }
 
-LatencyBasicResultSnapshot* LatencyBasic::ResultGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new LatencyBasicResultSnapshot(*this));
-    return impl.resultSnapshot.Get();
-}
+LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultSnapshot, ResultGet, resultSnapshot)
+LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultHistory, ResultHistoryGet, resultHistory)
 
-LatencyBasicResultHistory* LatencyBasic::ResultHistoryGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new LatencyBasicResultHistory(*this));
-    return impl.resultHistory.Get();
-}
-
-void LatencyBasic::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }
-void LatencyBasic::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); }
-void LatencyBasic::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }
-void LatencyBasic::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }
-void LatencyBasic::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }
-void LatencyBasic::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }
-packet::TagFormat LatencyBasic::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }
-packet::TagMetrics LatencyBasic::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }
-unsigned int LatencyBasic::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+LW_RECEIVE_TAG_FORWARDERS(LatencyBasic)
 
 }  // namespace API

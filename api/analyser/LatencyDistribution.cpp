@@ -106,11 +106,7 @@ LatencyDistributionResultSnapshot* LatencyDistribution::ResultGet() {
     return impl.resultSnapshot.Get();
 }
 
-LatencyDistributionResultHistory* LatencyDistribution::ResultHistoryGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new LatencyDistributionResultHistory(*this));
-    return impl.resultHistory.Get();
-}
+LW_ANALYSER_RESULT_ONCE(LatencyDistribution, LatencyDistributionResultHistory, ResultHistoryGet, resultHistory)
 
 void LatencyDistribution::FrameTagSet(FrameTagTx& transmittedFrameTag) {
     SetTagFormat(transmittedFrameTag.FormatGet()->GetPacketTagFormat());
@@ -118,14 +114,6 @@ void LatencyDistribution::FrameTagSet(FrameTagTx& transmittedFrameTag) {
     SetTagPosition(transmittedFrameTag.PositionGet());
 }
 
-void LatencyDistribution::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }
-void LatencyDistribution::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); }
-void LatencyDistribution::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }
-void LatencyDistribution::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }
-void LatencyDistribution::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }
-void LatencyDistribution::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }
-packet::TagFormat LatencyDistribution::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }
-packet::TagMetrics LatencyDistribution::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }
-unsigned int LatencyDistribution::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+LW_RECEIVE_TAG_FORWARDERS(LatencyDistribution)
 
 }  // namespace API

@@ -78,26 +78,9 @@ void OutOfSequence::ResultClear() {
     impl.analyser.ResultClear([&impl] { impl.clearResults(); });
 }
 
-OutOfSequenceResultSnapshot* OutOfSequence::ResultGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new OutOfSequenceResultSnapshot(*this));
-    return impl.resultSnapshot.Get();
-}
+LW_ANALYSER_RESULT_ONCE(OutOfSequence, OutOfSequenceResultSnapshot, ResultGet, resultSnapshot)
+LW_ANALYSER_RESULT_ONCE(OutOfSequence, OutOfSequenceResultHistory, ResultHistoryGet, resultHistory)
 
-OutOfSequenceResultHistory* OutOfSequence::ResultHistoryGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new OutOfSequenceResultHistory(*this));
-    return impl.resultHistory.Get();
-}
-
-void OutOfSequence::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }
-void OutOfSequence::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); }
-void OutOfSequence::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }
-void OutOfSequence::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }
-void OutOfSequence::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }
-void OutOfSequence::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }
-packet::TagFormat OutOfSequence::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }
-packet::TagMetrics OutOfSequence::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }
-unsigned int OutOfSequence::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+LW_RECEIVE_TAG_FORWARDERS(OutOfSequence)
 
 }  // namespace API

@@ -80,16 +80,7 @@ void TriggerBasic::ResultClear() {
     impl.analyser.ResultClear([&impl] { impl.clearResults(); });
 }
 
-TriggerBasicResultSnapshot* TriggerBasic::ResultGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(new TriggerBasicResultSnapshot(*this));
-    return impl.resultSnapshot.Get();
-}
-
-TriggerBasicResultHistory* TriggerBasic::ResultHistoryGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new TriggerBasicResultHistory(*this));
-    return impl.resultHistory.Get();
-}
+LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultSnapshot, ResultGet, resultSnapshot)
+LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultHistory, ResultHistoryGet, resultHistory)
 
 }  // namespace API

@@ -72,11 +72,6 @@ void TriggerSizeDistribution::ResultClear() {
     impl.analyser.ResultClear([&impl] { impl.clearResults(); });
 }
 
-TriggerSizeDistributionResultSnapshot* TriggerSizeDistribution::ResultGet() {
-    Impl& impl = fImpl.Get();
-    if (!impl.resultSnapshot.IsSet())
-        impl.resultSnapshot = AdoptChild(new TriggerSizeDistributionResultSnapshot(*this));
-    return impl.resultSnapshot.Get();
-}
+LW_ANALYSER_RESULT_ONCE(TriggerSizeDistribution, TriggerSizeDistributionResultSnapshot, ResultGet, resultSnapshot)
 
 }  // namespace API

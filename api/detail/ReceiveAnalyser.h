@@ -49,6 +49,30 @@
     using GetTagMetrics = Area::GetTagMetrics;                \
     using GetTagPosition = Area::GetTagPosition;
 
+// The nine receive-tag operations of a tagged analyser class, each one
+// call of the ReceiveAnalyser in its private record (`fImpl->analyser`).
+// The class still declares them in its header.
+#define LW_RECEIVE_TAG_FORWARDERS(Class)                                                                   \
+    void Class::SetTagFormat(const packet::TagFormat& format) { fImpl->analyser.SetTagFormat(format); }     \
+    void Class::SetTagMetrics(const packet::TagMetrics& metrics) { fImpl->analyser.SetTagMetrics(metrics); } \
+    void Class::SetTagPosition(unsigned int position) { fImpl->analyser.SetTagPosition(position); }         \
+    void Class::SetDefaultTagFormat() { fImpl->analyser.SetDefaultTagFormat(); }                            \
+    void Class::SetDefaultTagMetrics() { fImpl->analyser.SetDefaultTagMetrics(); }                          \
+    void Class::SetDefaultTagPosition() { fImpl->analyser.SetDefaultTagPosition(); }                        \
+    packet::TagFormat Class::GetTagFormat() const { return fImpl->analyser.GetTagFormat(); }                \
+    packet::TagMetrics Class::GetTagMetrics() const { return fImpl->analyser.GetTagMetrics(); }             \
+    unsigned int Class::GetTagPosition() const { return fImpl->analyser.GetTagPosition(); }
+
+// A result getter that makes its result (a child of the analyser, kept in
+// the private record's `Member`) on its first call and hands out the same
+// one afterwards.
+#define LW_ANALYSER_RESULT_ONCE(Class, Result, Getter, Member)                          \
+    Result* Class::Getter() {                                                           \
+        Impl& impl = fImpl.Get();                                                       \
+        if (!impl.Member.IsSet()) impl.Member = AdoptChild(new Result(*this));          \
+        return impl.Member.Get();                                                       \
+    }
+
 namespace API {
 namespace Detail {
 
