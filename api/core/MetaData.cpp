@@ -66,13 +66,18 @@ MetaData::AttributeRecord MetaData::AttributeRecord::CopyInline() const {
     return copy;
 }
 
+bool MetaData::AttributeRecord::SameAs(const AttributeRecord& other) const {
+    return fName == other.fName && fRead == other.fRead && std::memcmp(fData, other.fData, kInline) == 0;
+}
+
 std::string MetaData::AttributeReadHeld(const MetaData&, const AttributeRecord& attribute) {
     return (*attribute.Data<AttributeGetter*>())();
 }
 
 namespace {
 // Names are few (the attribute and type names the classes use) and never
-// released. The lock is held across fork(), so that a child never inherits
+// released; so are the shared attribute tables, which this lock also
+// guards. The lock is held across fork(), so that a child never inherits
 // it taken by a thread it does not have.
 std::mutex& NamesMutex() {
     static std::mutex* const mutex = [] {
@@ -90,18 +95,64 @@ const std::string* MetaData::AttributeIntern(const std::string& name) {
     return &*names->insert(name).first;
 }
 
+// A shared table and the tables one more record leads to from it. Tables
+// are built under the names lock and never changed or released afterwards,
+// so nodes read their records without a lock.
+struct MetaData::AttributeTable {
+    std::vector<AttributeRecord> records;
+    std::vector<std::pair<AttributeRecord, const AttributeTable*>> next;  // under the names lock
+};
+
+void MetaData::AttributePutShared(AttributeRecord attribute) {
+    if (fShared == nullptr && !fAttributes.empty()) {
+        AttributeInsert(fAttributes, std::move(attribute));
+        return;
+    }
+    static auto* const empty = new AttributeTable;
+    AttributeTable* from = const_cast<AttributeTable*>(fShared == nullptr ? empty : fShared);
+    std::lock_guard<std::mutex> lock(NamesMutex());
+    for (const auto& step : from->next) {
+        if (step.first.SameAs(attribute)) {
+            fShared = step.second;
+            return;
+        }
+    }
+    auto* to = new AttributeTable;
+    to->records.reserve(from->records.size() + 1);
+    for (const AttributeRecord& record : from->records) to->records.push_back(record.CopyInline());
+    AttributeInsert(to->records, attribute.CopyInline());
+    from->next.emplace_back(std::move(attribute), to);
+    fShared = to;
+}
+
+void MetaData::AttributeOwn() {
+    if (fShared == nullptr) return;
+    fAttributes.reserve(fShared->records.size());
+    for (const AttributeRecord& record : fShared->records) fAttributes.push_back(record.CopyInline());
+    fShared = nullptr;
+}
+
+const std::vector<MetaData::AttributeRecord>& MetaData::AttributeRecords() const {
+    return fShared != nullptr ? fShared->records : fAttributes;
+}
+
+void MetaData::AttributePut(AttributeRecord attribute) {
+    AttributeOwn();
+    AttributeInsert(fAttributes, std::move(attribute));
+}
+
 // The table grows one record at a time: most nodes have a handful of
 // attributes, registered once, and spare capacity would be most of it.
-void MetaData::AttributePut(AttributeRecord attribute) {
-    const auto at = std::lower_bound(fAttributes.begin(), fAttributes.end(), attribute.Name(),
+void MetaData::AttributeInsert(std::vector<AttributeRecord>& records, AttributeRecord attribute) {
+    const auto at = std::lower_bound(records.begin(), records.end(), attribute.Name(),
                                      [](const AttributeRecord& a, const std::string& name) { return a.Name() < name; });
-    if (at != fAttributes.end() && at->Name() == attribute.Name()) {
+    if (at != records.end() && at->Name() == attribute.Name()) {
         *at = std::move(attribute);
         return;
     }
-    const std::size_t index = static_cast<std::size_t>(at - fAttributes.begin());
-    if (fAttributes.size() == fAttributes.capacity()) fAttributes.reserve(fAttributes.size() + 1);
-    fAttributes.insert(fAttributes.begin() + static_cast<std::ptrdiff_t>(index), std::move(attribute));
+    const std::size_t index = static_cast<std::size_t>(at - records.begin());
+    if (records.size() == records.capacity()) records.reserve(records.size() + 1);
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(index), std::move(attribute));
 }
 
 void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter) {
@@ -111,6 +162,7 @@ void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGet
 }
 
 void MetaData::UnregisterAttribute(const std::string& name) {
+    AttributeOwn();
     const auto at = std::lower_bound(fAttributes.begin(), fAttributes.end(), name,
                                      [](const AttributeRecord& a, const std::string& n) { return a.Name() < n; });
     if (at != fAttributes.end() && at->Name() == name) fAttributes.erase(at);
@@ -120,7 +172,7 @@ MetaData::AttributeGetters MetaData::GetAttributeGetters() const {
     AttributeGetters getters;
     // Each function keeps its own copy of the record: it stays valid when
     // attributes are added or removed later, as a copied getter always did.
-    for (const AttributeRecord& attribute : fAttributes) {
+    for (const AttributeRecord& attribute : AttributeRecords()) {
         if (const AttributeGetter* held = attribute.Held()) {
             getters.emplace_hint(getters.end(), attribute.Name(), *held);
         } else {

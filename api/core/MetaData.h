@@ -12,13 +12,21 @@
 // (a lambda capturing `this`) is kept inside the record. Only other
 // callables go to the heap, as a std::function.
 //
+// Records that read the node itself (member getters, with or without a
+// converter) do not even need a table per node: every node that registers
+// the same such records in the same order shares one immutable table, built
+// once per process and never released. A node leaves the shared table for a
+// copy of its own the first time its registrations diverge from it (another
+// callable, a removal); later changes go to that copy.
+//
 // The tree owns nothing (ownership runs through ChildObject holders). A node
 // joins its parent's child list when it is constructed and leaves it when it
 // is destroyed. A node's parent link is an observer pointer: should a parent
 // go first, the links of the nodes still naming it become null instead of
 // dangling.
 //
-// Threads: used only by the thread that runs API calls; nothing is locked.
+// Threads: used only by the thread that runs API calls; only the process-wide
+// names and shared tables are locked.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -59,7 +67,7 @@ public:
     // node that is not a C raises std::bad_cast when the attribute is read.
     template <class R, class C>
     void RegisterAttribute(const std::string& name, R (C::*getter)() const) {
-        AttributePutInline(name, AttributeMemberData<R, C>{getter}, &AttributeReadMember<R, C>);
+        AttributePutInline(name, AttributeMemberData<R, C>{getter}, &AttributeReadMember<R, C>, true);
     }
 
     // The same, with the value turned into text by `converter`.
@@ -67,7 +75,8 @@ public:
     void RegisterAttribute(const std::string& name, R (C::*getter)() const, Converter converter) {
         if constexpr (AttributeFitsInline<AttributeConvertedData<R, C, Converter>>()) {
             AttributePutInline(name, AttributeConvertedData<R, C, Converter>{getter, converter},
-                               &AttributeReadConverted<R, C, Converter>);
+                               &AttributeReadConverted<R, C, Converter>,
+                               std::is_function<std::remove_pointer_t<Converter>>::value);
         } else {
             MetaData* self = this;
             RegisterAttributeImpl(name, Detail::MakeAdaptor([self, getter, converter]() {
@@ -122,7 +131,9 @@ private:
         static constexpr std::size_t kInline = 24;
         using Read = std::string (*)(const MetaData&, const AttributeRecord&);
 
-        AttributeRecord(const std::string* name, Read read) : fName(name), fRead(read) {}
+        // The data bytes start zeroed, so that two records with equal data
+        // compare equal byte for byte.
+        AttributeRecord(const std::string* name, Read read) : fName(name), fRead(read), fData() {}
         AttributeRecord(AttributeRecord&& other) noexcept;
         AttributeRecord& operator=(AttributeRecord&& other) noexcept;
         ~AttributeRecord();
@@ -140,6 +151,8 @@ private:
         const AttributeGetter* Held() const;
         // A record with the same reader and data; not for held ones.
         AttributeRecord CopyInline() const;
+        // The same name, reader and data bytes.
+        bool SameAs(const AttributeRecord& other) const;
 
     private:
         const std::string* fName;
@@ -177,6 +190,13 @@ private:
     }
     static std::string AttributeReadHeld(const MetaData&, const AttributeRecord& attribute);
 
+    // Data that reads the node itself and whose bytes say all it is (no
+    // padding) can go in a shared table. Only data made of member and plain
+    // function pointers is offered: those are few, so the tables are too.
+    template <class T>
+    static constexpr bool AttributeShareable() {
+        return std::has_unique_object_representations<T>::value;
+    }
     template <class T>
     void AttributePutInline(const std::string& name, const T& data, AttributeRecord::Read read) {
         static_assert(AttributeFitsInline<T>(), "kept inside the record");
@@ -184,10 +204,31 @@ private:
         new (attribute.Storage()) T(data);
         AttributePut(std::move(attribute));
     }
+    template <class T>
+    void AttributePutInline(const std::string& name, const T& data, AttributeRecord::Read read, bool readsNode) {
+        static_assert(AttributeFitsInline<T>(), "kept inside the record");
+        AttributeRecord attribute(AttributeIntern(name), read);
+        new (attribute.Storage()) T(data);
+        if (readsNode && AttributeShareable<T>())
+            AttributePutShared(std::move(attribute));
+        else
+            AttributePut(std::move(attribute));
+    }
     // The one copy of a name, shared by every node (thread-safe).
     static const std::string* AttributeIntern(const std::string& name);
     // Inserts in name order, replacing one of that name.
     void AttributePut(AttributeRecord attribute);
+    // The same for a record that reads only the node: while the node uses a
+    // shared table (or has no attribute yet) it moves to the shared table
+    // with the record added, else the record goes to its own table.
+    void AttributePutShared(AttributeRecord attribute);
+    // Gives the node its own copy of the shared table it uses, if any.
+    void AttributeOwn();
+    // The records in use: the shared table's, else the node's own.
+    const std::vector<AttributeRecord>& AttributeRecords() const;
+    static void AttributeInsert(std::vector<AttributeRecord>& records, AttributeRecord attribute);
+
+    struct AttributeTable;
 
     // What the parent links of other nodes watch: when this node goes, the
     // links of the nodes naming it as parent become null.
@@ -202,7 +243,10 @@ private:
     proxy::Proxy<Anchor> fParent;
     std::vector<MetaData*> fChildren;
     const std::string* fName;  // shared by every node of the type
-    // Ordered by name, as std::string orders.
+    // Shared by the nodes that registered the same records, or null once
+    // this node has its own table.
+    const AttributeTable* fShared = nullptr;
+    // Ordered by name, as std::string orders; empty while fShared is used.
     std::vector<AttributeRecord> fAttributes;
 };
 

@@ -81,8 +81,8 @@ Stream::~Stream() = default;
 
 bool Stream::Initialize() {
     RegisterAttribute("NumberOfFrames", &Stream::NumberOfFramesGet);
-    RegisterAttribute("InterPacketGap", [this] { return Duration(InterFrameGapGet()); });
-    RegisterAttribute("InitialTimeToWait", [this] { return Duration(InitialTimeToWaitGet()); });
+    RegisterAttribute("InterPacketGap", &Stream::InterFrameGapGet, +[](int64 ns) { return Duration(ns); });
+    RegisterAttribute("InitialTimeToWait", &Stream::InitialTimeToWaitGet, +[](int64 ns) { return Duration(ns); });
     return AbstractObject::Initialize();
 }
 

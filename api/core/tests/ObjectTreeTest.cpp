@@ -187,6 +187,41 @@ TEST(Description, MemberGettersAndConverters) {
     EXPECT_NE(text.find("  Wrong: Leaf\n"), std::string::npos);
 }
 
+// Nodes that register the same member getters share one table; each still
+// reads itself, and one that changes its table leaves the others' alone.
+TEST(Description, NodesSharingATableDivergeOneByOne) {
+    const auto hash = +[](int64_t v) { return "#" + std::to_string(v); };
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int64_t i = 0; i < 4; ++i) {
+        nodes.push_back(std::make_unique<Node>(nullptr, "N"));
+        nodes.back()->number = i;
+        nodes.back()->RegisterAttribute("Number", &Node::Number);
+        nodes.back()->RegisterAttribute("Converted", &Node::Number, hash);
+    }
+    Node& added = *nodes[1];
+    Node& replaced = *nodes[2];
+    Node& removed = *nodes[3];
+    const auto before = removed.GetAttributeGetters();
+    added.RegisterAttribute("Extra", [] { return std::string("x"); });
+    replaced.RegisterAttribute("Number", [] { return std::string("replaced"); });
+    removed.UnregisterAttribute("Number");
+    // Same records again, and a member getter replacing one of them.
+    nodes[0]->RegisterAttribute("Converted", &Node::Number, hash);
+    nodes[0]->RegisterAttribute("Number", &Node::Number, hash);
+
+    EXPECT_EQ(nodes[0]->DescriptionGet(), "N: {\n  Converted: #0\n  Number: #0\n}\n");
+    EXPECT_EQ(added.DescriptionGet(), "N: {\n  Converted: #1\n  Extra: x\n  Number: 1\n}\n");
+    EXPECT_EQ(replaced.DescriptionGet(), "N: {\n  Converted: #2\n  Number: replaced\n}\n");
+    EXPECT_EQ(removed.DescriptionGet(), "N: {\n  Converted: #3\n}\n");
+    EXPECT_EQ(before.at("Number")(), "3");
+
+    Node late(nullptr, "N");
+    late.number = 9;
+    late.RegisterAttribute("Number", &Node::Number);
+    late.RegisterAttribute("Converted", &Node::Number, hash);
+    EXPECT_EQ(late.DescriptionGet(), "N: {\n  Converted: #9\n  Number: 9\n}\n");
+}
+
 TEST(Description, FailingGettersPrintInPlaceAndTheDescriptionGoesOn) {
     Node node(nullptr, "Results");
     node.RegisterAttribute("a", []() -> std::string { throw API::PrivateExceptions::CounterUnavailable("Rx"); });
