@@ -90,9 +90,10 @@ public:
     bool empty() const noexcept { return fHolders.empty(); }
 
 private:
-    T* Append(const ChildObject<T>& holder) {
-        fHolders.push_back(holder);  // a failed push_back leaves `holder` the last owner: released
-        return holder.Get();
+    T* Append(ChildObject<T>&& holder) {
+        T* object = holder.Get();
+        fHolders.push_back(std::move(holder));  // a failed push_back leaves `holder` the owner: released
+        return object;
     }
 
     // Never holds an empty holder.

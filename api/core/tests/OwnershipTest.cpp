@@ -59,17 +59,37 @@ TEST(ChildObject, EmptyHolderNamesItsType) {
     EXPECT_EQ(API::ChildObject<Leaf>::HolderName(), "API::ChildObject<TestObjects::Leaf>*");
 }
 
-TEST(ChildObject, LastCopyFinalisesThenDeletesOnce) {
+TEST(ChildObject, MovedHolderFinalisesThenDeletesOnce) {
     Journal journal;
     Node parent(nullptr, "P");
     API::ChildObject<Node> first(new Node(&parent, "C", &journal));
-    API::ChildObject<Node> second = first;
-    EXPECT_EQ(second.Get(), first.Get());
+    Node* child = first.Get();
+    API::ChildObject<Node> second = std::move(first);
+    EXPECT_FALSE(first.IsSet());
+    EXPECT_EQ(second.Get(), child);
     first.reset();
     EXPECT_TRUE(journal.empty());
     second.reset();
     EXPECT_EQ(journal, (Journal{"Finalize C", "~C"}));
     EXPECT_TRUE(parent.GetMetaDataChildren().empty());
+}
+
+// Assigning to a filled holder takes the new child first, then releases
+// the old one, which sees its successor in place while it goes.
+TEST(ChildObject, AssignmentReleasesThePreviousChildAfterTakingTheNewOne) {
+    Journal journal;
+    Node parent(nullptr, "P");
+    API::ChildObject<Node> slot(new Node(&parent, "Old", &journal));
+    API::ChildObject<Node> fresh(new Node(&parent, "New", &journal));
+    Node* successor = fresh.Get();
+    Node* seen = nullptr;
+    slot.Get()->onFinalize = [&] { seen = slot.IsSet() ? slot.Get() : nullptr; };
+    slot = std::move(fresh);
+    EXPECT_EQ(journal, (Journal{"Finalize Old", "~Old"}));
+    EXPECT_EQ(seen, successor);
+    slot = std::move(slot);
+    EXPECT_EQ(slot.Get(), successor);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST(ChildObject, TearDownRunsFromTheParentDown) {

@@ -7,24 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "api/core/AbstractObject.h"
 #include "api/detail/ChildSlot.h"
 
 namespace {
 
 std::vector<std::string> events;
 
-struct Child {
-    virtual ~Child() { events.push_back("delete " + name); }
-    explicit Child(std::string n, bool failInit = false) : name(std::move(n)), failInitialize(failInit) {
+struct Child : API::AbstractObject {
+    ~Child() override { events.push_back("delete " + name); }
+    explicit Child(std::string n, bool failInit = false)
+        : API::AbstractObject(nullptr, "Child"), name(std::move(n)), failInitialize(failInit) {
         if (name == "refused") throw std::runtime_error("constructor");
         events.push_back("construct " + name);
     }
-    bool Initialize() {
+    bool Initialize() override {
         events.push_back("initialize " + name);
         if (failInitialize) throw std::runtime_error("initialize");
         return true;
     }
-    bool Finalize() {
+    bool Finalize() override {
         events.push_back("finalize " + name);
         return true;
     }

@@ -255,8 +255,8 @@ std::vector<API::AbstractRefreshableResult*> SpeedResultsMake(const std::vector<
   for (int n = 0; n < count && !interfaces.empty(); ++n) {
     API::ChildObject<API::SpeedResult> holder(new API::SpeedResult(*interfaces[n % interfaces.size()]));
     holder.Get()->Initialize();
-    SpeedResults().push_back(holder);
     made.push_back(holder.Get());
+    SpeedResults().push_back(std::move(holder));
   }
   return made;
 }
@@ -384,8 +384,9 @@ static std::vector<API::ChildObject<API::TestSchedulable>>& TestSchedulables() {
 API::SchedulableObject* TestSchedulableMake(API::LoadweaverPort& port) {
   API::ChildObject<API::TestSchedulable> holder(new API::TestSchedulable(port));
   holder.Get()->Initialize();
-  TestSchedulables().push_back(holder);
-  return holder.Get();
+  API::SchedulableObject* made = holder.Get();
+  TestSchedulables().push_back(std::move(holder));
+  return made;
 }
 /* A new schedule of the test kind, adopted into the owner's list. */
 API::Schedule* TestScheduleAdd(API::SchedulableObject& owner) {
