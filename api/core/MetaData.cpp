@@ -115,6 +115,9 @@ std::mutex& NamesMutex() {
     }();
     return *mutex;
 }
+
+// Orders attribute records against a name, for the binary searches.
+const auto kNameAfter = [](const auto& record, const std::string& name) { return record.Name() < name; };
 }  // namespace
 
 const std::string* MetaData::AttributeIntern(const std::string& name) {
@@ -158,8 +161,7 @@ struct MetaData::AttributeOwnTable {
     static void Insert(AttributeOwnTable*& table, AttributeRecord attribute) {
         AttributeRecord* records = table->Records();
         const std::uint32_t size = table->size;
-        AttributeRecord* at = std::lower_bound(records, records + size, attribute.Name(),
-                                               [](const AttributeRecord& a, const std::string& name) { return a.Name() < name; });
+        AttributeRecord* at = std::lower_bound(records, records + size, attribute.Name(), kNameAfter);
         if (at != records + size && at->Name() == attribute.Name()) {
             *at = std::move(attribute);
             return;
@@ -189,8 +191,7 @@ struct MetaData::AttributeOwnTable {
 
     void Erase(const std::string& name) noexcept {
         AttributeRecord* records = Records();
-        AttributeRecord* at = std::lower_bound(records, records + size, name,
-                                               [](const AttributeRecord& a, const std::string& n) { return a.Name() < n; });
+        AttributeRecord* at = std::lower_bound(records, records + size, name, kNameAfter);
         if (at == records + size || at->Name() != name) return;
         std::move(at + 1, records + size, at);
         records[size - 1].~AttributeRecord();
@@ -233,8 +234,7 @@ void MetaData::AttributePutShared(AttributeRecord attribute) {
     auto* to = new AttributeTable;
     to->records.reserve(from->records.size() + 1);
     for (const AttributeRecord& record : from->records) to->records.push_back(record.CopyInline());
-    const auto at = std::lower_bound(to->records.begin(), to->records.end(), attribute.Name(),
-                                     [](const AttributeRecord& a, const std::string& name) { return a.Name() < name; });
+    const auto at = std::lower_bound(to->records.begin(), to->records.end(), attribute.Name(), kNameAfter);
     if (at != to->records.end() && at->Name() == attribute.Name())
         *at = attribute.CopyInline();
     else
@@ -279,8 +279,7 @@ void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGet
 // A name the node does not have leaves its table as it is.
 void MetaData::UnregisterAttribute(const std::string& name) {
     const AttributeSpan records = AttributeRecords();
-    const AttributeRecord* at = std::lower_bound(records.begin(), records.end(), name,
-                                                 [](const AttributeRecord& a, const std::string& n) { return a.Name() < n; });
+    const AttributeRecord* at = std::lower_bound(records.begin(), records.end(), name, kNameAfter);
     if (at == records.end() || at->Name() != name) return;
     AttributeOwn(0);
     AttributeOwned()->Erase(name);

@@ -63,7 +63,7 @@ public:
         MetaData* operator[](std::size_t index) const noexcept { return data()[index]; }
         MetaData* const* data() const noexcept { return fBlock == nullptr ? nullptr : fBlock->Entries(); }
         MetaData* const* begin() const noexcept { return data(); }
-        MetaData* const* end() const noexcept { return data() + size(); }
+        MetaData* const* end() const noexcept { return fBlock == nullptr ? nullptr : fBlock->Entries() + fBlock->size; }
 
     private:
         friend class MetaData;

@@ -21,7 +21,8 @@ std::vector<std::string> ChildNames(const API::MetaData& node) {
 
 std::vector<std::string> AttributeLines(Node& node) {
     std::vector<std::string> lines;
-    for (const auto& attribute : node.GetAttributeGetters()) lines.push_back(attribute.first + "=" + attribute.second());
+    for (const auto& attribute : node.GetAttributeGetters())
+        lines.push_back(attribute.first + "=" + attribute.second());
     return lines;
 }
 
