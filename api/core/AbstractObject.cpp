@@ -21,7 +21,7 @@ void AbstractObject::RefreshImpl() {}
 void AbstractObject::Refresh() {
     RefreshImpl();
     // By index: a refresh may add children to this list.
-    const std::vector<MetaData*>& children = GetMetaDataChildren();
+    const Children& children = GetMetaDataChildren();
     for (std::size_t i = 0; i < children.size(); ++i) dynamic_cast<AbstractObject&>(*children[i]).Refresh();
 }
 

@@ -18,6 +18,34 @@ MetaData::MetaData(MetaData* parent, const std::string& name)
 
 MetaData::~MetaData() {
     if (MetaData* parent = GetMetaDataParent()) parent->UnregisterChild(this);
+    AttributeRelease();
+}
+
+MetaData::Children::~Children() { ::operator delete(fBlock); }
+
+// The list doubles its room as std::vector does, starting at two entries
+// (a block of two still takes the smallest heap chunk).
+void MetaData::Children::PushBack(MetaData* child) {
+    const std::uint32_t size = fBlock == nullptr ? 0 : fBlock->size;
+    if (fBlock == nullptr || size == fBlock->capacity) {
+        if (size > UINT32_MAX / 2) throw std::length_error("MetaData::Children: too many children");
+        const std::uint32_t capacity = size < 2 ? 2 : size * 2;
+        auto* grown = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(MetaData*)));
+        grown->size = size;
+        grown->capacity = capacity;
+        if (size != 0) std::memcpy(grown->Entries(), fBlock->Entries(), size * sizeof(MetaData*));
+        ::operator delete(fBlock);
+        fBlock = grown;
+    }
+    fBlock->Entries()[size] = child;
+    fBlock->size = size + 1;
+}
+
+void MetaData::Children::Erase(MetaData* const* at) noexcept {
+    MetaData** entries = fBlock->Entries();
+    const std::size_t index = static_cast<std::size_t>(at - entries);
+    std::memmove(entries + index, entries + index + 1, (fBlock->size - index - 1) * sizeof(MetaData*));
+    --fBlock->size;
 }
 
 // A node listed in no child list (every node as it is constructed) cannot
@@ -26,14 +54,14 @@ MetaData::~MetaData() {
 void MetaData::RegisterChild(MetaData* child) {
     if (child->fListings != 0 && std::find(fChildren.begin(), fChildren.end(), child) != fChildren.end())
         throw std::runtime_error("RegisterChild: object already registered.");
-    fChildren.push_back(child);
+    fChildren.PushBack(child);
     ++child->fListings;
 }
 
 void MetaData::UnregisterChild(MetaData* child) {
     const auto found = std::find(fChildren.begin(), fChildren.end(), child);
     if (found == fChildren.end()) return;
-    fChildren.erase(found);
+    fChildren.Erase(found);
     --child->fListings;
 }
 
@@ -87,6 +115,9 @@ std::mutex& NamesMutex() {
     }();
     return *mutex;
 }
+
+// Orders attribute records against a name, for the binary searches.
+const auto kNameAfter = [](const auto& record, const std::string& name) { return record.Name() < name; };
 }  // namespace
 
 const std::string* MetaData::AttributeIntern(const std::string& name) {
@@ -103,56 +134,140 @@ struct MetaData::AttributeTable {
     std::vector<std::pair<AttributeRecord, const AttributeTable*>> next;  // under the names lock
 };
 
+// A node's own table: one heap block, this header and then the records.
+// It grows one record at a time: most nodes have a handful of attributes,
+// registered once, and spare room would be most of it.
+struct MetaData::AttributeOwnTable {
+    alignas(AttributeRecord) std::uint32_t size;
+    std::uint32_t capacity;
+
+    AttributeRecord* Records() { return reinterpret_cast<AttributeRecord*>(this + 1); }
+
+    // An empty table with room for `capacity` records.
+    static AttributeOwnTable* Create(std::uint32_t capacity) {
+        auto* table = static_cast<AttributeOwnTable*>(
+            ::operator new(sizeof(AttributeOwnTable) + capacity * sizeof(AttributeRecord)));
+        table->size = 0;
+        table->capacity = capacity;
+        return table;
+    }
+    static void Release(AttributeOwnTable* table) noexcept {
+        for (std::uint32_t i = 0; i < table->size; ++i) table->Records()[i].~AttributeRecord();
+        ::operator delete(table);
+    }
+
+    // Inserts in name order, replacing one of that name; `table` may be
+    // replaced by a larger one.
+    static void Insert(AttributeOwnTable*& table, AttributeRecord attribute) {
+        AttributeRecord* records = table->Records();
+        const std::uint32_t size = table->size;
+        AttributeRecord* at = std::lower_bound(records, records + size, attribute.Name(), kNameAfter);
+        if (at != records + size && at->Name() == attribute.Name()) {
+            *at = std::move(attribute);
+            return;
+        }
+        const std::uint32_t index = static_cast<std::uint32_t>(at - records);
+        if (size == table->capacity) {
+            if (size == UINT32_MAX) throw std::length_error("MetaData: too many attributes");
+            AttributeOwnTable* grown = Create(size + 1);
+            AttributeRecord* to = grown->Records();
+            for (std::uint32_t i = 0; i < index; ++i) new (to + i) AttributeRecord(std::move(records[i]));
+            new (to + index) AttributeRecord(std::move(attribute));
+            for (std::uint32_t i = index; i < size; ++i) new (to + i + 1) AttributeRecord(std::move(records[i]));
+            grown->size = size + 1;
+            Release(table);
+            table = grown;
+            return;
+        }
+        if (index == size) {
+            new (records + size) AttributeRecord(std::move(attribute));
+        } else {
+            new (records + size) AttributeRecord(std::move(records[size - 1]));
+            std::move_backward(at, records + size - 1, records + size);
+            *at = std::move(attribute);
+        }
+        table->size = size + 1;
+    }
+
+    void Erase(const std::string& name) noexcept {
+        AttributeRecord* records = Records();
+        AttributeRecord* at = std::lower_bound(records, records + size, name, kNameAfter);
+        if (at == records + size || at->Name() != name) return;
+        std::move(at + 1, records + size, at);
+        records[size - 1].~AttributeRecord();
+        --size;
+    }
+};
+
+void MetaData::AttributeRelease() noexcept {
+    if (AttributeOwnTable* own = AttributeOwned()) AttributeOwnTable::Release(own);
+    fTable = 0;
+}
+
+const MetaData::AttributeTable* MetaData::AttributeShared() const {
+    return (fTable & 1u) == 0 ? reinterpret_cast<const AttributeTable*>(fTable) : nullptr;
+}
+
+MetaData::AttributeOwnTable* MetaData::AttributeOwned() const {
+    return (fTable & 1u) != 0 ? reinterpret_cast<AttributeOwnTable*>(fTable & ~std::uintptr_t(1)) : nullptr;
+}
+
 void MetaData::AttributePutShared(AttributeRecord attribute) {
-    if (fShared == nullptr && !fAttributes.empty()) {
-        AttributeInsert(fAttributes, std::move(attribute));
-        return;
+    if (AttributeOwnTable* own = AttributeOwned()) {
+        if (own->size != 0) {
+            AttributeOwnTable::Insert(own, std::move(attribute));
+            fTable = reinterpret_cast<std::uintptr_t>(own) | 1u;
+            return;
+        }
+        // Every attribute was removed: the node starts afresh.
+        AttributeRelease();
     }
     static auto* const empty = new AttributeTable;
-    AttributeTable* from = const_cast<AttributeTable*>(fShared == nullptr ? empty : fShared);
+    AttributeTable* from = const_cast<AttributeTable*>(fTable == 0 ? empty : AttributeShared());
     std::lock_guard<std::mutex> lock(NamesMutex());
     for (const auto& step : from->next) {
         if (step.first.SameAs(attribute)) {
-            fShared = step.second;
+            fTable = reinterpret_cast<std::uintptr_t>(step.second);
             return;
         }
     }
     auto* to = new AttributeTable;
     to->records.reserve(from->records.size() + 1);
     for (const AttributeRecord& record : from->records) to->records.push_back(record.CopyInline());
-    AttributeInsert(to->records, attribute.CopyInline());
+    const auto at = std::lower_bound(to->records.begin(), to->records.end(), attribute.Name(), kNameAfter);
+    if (at != to->records.end() && at->Name() == attribute.Name())
+        *at = attribute.CopyInline();
+    else
+        to->records.insert(at, attribute.CopyInline());
     from->next.emplace_back(std::move(attribute), to);
-    fShared = to;
+    fTable = reinterpret_cast<std::uintptr_t>(to);
 }
 
-void MetaData::AttributeOwn() {
-    if (fShared == nullptr) return;
-    fAttributes.reserve(fShared->records.size());
-    for (const AttributeRecord& record : fShared->records) fAttributes.push_back(record.CopyInline());
-    fShared = nullptr;
+void MetaData::AttributeOwn(std::uint32_t room) {
+    const AttributeTable* shared = AttributeShared();
+    if (shared == nullptr) return;
+    const std::uint32_t count = static_cast<std::uint32_t>(shared->records.size());
+    AttributeOwnTable* own = AttributeOwnTable::Create(count + room);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        new (own->Records() + i) AttributeRecord(shared->records[i].CopyInline());
+        own->size = i + 1;
+    }
+    fTable = reinterpret_cast<std::uintptr_t>(own) | 1u;
 }
 
-const std::vector<MetaData::AttributeRecord>& MetaData::AttributeRecords() const {
-    return fShared != nullptr ? fShared->records : fAttributes;
+MetaData::AttributeSpan MetaData::AttributeRecords() const {
+    if (AttributeOwnTable* own = AttributeOwned()) return {own->Records(), own->Records() + own->size};
+    if (const AttributeTable* shared = AttributeShared())
+        return {shared->records.data(), shared->records.data() + shared->records.size()};
+    return {nullptr, nullptr};
 }
 
 void MetaData::AttributePut(AttributeRecord attribute) {
-    AttributeOwn();
-    AttributeInsert(fAttributes, std::move(attribute));
-}
-
-// The table grows one record at a time: most nodes have a handful of
-// attributes, registered once, and spare capacity would be most of it.
-void MetaData::AttributeInsert(std::vector<AttributeRecord>& records, AttributeRecord attribute) {
-    const auto at = std::lower_bound(records.begin(), records.end(), attribute.Name(),
-                                     [](const AttributeRecord& a, const std::string& name) { return a.Name() < name; });
-    if (at != records.end() && at->Name() == attribute.Name()) {
-        *at = std::move(attribute);
-        return;
-    }
-    const std::size_t index = static_cast<std::size_t>(at - records.begin());
-    if (records.size() == records.capacity()) records.reserve(records.size() + 1);
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(index), std::move(attribute));
+    if (fTable == 0) fTable = reinterpret_cast<std::uintptr_t>(AttributeOwnTable::Create(1)) | 1u;
+    AttributeOwn(1);
+    AttributeOwnTable* own = AttributeOwned();
+    AttributeOwnTable::Insert(own, std::move(attribute));
+    fTable = reinterpret_cast<std::uintptr_t>(own) | 1u;
 }
 
 void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGetter& getter) {
@@ -161,11 +276,13 @@ void MetaData::RegisterAttributeImpl(const std::string& name, const AttributeGet
     AttributePut(std::move(attribute));
 }
 
+// A name the node does not have leaves its table as it is.
 void MetaData::UnregisterAttribute(const std::string& name) {
-    AttributeOwn();
-    const auto at = std::lower_bound(fAttributes.begin(), fAttributes.end(), name,
-                                     [](const AttributeRecord& a, const std::string& n) { return a.Name() < n; });
-    if (at != fAttributes.end() && at->Name() == name) fAttributes.erase(at);
+    const AttributeSpan records = AttributeRecords();
+    const AttributeRecord* at = std::lower_bound(records.begin(), records.end(), name, kNameAfter);
+    if (at == records.end() || at->Name() != name) return;
+    AttributeOwn(0);
+    AttributeOwned()->Erase(name);
 }
 
 MetaData::AttributeGetters MetaData::GetAttributeGetters() const {
@@ -186,6 +303,6 @@ MetaData::AttributeGetters MetaData::GetAttributeGetters() const {
 const std::string& MetaData::GetMetaDataName() const { return *fName; }
 MetaData* MetaData::GetMetaDataParent() { return fParent ? fParent.get()->node : nullptr; }
 const MetaData* MetaData::GetMetaDataParent() const { return fParent ? fParent.get()->node : nullptr; }
-const std::vector<MetaData*>& MetaData::GetMetaDataChildren() const { return fChildren; }
+const MetaData::Children& MetaData::GetMetaDataChildren() const { return fChildren; }
 
 }  // namespace API

@@ -17,7 +17,9 @@
 // the same such records in the same order shares one immutable table, built
 // once per process and never released. A node leaves the shared table for a
 // copy of its own the first time its registrations diverge from it (another
-// callable, a removal); later changes go to that copy.
+// callable, a removal); later changes go to that copy. The node keeps one
+// pointer for either table, and its child list is one pointer too (to a
+// block that holds the list's length and room with the entries).
 //
 // The tree owns nothing (ownership runs through ChildObject holders). A node
 // joins its parent's child list when it is constructed and leaves it when it
@@ -28,6 +30,7 @@
 // Threads: used only by the thread that runs API calls; only the process-wide
 // names and shared tables are locked.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <new>
@@ -44,6 +47,37 @@ class MetaData {
 public:
     typedef std::function<std::string()> AttributeGetter;
     typedef std::map<std::string, AttributeGetter> AttributeGetters;
+
+    // A node's children in order, read in place: a reference to the list
+    // sees children added or removed after it was taken, as a reference to
+    // a std::vector would. Empty, it owns no memory.
+    class Children {
+    public:
+        Children() noexcept = default;
+        ~Children();
+        Children(const Children&) = delete;
+        Children& operator=(const Children&) = delete;
+
+        std::size_t size() const noexcept { return fBlock == nullptr ? 0 : fBlock->size; }
+        bool empty() const noexcept { return size() == 0; }
+        MetaData* operator[](std::size_t index) const noexcept { return data()[index]; }
+        MetaData* const* data() const noexcept { return fBlock == nullptr ? nullptr : fBlock->Entries(); }
+        MetaData* const* begin() const noexcept { return data(); }
+        MetaData* const* end() const noexcept { return fBlock == nullptr ? nullptr : fBlock->Entries() + fBlock->size; }
+
+    private:
+        friend class MetaData;
+        // The header of the one heap block: the entries follow it.
+        struct alignas(MetaData*) Block {
+            std::uint32_t size;
+            std::uint32_t capacity;
+            MetaData** Entries() noexcept { return reinterpret_cast<MetaData**>(this + 1); }
+        };
+        void PushBack(MetaData* child);
+        void Erase(MetaData* const* at) noexcept;
+
+        Block* fBlock = nullptr;
+    };
 
     // With a parent, the node is appended to the parent's child list.
     MetaData(MetaData* parent, const std::string& name);
@@ -118,7 +152,7 @@ public:
     // The parent, or null for the root (and once the parent is gone).
     MetaData* GetMetaDataParent();
     const MetaData* GetMetaDataParent() const;
-    const std::vector<MetaData*>& GetMetaDataChildren() const;
+    const Children& GetMetaDataChildren() const;
     // The table as functions by name; each reads this node when called, so
     // the node must outlive them.
     AttributeGetters GetAttributeGetters() const;
@@ -222,13 +256,25 @@ private:
     // shared table (or has no attribute yet) it moves to the shared table
     // with the record added, else the record goes to its own table.
     void AttributePutShared(AttributeRecord attribute);
-    // Gives the node its own copy of the shared table it uses, if any.
-    void AttributeOwn();
-    // The records in use: the shared table's, else the node's own.
-    const std::vector<AttributeRecord>& AttributeRecords() const;
-    static void AttributeInsert(std::vector<AttributeRecord>& records, AttributeRecord attribute);
+    // Gives the node its own copy, with room for `room` more records, of
+    // the shared table it uses, if any.
+    void AttributeOwn(std::uint32_t room);
 
     struct AttributeTable;
+    struct AttributeOwnTable;
+    // The records in use, in name order: the shared table's, else the
+    // node's own (none without a table).
+    struct AttributeSpan {
+        const AttributeRecord* first;
+        const AttributeRecord* last;
+        const AttributeRecord* begin() const { return first; }
+        const AttributeRecord* end() const { return last; }
+    };
+    AttributeSpan AttributeRecords() const;
+    const AttributeTable* AttributeShared() const;
+    AttributeOwnTable* AttributeOwned() const;
+    // Frees the node's own table, if any, and leaves it with none.
+    void AttributeRelease() noexcept;
 
     // What the parent links of other nodes watch: when this node goes, the
     // links of the nodes naming it as parent become null.
@@ -238,16 +284,16 @@ private:
     };
 
     Anchor fAnchor;
-    // In how many child lists this node is (normally its parent's only).
-    unsigned fListings = 0;
     proxy::Proxy<Anchor> fParent;
-    std::vector<MetaData*> fChildren;
+    Children fChildren;
+    // In how many child lists this node is (normally its parent's only).
+    std::uint32_t fListings = 0;
     const std::string* fName;  // shared by every node of the type
-    // Shared by the nodes that registered the same records, or null once
-    // this node has its own table.
-    const AttributeTable* fShared = nullptr;
-    // Ordered by name, as std::string orders; empty while fShared is used.
-    std::vector<AttributeRecord> fAttributes;
+    // The attribute table: null without one, else an AttributeTable shared
+    // by the nodes that registered the same records, or (with the lowest
+    // bit set) this node's own AttributeOwnTable. Records are ordered by
+    // name, as std::string orders.
+    std::uintptr_t fTable = 0;
 };
 
 }  // namespace API

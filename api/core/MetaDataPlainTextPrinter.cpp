@@ -39,7 +39,7 @@ void MetaDataPlainTextPrinter::print(std::ostream& out) {
         out << fIndent << fIndentUnit << attribute.first << ": ";
         out << AttributeText(attribute.second) << "\n";
     }
-    const std::vector<MetaData*>& children = fNode->GetMetaDataChildren();
+    const MetaData::Children& children = fNode->GetMetaDataChildren();
     for (std::size_t i = 0; i < children.size(); ++i) MetaDataPlainTextPrinter(children[i], fDepth + 1).print(out);
     out << fIndent << "}\n";
 }
