@@ -1,84 +1,110 @@
 #include "rpc/RemoteId.h"
 
+#include <atomic>
 #include <cstring>
+#include <new>
 #include <ostream>
+#include <string_view>
 #include <typeinfo>
 
 namespace Quandrel {
 namespace RPC {
 
-template <class T>
-class RemoteId::Impl final : public RemoteId::ImplBase {
-public:
-    explicit Impl(T v) : value(std::move(v)) {}
+// One allocation per distinct string id: this header, then the bytes. The
+// bytes never change after construction; only the count does, atomically.
+struct RemoteId::Text {
+    mutable std::atomic<std::size_t> refs;
+    std::size_t size;
 
-    std::string toString() const override {
-        if constexpr (std::is_same<T, long long>::value)
-            return std::to_string(value);
-        else
-            return value;
-    }
-    bool isInt64() const override { return std::is_same<T, long long>::value; }
-    // Every string id sorts before every integer id.
-    bool less_than(const ImplBase& other) const override {
-        if (other.isInt64() != isInt64()) return !isInt64();
-        const T& o = static_cast<const Impl<T>&>(other).value;
-        if constexpr (std::is_same<T, long long>::value) {
-            return value < o;
-        } else {
-            // std::string compares through char_traits<char>, which orders
-            // bytes as unsigned char.
-            return value < o;
-        }
-    }
-    bool equal_to(const ImplBase& other) const override {
-        return other.isInt64() == isInt64() && static_cast<const Impl<T>&>(other).value == value;
-    }
-    void unpack(const RecursiveAttribute& node) override { Unpack(node, value); }
-    RecursiveAttribute pack() const override { return RecursiveAttribute(std::vector<T>{value}); }
-    RecursiveAttribute pack_many(const std::vector<RemoteId>& ids) const override {
-        std::vector<T> values;
-        values.reserve(ids.size());
-        for (const auto& id : ids) {
-            if (!id.impl_ || id.impl_->isInt64() != isInt64()) throw std::bad_cast();
-            values.push_back(static_cast<const Impl<T>&>(*id.impl_).value);
-        }
-        return RecursiveAttribute(std::move(values));
-    }
-
-    T value;
+    std::string_view view() const { return {reinterpret_cast<const char*>(this + 1), size}; }
 };
 
-RemoteId::RemoteId(long long value) : impl_(std::make_shared<Impl<long long>>(value)) {}
-RemoteId::RemoteId(std::string value) : impl_(std::make_shared<Impl<std::string>>(std::move(value))) {}
+void RemoteId::retain(const Text* text) noexcept {
+    // A new reference is made from one already held: no ordering needed.
+    text->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RemoteId::release(const Text* text) noexcept {
+    // The last owner must see every other owner's reads finished before it
+    // frees the block.
+    if (text->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    text->~Text();
+    ::operator delete(const_cast<Text*>(text));
+}
+
+RemoteId RemoteId::ofBytes(const char* p, std::size_t n) {
+    void* raw = ::operator new(sizeof(Text) + n);
+    Text* text = new (raw) Text{{1}, n};
+    if (n) std::memcpy(static_cast<char*>(raw) + sizeof(Text), p, n);
+    RemoteId id;
+    id.kind_ = Kind::String;
+    id.value_.text = text;
+    return id;
+}
+
+RemoteId::RemoteId(std::string value) : RemoteId(ofBytes(value.data(), value.size())) {}
 
 long long RemoteId::asInt64() const {
     if (!isInt64()) throw std::bad_cast();
-    return static_cast<const Impl<long long>&>(*impl_).value;
+    return value_.number;
 }
 
 std::string RemoteId::asString() const {
     if (!isString()) throw std::bad_cast();
-    return static_cast<const Impl<std::string>&>(*impl_).value;
+    return std::string(value_.text->view());
 }
 
-std::string RemoteId::toString() const { return impl_ ? impl_->toString() : "RemoteId()"; }
+std::string RemoteId::toString() const {
+    switch (kind_) {
+        case Kind::Int64:
+            return std::to_string(value_.number);
+        case Kind::String:
+            return std::string(value_.text->view());
+        case Kind::Empty:
+            break;
+    }
+    return "RemoteId()";
+}
 
 RecursiveAttribute RemoteId::pack() const {
-    if (!impl_) throw std::bad_cast();
-    return impl_->pack();
+    if (isInt64()) return RecursiveAttribute(std::vector<long long>{value_.number});
+    if (isString()) return RecursiveAttribute(std::vector<std::string>{asString()});
+    throw std::bad_cast();
 }
 
+// A list of ids is packed as one array of the first id's kind; an id of
+// another kind, or an empty one, anywhere in the list refuses the whole.
 RecursiveAttribute RemoteId::packMany(const std::vector<RemoteId>& ids) {
     if (ids.empty()) return RecursiveAttribute();
-    if (!ids.front().impl_) throw std::bad_cast();
-    return ids.front().impl_->pack_many(ids);
+    const Kind kind = ids.front().kind_;
+    if (kind == Kind::Int64) {
+        std::vector<long long> values;
+        values.reserve(ids.size());
+        for (const auto& id : ids) {
+            if (id.kind_ != kind) throw std::bad_cast();
+            values.push_back(id.value_.number);
+        }
+        return RecursiveAttribute(std::move(values));
+    }
+    if (kind == Kind::String) {
+        std::vector<std::string> values;
+        values.reserve(ids.size());
+        for (const auto& id : ids) {
+            if (id.kind_ != kind) throw std::bad_cast();
+            values.emplace_back(id.value_.text->view());
+        }
+        return RecursiveAttribute(std::move(values));
+    }
+    throw std::bad_cast();
 }
 
 struct RemoteId::UnpackVisitor {
     RemoteId& target;
     void operator()(const std::vector<long long>& e) { target = RemoteId(e.at(0)); }
-    void operator()(const std::vector<std::string>& e) { target = RemoteId(e.at(0)); }
+    void operator()(const std::vector<std::string>& e) {
+        const std::string& s = e.at(0);
+        target = ofBytes(s.data(), s.size());
+    }
     template <class Other>
     void operator()(const Other&) {}
 };
@@ -91,7 +117,7 @@ struct RemoteId::UnpackVisitor_Multi {
     }
     void operator()(const std::vector<std::string>& e) {
         target.reserve(target.size() + e.size());
-        for (const auto& v : e) target.emplace_back(v);
+        for (const auto& v : e) target.push_back(ofBytes(v.data(), v.size()));
     }
     template <class Other>
     void operator()(const Other&) {}
@@ -108,14 +134,37 @@ void RemoteId::unpackMany(const RecursiveAttribute& node, std::vector<RemoteId>&
 }
 
 bool operator<(const RemoteId& a, const RemoteId& b) {
-    if (!a.impl_) return static_cast<bool>(b.impl_);
-    if (!b.impl_) return false;
-    return a.impl_->less_than(*b.impl_);
+    using Kind = RemoteId::Kind;
+    if (a.kind_ != b.kind_) {
+        // Empty before everything; a string before every integer.
+        if (a.kind_ == Kind::Empty) return true;
+        if (b.kind_ == Kind::Empty) return false;
+        return a.kind_ == Kind::String;
+    }
+    switch (a.kind_) {
+        case Kind::Int64:
+            return a.value_.number < b.value_.number;
+        case Kind::String:
+            // char_traits<char> orders bytes as unsigned char.
+            return a.value_.text != b.value_.text && a.value_.text->view() < b.value_.text->view();
+        case Kind::Empty:
+            break;
+    }
+    return false;
 }
 
 bool operator==(const RemoteId& a, const RemoteId& b) {
-    if (!a.impl_ || !b.impl_) return !a.impl_ && !b.impl_;
-    return a.impl_->equal_to(*b.impl_);
+    using Kind = RemoteId::Kind;
+    if (a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+        case Kind::Int64:
+            return a.value_.number == b.value_.number;
+        case Kind::String:
+            return a.value_.text == b.value_.text || a.value_.text->view() == b.value_.text->view();
+        case Kind::Empty:
+            break;
+    }
+    return true;
 }
 
 std::ostream& operator<<(std::ostream& os, const RemoteId& id) { return os << id.toString(); }
