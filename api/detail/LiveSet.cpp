@@ -26,6 +26,14 @@ void CollectPublicBases(const std::type_info& type, std::vector<std::type_index>
     }
 }
 
+LiveSet::Entry ToEntry(const LiveTable::Slot& slot) {
+    LiveSet::Entry entry;
+    entry.serial = slot.Serial();
+    entry.type = slot.type;
+    entry.retired = slot.Retired();
+    return entry;
+}
+
 }  // namespace
 
 LiveSet& LiveSet::Instance() {
@@ -35,41 +43,42 @@ LiveSet& LiveSet::Instance() {
 
 void LiveSet::Insert(const CountedInstance* object) {
     std::lock_guard<std::mutex> lock(fMutex);
-    const auto inserted = fEntries.emplace(object, Entry());
-    if (inserted.second) inserted.first->second.serial = fNextSerial++;
+    // The serial is taken only once the entry is in, so a failed growth
+    // uses none.
+    if (fEntries.Insert(object, fNextSerial)) ++fNextSerial;
 }
 
-void LiveSet::Erase(const CountedInstance* object) {
+void LiveSet::Erase(const CountedInstance* object) noexcept {
     std::lock_guard<std::mutex> lock(fMutex);
-    fEntries.erase(object);
+    fEntries.Erase(object);
 }
 
 void LiveSet::Complete(const CountedInstance* object, const std::type_info& type) noexcept {
     std::lock_guard<std::mutex> lock(fMutex);
-    const auto found = fEntries.find(object);
-    if (found != fEntries.end() && !found->second.retired) found->second.type = &type;
+    LiveTable::Slot* const slot = fEntries.Find(object);
+    if (slot != nullptr && !slot->Retired()) slot->type = &type;
 }
 
 void LiveSet::Retire(const CountedInstance* object) noexcept {
     std::lock_guard<std::mutex> lock(fMutex);
-    const auto found = fEntries.find(object);
-    if (found != fEntries.end()) found->second.retired = true;
+    LiveTable::Slot* const slot = fEntries.Find(object);
+    if (slot != nullptr) slot->Retire();
 }
 
 bool LiveSet::Find(const CountedInstance* object, Entry& entry) const {
     std::lock_guard<std::mutex> lock(fMutex);
-    const auto found = fEntries.find(object);
-    if (found == fEntries.end()) return false;
-    entry = found->second;
+    const LiveTable::Slot* const slot = fEntries.Find(object);
+    if (slot == nullptr) return false;
+    entry = ToEntry(*slot);
     return true;
 }
 
 bool LiveSet::IsLive(const CountedInstance* object, std::uint64_t serial, const std::type_info* cls) {
     std::lock_guard<std::mutex> lock(fMutex);
-    const auto found = fEntries.find(object);
-    if (found == fEntries.end() || found->second.serial != serial || found->second.retired) return false;
+    const LiveTable::Slot* const slot = fEntries.Find(object);
+    if (slot == nullptr || slot->Serial() != serial || slot->Retired()) return false;
     if (cls == nullptr) return true;
-    return found->second.type != nullptr && IsA(*found->second.type, *cls);
+    return slot->type != nullptr && IsA(*slot->type, *cls);
 }
 
 bool LiveSet::IsA(const std::type_info& type, const std::type_info& cls) {
@@ -87,7 +96,9 @@ std::vector<std::pair<const CountedInstance*, LiveSet::Entry>> LiveSet::Snapshot
     std::vector<std::pair<const CountedInstance*, Entry>> entries;
     {
         std::lock_guard<std::mutex> lock(fMutex);
-        entries.assign(fEntries.begin(), fEntries.end());
+        entries.reserve(fEntries.Size());
+        fEntries.ForEach(
+            [&entries](const LiveTable::Slot& slot) { entries.emplace_back(slot.address, ToEntry(slot)); });
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return std::less<const CountedInstance*>()(a.first, b.first);
@@ -97,7 +108,7 @@ std::vector<std::pair<const CountedInstance*, LiveSet::Entry>> LiveSet::Snapshot
 
 std::size_t LiveSet::Size() const {
     std::lock_guard<std::mutex> lock(fMutex);
-    return fEntries.size();
+    return fEntries.Size();
 }
 
 }  // namespace Detail

@@ -3,7 +3,8 @@
 // object's CountedInstance part: a serial number that is never reused, the
 // object's most-derived type once it is fully built, and whether its teardown
 // has begun. The leak report (LeakChecker) and the liveness look-ups of the
-// Python layer (LiveObjects) both read it.
+// Python layer (LiveObjects) both read it. The entries live in one flat table
+// (LiveTable), about 24-40 bytes per object and no allocation of their own.
 //
 // Thread-safe: one mutex guards the record. It is never destroyed, so objects
 // that die during process exit (after the leak report) can still leave it.
@@ -12,7 +13,10 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "api/detail/LiveTable.h"
 
 namespace API {
 
@@ -31,9 +35,9 @@ public:
     static LiveSet& Instance();
 
     // A new object: gives it the next serial. An address already present is
-    // left as it is.
+    // left as it is. May throw std::bad_alloc when the table has to grow.
     void Insert(const CountedInstance* object);
-    void Erase(const CountedInstance* object);
+    void Erase(const CountedInstance* object) noexcept;
     // Records the most-derived type of a fully built object; the caller took
     // it from the object while the object was known to be alive.
     void Complete(const CountedInstance* object, const std::type_info& type) noexcept;
@@ -57,7 +61,7 @@ private:
     bool IsA(const std::type_info& type, const std::type_info& cls);  // fMutex held
 
     mutable std::mutex fMutex;
-    std::unordered_map<const CountedInstance*, Entry> fEntries;
+    LiveTable fEntries;
     std::uint64_t fNextSerial = 1;
     // Public base classes (the class itself included) per most-derived type.
     std::unordered_map<std::type_index, std::vector<std::type_index>> fBases;
