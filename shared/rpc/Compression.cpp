@@ -41,7 +41,7 @@ std::string Compress(const std::string& text) {
     return out;
 }
 
-Inflater::Inflater() = default;
+Inflater::Inflater(std::size_t keep) : keep_(keep) {}
 Inflater::~Inflater() = default;
 
 void Inflater::EndStream::operator()(z_stream_s* zs) const {
@@ -58,15 +58,16 @@ void Inflater::grow(std::size_t size, std::size_t keep) {
     capacity_ = size;
 }
 
-void Inflater::release(std::size_t keep) {
-    if (capacity_ <= keep) return;
+void Inflater::release() {
+    if (capacity_ <= keep_) return;
     buffer_.reset();
     capacity_ = 0;
 }
 
 // Inflates in one pass into the buffer, whose allowed size starts at what it
-// already holds (at least twice the input size) and doubles, bounded by
-// `limit`. A truncated or corrupt stream is a data error.
+// already holds (at least twice the input size) and doubles (stopping once at
+// the size kept), bounded by `limit`. A truncated or corrupt stream is a data
+// error.
 std::size_t Inflater::inflate(const char* begin, const char* end, std::size_t limit) {
     const std::size_t size = static_cast<std::size_t>(end - begin);
     if (size == 0) return 0;
@@ -112,7 +113,9 @@ std::size_t Inflater::inflate(const char* begin, const char* end, std::size_t li
             throw std::runtime_error("Unknown error occurred during decompression. Error code: " + std::to_string(rc));
         if (produced == room) {
             if (room >= limit) throw std::runtime_error("Data error occurred during decompression.");
-            room = room * 2 > limit ? limit : room * 2;
+            std::size_t next = room * 2;
+            if (room < keep_ && next > keep_) next = keep_;
+            room = next > limit ? limit : next;
         }
     }
 }

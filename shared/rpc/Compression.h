@@ -31,7 +31,10 @@ std::string Uncompress(const std::string& text);
 // with a fresh inflater). Not thread-safe: one per reader.
 class Inflater {
 public:
-    Inflater();
+    // `keep`: the largest buffer kept between streams (see release()). The
+    // buffer's growth stops at that size once, so that a body that fits is
+    // never held in a buffer that release() would free.
+    explicit Inflater(std::size_t keep = 0);
     ~Inflater();
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
@@ -44,7 +47,7 @@ public:
     std::size_t capacity() const { return capacity_; }
     // Frees the buffer when it is larger than `keep` bytes, so that one huge
     // body does not pin its memory for the reader's lifetime.
-    void release(std::size_t keep);
+    void release();
 
 private:
     struct EndStream {
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<z_stream_s, EndStream> stream_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
+    std::size_t keep_;
 };
 
 }  // namespace RPC

@@ -165,9 +165,9 @@ FrameReader::Next FrameReader::next(std::uint32_t& id, std::string& body) {
                 body.clear();
             else
                 body.assign(inflater_.data(), inflated);
-            inflater_.release(KeptInflateBuffer);
+            inflater_.release();
         } catch (const std::exception& e) {
-            inflater_.release(KeptInflateBuffer);
+            inflater_.release();
             QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
             return Refused;
         }

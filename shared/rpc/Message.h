@@ -99,10 +99,10 @@ public:
     char* space(std::size_t& size);
     void received(std::size_t n) { len_ += n; }
 
-    // Largest inflate buffer kept after a frame: enough for the largest
-    // replies of everyday use (a batch of a hundred latency distributions
-    // inflates to about 8 MB), small enough that a connection does not keep
-    // a rare huge body's memory.
+    // Largest inflate buffer kept after a frame: room for the large replies
+    // of everyday use (a batch of a hundred latency distributions of 10,000
+    // buckets each is a few megabytes), small enough that a connection does
+    // not keep a rare huge body's memory.
     static constexpr std::size_t KeptInflateBuffer = std::size_t(16) << 20;
 
     enum Next { Frame, NeedMore, Refused };
@@ -115,7 +115,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
-    Inflater inflater_;
+    Inflater inflater_{KeptInflateBuffer};
 };
 
 }  // namespace MessageProtocol

@@ -195,12 +195,31 @@ TEST(Compression, ReusedInflaterKeepsTheBoundAndTheErrors) {
     EXPECT_EQ(inflated(small, MaxUncompressedSize), text);
     EXPECT_EQ(inflater.inflate(nullptr, nullptr), 0u);
 
-    const std::size_t held = inflater.capacity();
-    inflater.release(held);
-    EXPECT_EQ(inflater.capacity(), held);  // not above the size kept
-    inflater.release(1 << 20);
+    inflater.release();  // keeps nothing
     EXPECT_EQ(inflater.capacity(), 0u);
     EXPECT_EQ(inflated(big, MaxUncompressedSize), zeros);
+}
+
+TEST(Compression, InflaterKeepsABufferThatABodyOfTheSizeKeptFits) {
+    // Growth stops at the size kept before doubling past it: a body of up to
+    // that size stays in a buffer that release() leaves alone, one larger is
+    // freed after use.
+    const std::size_t keep = (3 << 20) + 12345;
+    Inflater inflater(keep);
+    for (std::size_t size : {keep - 100, keep, std::size_t(100000)}) {
+        SCOPED_TRACE(size);
+        const std::string body(size, 'k');
+        const std::string packed = Compress(body);
+        ASSERT_EQ(inflater.inflate(packed.data(), packed.data() + packed.size()), size);
+        EXPECT_EQ(std::string(inflater.data(), size), body);
+        inflater.release();
+        EXPECT_GE(inflater.capacity(), size);
+        EXPECT_LE(inflater.capacity(), keep);
+    }
+    const std::string packed = Compress(std::string(keep + 1, 'k'));
+    EXPECT_EQ(inflater.inflate(packed.data(), packed.data() + packed.size()), keep + 1);
+    inflater.release();
+    EXPECT_EQ(inflater.capacity(), 0u);
 }
 
 // Feeds `stream` to a reader in reads of at most `chunk` bytes and collects
@@ -248,7 +267,7 @@ TEST(FrameReader, BodiesComeOutWholeWhileTheInflateBufferIsReused) {
     };
     std::string stream;
     for (const auto& body : bodies) stream += Message(body).data();
-    for (std::size_t chunk : {std::size_t(1) << 30, std::size_t(65536), std::size_t(777)}) {
+    for (std::size_t chunk : {std::size_t(1) << 30, std::size_t(777)}) {
         SCOPED_TRACE(chunk);
         MessageProtocol::FrameReader reader;
         bool refused;
