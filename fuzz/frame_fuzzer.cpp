@@ -8,11 +8,16 @@
 // Checks: an accepted header holds only values the reader allows; the
 // read-buffer form (decode_header) agrees with DecodeHeader; the inflate
 // bound holds exactly; a decoded body, framed again for sending, comes back
-// unchanged.
+// unchanged; the connection's own FrameReader, fed the same bytes in reads
+// of an input-chosen size, keeping its buffers from frame to frame, gives
+// the same frames and refuses where this walk stops the connection.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "rpc/Compression.h"
@@ -23,6 +28,7 @@ using Quandrel::RPC::Deserialize;
 using Quandrel::RPC::MaxUncompressedSize;
 using Quandrel::RPC::RecursiveAttribute;
 using Quandrel::RPC::Uncompress;
+using Quandrel::RPC::MessageProtocol::FrameReader;
 using Quandrel::RPC::MessageProtocol::Message;
 
 namespace {
@@ -79,18 +85,66 @@ void CheckReframe(const std::string& body, std::uint32_t id) {
     FUZZ_CHECK(back == body);
 }
 
+using Frames = std::vector<std::pair<std::uint32_t, std::string>>;
+
+// The frames a FrameReader takes off the first `size` bytes of `stream`,
+// received in reads of at most `chunk` bytes; `refused` when it refuses one.
+Frames ReaderFrames(const char* stream, std::size_t size, std::size_t chunk, bool& refused) {
+    FrameReader reader;
+    Frames frames;
+    refused = false;
+    for (std::size_t at = 0; at < size;) {
+        std::size_t room;
+        char* space = reader.space(room);
+        std::size_t n = size - at;
+        if (n > chunk) n = chunk;
+        if (n > room) n = room;
+        std::memcpy(space, stream + at, n);
+        reader.received(n);
+        at += n;
+        std::uint32_t id;
+        std::string body;
+        for (;;) {
+            const FrameReader::Next next = reader.next(id, body);
+            if (next == FrameReader::NeedMore) break;
+            if (next == FrameReader::Refused) {
+                refused = true;
+                return frames;
+            }
+            frames.emplace_back(id, body);
+        }
+    }
+    return frames;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* stream = reinterpret_cast<const char*>(data);
     std::size_t pos = 0;
+    // What this walk saw: the frames, how many bytes it took to see them (or
+    // to stop), and whether it stopped the connection.
+    Frames expected;
+    std::size_t seen = 0;
+    bool stopped = false;
+    auto compareReader = [&] {
+        bool refused;
+        const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 97 * (1 + data[size - 1]);
+        FUZZ_CHECK(ReaderFrames(stream, seen, chunk, refused) == expected);
+        FUZZ_CHECK(refused == stopped);
+        return 0;
+    };
     while (size - pos >= Message::HeaderSize) {
         const char* frame = stream + pos;
         Message::Header h;
-        if (!Message::DecodeHeader(frame, h)) return 0;
+        if (!Message::DecodeHeader(frame, h)) {
+            seen = pos + Message::HeaderSize;
+            stopped = true;
+            return compareReader();
+        }
         FUZZ_CHECK(h.version == Message::Version && h.options == 0);
         FUZZ_CHECK(h.totalLength >= Message::HeaderSize && h.totalLength <= Message::MaxTotalLength);
-        if (size - pos < h.totalLength) return 0;  // the rest is still on its way
+        if (size - pos < h.totalLength) return compareReader();  // the rest is still on its way
 
         // The read-buffer form of the same header.
         Message buffered;
@@ -101,7 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(buffered.bodySize() == h.totalLength - Message::HeaderSize);
 
         std::string body;
-        if (!ReceiveBody(frame, h, body)) return 0;
+        if (!ReceiveBody(frame, h, body)) {
+            seen = pos + h.totalLength;
+            stopped = true;
+            return compareReader();
+        }
+        expected.emplace_back(h.id, body);
 
         RecursiveAttribute tree;
         try {
@@ -113,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckReframe(body, h.id);
         pos += h.totalLength;
+        seen = pos;
     }
-    return 0;
+    return compareReader();
 }

@@ -158,8 +158,16 @@ FrameReader::Next FrameReader::next(std::uint32_t& id, std::string& body) {
     const std::size_t size = h.totalLength - Message::HeaderSize;
     if (h.flags & Message::FlagCompressed) {
         try {
-            body = Uncompress(data, data + size);
+            const std::size_t inflated = inflater_.inflate(data, data + size);
+            // The body leaves for the thread that decodes it: one copy, of
+            // exactly its size, instead of the doublings of a fresh buffer.
+            if (inflated == 0)
+                body.clear();
+            else
+                body.assign(inflater_.data(), inflated);
+            inflater_.release();
         } catch (const std::exception& e) {
+            inflater_.release();
             QLOG(Logging::CRITICAL) << "RPC Error: Message decompression failed. Reason: " << e.what();
             return Refused;
         }

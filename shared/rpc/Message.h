@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rpc/Compression.h"
+
 namespace Quandrel {
 namespace RPC {
 namespace MessageProtocol {
@@ -86,13 +88,22 @@ private:
 // Cuts a received byte stream into frames. One buffer, reused for every
 // frame: bytes [pos_, len_) are received and not yet handled; a read may
 // bring several frames, and the buffer grows to the largest frame seen.
-// Used by both ends of a connection, on the thread that reads.
+// Compressed bodies are inflated into a second buffer, also kept from frame
+// to frame, that is given back once it has held a body above
+// KeptInflateBuffer bytes. Used by both ends of a connection, on the thread
+// that reads.
 class FrameReader {
 public:
     // Where the next read may write `size` bytes: room for at least a
     // header, and for the whole of a frame whose header has arrived.
     char* space(std::size_t& size);
     void received(std::size_t n) { len_ += n; }
+
+    // Largest inflate buffer kept after a frame: room for the large replies
+    // of everyday use (a batch of a hundred latency distributions of 10,000
+    // buckets each is a few megabytes), small enough that a connection does
+    // not keep a rare huge body's memory.
+    static constexpr std::size_t KeptInflateBuffer = std::size_t(16) << 20;
 
     enum Next { Frame, NeedMore, Refused };
     // The next complete frame's identifier and body (inflated when its flag
@@ -104,6 +115,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    Inflater inflater_{KeptInflateBuffer};
 };
 
 }  // namespace MessageProtocol
