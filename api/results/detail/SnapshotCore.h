@@ -13,9 +13,11 @@
 //     using Cmd = ...;                 // the read command
 //     using Table = ...;               // the counter table (CounterTable.h)
 //     static std::optional<long long> MissingInterval(AbstractObject& snapshot);
-//                                      // the interval fill, asked only when
-//                                      // an accepted map lacks Table's
-//                                      // IntervalDuration; none: nullopt
+//                                      // optional: the interval fill, asked
+//                                      // only when an accepted map lacks
+//                                      // Table's IntervalDuration; nullopt
+//                                      // leaves it absent. Traits without
+//                                      // it do no fill.
 //
 // Extras ride in the record: a class reads its size table or buckets from
 // Held(), a record with several counter maps reads the others with
@@ -48,16 +50,11 @@
 namespace API {
 namespace Detail {
 
+// Whether the traits fill a missing interval (they define MissingInterval).
 template <class T, class = void>
 struct FillsInterval : std::false_type {};
 template <class T>
 struct FillsInterval<T, std::void_t<decltype(&T::MissingInterval)>> : std::true_type {};
-
-// Whether a counter id enumeration has an IntervalDuration counter.
-template <class Id, class = void>
-struct HasIntervalId : std::false_type {};
-template <class Id>
-struct HasIntervalId<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
 
 template <class Traits>
 class SnapshotCore {
@@ -75,9 +72,9 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        // Only traits that define MissingInterval fill, and only in areas
-        // that have an interval duration counter (size distribution has none).
-        if constexpr (FillsInterval<Traits>::value && HasIntervalId<Id>::value) {
+        // Traits without MissingInterval (latency, size distribution, a
+        // port's pair of maps) keep the record as it came.
+        if constexpr (FillsInterval<Traits>::value) {
             if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
                 if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
                     fRecord.counters[Id::IntervalDuration] = *interval;
