@@ -13,7 +13,6 @@ using Id = Quandrel::Communication::Latency::Basic::CounterId;
 struct Traits {
     using Cmd = Quandrel::Communication::Latency::Basic::GetCounters;
     using Table = Detail::LatencyBasicCounterTable<Detail::WhenAbsent::Raise>;
-    static std::optional<long long> MissingInterval(AbstractObject&) { return std::nullopt; }
 };
 }  // namespace
 

@@ -13,7 +13,6 @@ using Id = Quandrel::Communication::Latency::Tracker::CounterId;
 struct Traits {
     using Cmd = Quandrel::Communication::Latency::Tracker::GetCounters;
     using Table = Detail::TrackerCounterTable<false>;
-    static std::optional<long long> MissingInterval(AbstractObject&) { return std::nullopt; }
 };
 }  // namespace
 

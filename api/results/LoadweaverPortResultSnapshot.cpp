@@ -9,29 +9,33 @@
 
 namespace API {
 
-namespace {
-struct Traits {
+// No interval fill: the all set takes the interval in the merge of the two
+// maps.
+struct LoadweaverPortResultSnapshot::Traits {
     using Cmd = Quandrel::Communication::Port::GetCounters;
     using Table = Detail::FlowCounterTable<Quandrel::Communication::Trigger::CounterId, Detail::WhenAbsent::Raise>;
+    // The three sets, updated from every accepted record.
+    static void Accepted(AbstractObject& snapshot, const Cmd::result_type& record);
 };
-}  // namespace
 
 class LoadweaverPortResultSnapshot::Impl : public Detail::SnapshotCore<Traits> {
 public:
     static constexpr const char* kFinalized = "LoadweaverPortResultSnapshot: the snapshot has been removed.";
 
     Impl(LoadweaverPortResultSnapshot& self, LoadweaverPort& port)
-        : SnapshotCore(self, static_cast<Quandrel::RPC::ClientObject<LoadweaverPort>&>(port)), port(port) {
-        AfterAccept([this, &self](const Record& record) {
-            sets.Place(self, record.counters,
-                       [this] { return this->port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
-        });
-    }
+        : SnapshotCore(self, static_cast<Quandrel::RPC::ClientObject<LoadweaverPort>&>(port)), port(port) {}
     ~Impl() { sets.Release(); }
 
     LoadweaverPort& port;
     Detail::RxCounterSets<LoadweaverPortResultSnapshot> sets;
 };
+
+void LoadweaverPortResultSnapshot::Traits::Accepted(AbstractObject& snapshot, const Cmd::result_type& record) {
+    auto& self = static_cast<LoadweaverPortResultSnapshot&>(snapshot);
+    Impl& impl = self.fImpl.Get();
+    impl.sets.Place(self, record.counters,
+                    [&impl] { return impl.port.ResultHistoryGet()->SamplingIntervalDurationGet(); });
+}
 
 LoadweaverPortResultSnapshot::LoadweaverPortResultSnapshot(LoadweaverPort& port)
     : AbstractRefreshableResult(port, "LoadweaverPortResultSnapshot"), fImpl(*this, port) {

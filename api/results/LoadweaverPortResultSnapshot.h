@@ -58,6 +58,8 @@ public:
 
 private:
     class Impl;
+    // The snapshot core's traits, whose accept hook reaches the record.
+    struct Traits;
     Detail::PrivateRecord<Impl> fImpl;
 };
 

@@ -13,9 +13,14 @@
 //     using Cmd = ...;                 // the read command
 //     using Table = ...;               // the counter table (CounterTable.h)
 //     static std::optional<long long> MissingInterval(AbstractObject& snapshot);
-//                                      // the interval fill, asked only when
-//                                      // an accepted map lacks Table's
-//                                      // IntervalDuration; none: nullopt
+//                                      // optional: the interval fill, asked
+//                                      // only when an accepted map lacks
+//                                      // Table's IntervalDuration; nullopt
+//                                      // leaves it absent. Traits without
+//                                      // it do no fill.
+//     static void Accepted(AbstractObject& snapshot, const Record& record);
+//                                      // optional: runs on every accepted
+//                                      // record after it was stored
 //
 // Extras ride in the record: a class reads its size table or buckets from
 // Held(), a record with several counter maps reads the others with
@@ -29,13 +34,11 @@
 //
 // A record whose counters are not one map (a port's unicast and broadcast
 // pair) leaves MissingInterval out of its traits and builds its views of
-// the record in the hook given to AfterAccept, which runs on every accepted
-// record after it was stored; an error of the hook reaches the caller with
+// the record in its Accepted; an error of the hook reaches the caller with
 // the record stored.
 //
 // Threads: the thread that runs API calls.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -48,16 +51,17 @@
 namespace API {
 namespace Detail {
 
+// Whether the traits fill a missing interval (they define MissingInterval).
 template <class T, class = void>
 struct FillsInterval : std::false_type {};
 template <class T>
 struct FillsInterval<T, std::void_t<decltype(&T::MissingInterval)>> : std::true_type {};
 
-// Whether a counter id enumeration has an IntervalDuration counter.
-template <class Id, class = void>
-struct HasIntervalId : std::false_type {};
-template <class Id>
-struct HasIntervalId<Id, std::void_t<decltype(Id::IntervalDuration)>> : std::true_type {};
+// Whether the traits have an accept hook (they define Accepted).
+template <class T, class = void>
+struct HasAcceptHook : std::false_type {};
+template <class T>
+struct HasAcceptHook<T, std::void_t<decltype(&T::Accepted)>> : std::true_type {};
 
 template <class Traits>
 class SnapshotCore {
@@ -75,17 +79,16 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        // Only traits that define MissingInterval fill, and only in areas
-        // that have an interval duration counter (size distribution has none).
-        if constexpr (FillsInterval<Traits>::value && HasIntervalId<Id>::value) {
+        // Traits without MissingInterval (latency, size distribution, a
+        // port's pair of maps) keep the record as it came.
+        if constexpr (FillsInterval<Traits>::value) {
             if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
                 if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
                     fRecord.counters[Id::IntervalDuration] = *interval;
             }
         }
-        if (fAccepted) fAccepted(fRecord);
+        if constexpr (HasAcceptHook<Traits>::value) Traits::Accepted(fSelf, fRecord);
     }
-    void AfterAccept(std::function<void(const Record&)> hook) { fAccepted = std::move(hook); }
     // Local only: time stamp 0, no counters, empty extras.
     void Clear() { fRecord = Record(); }
 
@@ -104,7 +107,6 @@ private:
     AbstractObject& fSelf;
     ResultSource<Cmd> fSource;
     Record fRecord;
-    std::function<void(const Record&)> fAccepted;
 };
 
 // The interval fill of a port-side owner: when the snapshot's parent is an

@@ -29,6 +29,7 @@
 #include "api/results/detail/TrackerCounterTable.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/testing/Connected.h"
+#include "CounterTableTest.h"
 
 namespace {
 
@@ -204,38 +205,13 @@ long long Call(const Object& o, LT::CounterId id) {
 }
 
 template <class Subject>
-class SequenceTrackerCounterTable : public ::testing::Test {
+class SequenceTrackerCounterTable : public CounterTableTest::Fixture<Subject, World> {
 protected:
-    using Object = typename Subject::Object;
-    using Map = typename Subject::Map;
-    using Read = API::Detail::CounterRead<typename Subject::Table>;
-
     static bool Readable(std::size_t i) {
         // The snapshot of the tracker has no interval-duration getter.
-        return !(std::is_same<Object, API::LatencyDistributionResultSnapshot>::value &&
+        return !(std::is_same<typename Subject::Object, API::LatencyDistributionResultSnapshot>::value &&
                  static_cast<int>(Subject::Table::rows[i].id) == 290);
     }
-    static long long ValueOf(std::size_t i) { return 1000003LL * static_cast<long long>(i + 1); }
-
-    static Map All(int skip = -1) {
-        Map m;
-        for (std::size_t i = 0; i < Read::size(); ++i) {
-            if (static_cast<int>(Subject::Table::rows[i].id) == skip) continue;
-            m[Subject::Table::rows[i].id] = ValueOf(i);
-        }
-        return m;
-    }
-
-    static std::string Attribute(Object& o, const std::string& name) {
-        const std::string text = o.DescriptionGet();
-        const std::string key = "  " + name + ": ";
-        const auto at = text.find(key);
-        if (at == std::string::npos) return "(missing)";
-        const auto start = at + key.size();
-        return text.substr(start, text.find('\n', start) - start);
-    }
-
-    World w;
 };
 
 using Subjects = ::testing::Types<SequenceSnapshot, SequenceSample, TrackerSnapshot, TrackerSample>;
@@ -252,10 +228,7 @@ TYPED_TEST(SequenceTrackerCounterTable, EachGetterReadsItsOwnCounterAndItsAttrib
         const long long v = Self::ValueOf(i);
         EXPECT_EQ(Call(*o, row.id), row.width == API::Detail::CounterWidth::Low32 ? API::Detail::Low32(v) : v);
         if (row.attribute == nullptr) continue;
-        const std::string text = row.text == API::Detail::CounterText::DataSize   ? API::Detail::ToText(API::DataSize(v))
-                                 : row.text == API::Detail::CounterText::Duration ? API::Detail::ToText(API::Duration(v))
-                                                                                  : std::to_string(v);
-        EXPECT_EQ(Self::Attribute(*o, row.attribute), text);
+        EXPECT_EQ(Self::Attribute(*o, row.attribute), Self::Text(row, v));
     }
 }
 

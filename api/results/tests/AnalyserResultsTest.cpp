@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,12 @@
 #include "api/results/detail/LatencyBasicCounterTable.h"
 #include "api/results/detail/SizeDistributionCounterTable.h"
 #include "AnalyserResultWorld.h"
+#include "CounterTableTest.h"
 
 namespace {
 
 using namespace AnalyserResultWorld;
+using CounterTableTest::Call;
 using API::Detail::WhenAbsent;
 using Names = std::vector<std::string>;
 using Unavailable = API::PrivateExceptions::CounterUnavailable;
@@ -111,41 +115,20 @@ struct SizesSnapshot {
     }
 };
 
-// The getter of each counter, written out rather than taken from the
-// tables: a getter reading another counter than its own shows.
+// The getters of the latency and size-distribution counters; the trigger's
+// are those of every flow area (CounterTableTest.h).
 template <class Object>
 long long Call(const Object& o, C::Latency::Basic::CounterId id) {
     using Id = C::Latency::Basic::CounterId;
+    if (const std::optional<long long> value = CounterTableTest::TrafficCall(o, id)) return *value;
     switch (id) {
-        case Id::PacketCount: return o.PacketCountGet();
-        case Id::ByteCount: return o.ByteCountGet();
-        case Id::Timestamp: return o.TimestampGet();
-        case Id::TimestampFirst: return o.TimestampFirstGet();
-        case Id::TimestampLast: return o.TimestampLastGet();
-        case Id::FramesizeMinimum: return o.FramesizeMinimumGet();
-        case Id::FramesizeMaximum: return o.FramesizeMaximumGet();
         case Id::MinimumLatency: return o.LatencyMinimumGet();
         case Id::AverageLatency: return o.LatencyAverageGet();
         case Id::MaximumLatency: return o.LatencyMaximumGet();
         case Id::Jitter: return o.JitterGet();
         case Id::PacketCountInvalid: return o.PacketCountInvalidGet();
         case Id::IntervalDuration: return o.IntervalDurationGet();
-    }
-    throw std::logic_error("no getter");
-}
-
-template <class Object>
-long long Call(const Object& o, C::Trigger::CounterId id) {
-    using Id = C::Trigger::CounterId;
-    switch (id) {
-        case Id::PacketCount: return o.PacketCountGet();
-        case Id::ByteCount: return o.ByteCountGet();
-        case Id::Timestamp: return o.TimestampGet();
-        case Id::TimestampFirst: return o.TimestampFirstGet();
-        case Id::TimestampLast: return o.TimestampLastGet();
-        case Id::FramesizeMinimum: return o.FramesizeMinimumGet();
-        case Id::FramesizeMaximum: return o.FramesizeMaximumGet();
-        case Id::IntervalDuration: return o.IntervalDurationGet();
+        default: break;
     }
     throw std::logic_error("no getter");
 }
@@ -153,49 +136,17 @@ long long Call(const Object& o, C::Trigger::CounterId id) {
 template <class Object>
 long long Call(const Object& o, C::SizeDistribution::CounterId id) {
     using Id = C::SizeDistribution::CounterId;
+    if (const std::optional<long long> value = CounterTableTest::TrafficCall(o, id)) return *value;
     switch (id) {
-        case Id::PacketCount: return o.PacketCountGet();
-        case Id::ByteCount: return o.ByteCountGet();
-        case Id::Timestamp: return o.TimestampGet();
-        case Id::TimestampFirst: return o.TimestampFirstGet();
-        case Id::TimestampLast: return o.TimestampLastGet();
-        case Id::FramesizeMinimum: return o.FramesizeMinimumGet();
-        case Id::FramesizeMaximum: return o.FramesizeMaximumGet();
         case Id::PacketCountBelowMinimum: return o.PacketCountBelowMinimumGet();
         case Id::PacketCountAboveMaximum: return o.PacketCountAboveMaximumGet();
+        default: break;
     }
     throw std::logic_error("no getter");
 }
 
 template <class Subject>
-class AnalyserCounterTable : public ::testing::Test {
-protected:
-    using Object = typename Subject::Object;
-    using Map = typename Subject::Map;
-    using Read = API::Detail::CounterRead<typename Subject::Table>;
-
-    static long long ValueOf(std::size_t i) { return 1000003LL * static_cast<long long>(i + 1); }
-
-    static Map All(int skip = -1) {
-        Map m;
-        for (std::size_t i = 0; i < Read::size(); ++i) {
-            if (static_cast<int>(Subject::Table::rows[i].id) == skip) continue;
-            m[Subject::Table::rows[i].id] = ValueOf(i);
-        }
-        return m;
-    }
-
-    static std::string Attribute(Object& o, const std::string& name) {
-        const std::string text = o.DescriptionGet();
-        const std::string key = "  " + name + ": ";
-        const auto at = text.find(key);
-        if (at == std::string::npos) return "(missing)";
-        const auto start = at + key.size();
-        return text.substr(start, text.find('\n', start) - start);
-    }
-
-    World w;
-};
+class AnalyserCounterTable : public CounterTableTest::Fixture<Subject, World> {};
 
 using Subjects = ::testing::Types<LatencySnapshot, LatencySample, TriggerSnapshot, TriggerSample, SizesSnapshot>;
 TYPED_TEST_SUITE(AnalyserCounterTable, Subjects);
@@ -210,10 +161,7 @@ TYPED_TEST(AnalyserCounterTable, EachGetterReadsItsOwnCounterAndItsAttributeShow
         EXPECT_EQ(API::Detail::ToText(row.id), row.name);
         const long long v = Self::ValueOf(i);
         EXPECT_EQ(Call(*o, row.id), v);
-        const std::string text = row.text == API::Detail::CounterText::DataSize   ? API::Detail::ToText(API::DataSize(v))
-                                 : row.text == API::Detail::CounterText::Duration ? API::Detail::ToText(API::Duration(v))
-                                                                                  : std::to_string(v);
-        EXPECT_EQ(Self::Attribute(*o, row.attribute), text);
+        EXPECT_EQ(Self::Attribute(*o, row.attribute), Self::Text(row, v));
     }
 }
 

@@ -16,11 +16,13 @@
 #include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/detail/FlowCounterTable.h"
+#include "CounterTableTest.h"
 #include "ResultWorld.h"
 
 namespace {
 
 using namespace ResultWorld;
+using CounterTableTest::Call;
 using Quandrel::RPC::RecursiveAttribute;
 using API::Detail::WhenAbsent;
 
@@ -124,62 +126,8 @@ struct FrameSample {
     }
 };
 
-// The getter of each counter, written out here rather than taken from the
-// tables: a getter reading another counter than its own shows.
-template <class Object, class Id>
-long long Call(const Object& o, Id id) {
-    switch (id) {
-        case Id::PacketCount:
-            return o.PacketCountGet();
-        case Id::ByteCount:
-            return o.ByteCountGet();
-        case Id::Timestamp:
-            return o.TimestampGet();
-        case Id::TimestampFirst:
-            return o.TimestampFirstGet();
-        case Id::TimestampLast:
-            return o.TimestampLastGet();
-        case Id::FramesizeMinimum:
-            return o.FramesizeMinimumGet();
-        case Id::FramesizeMaximum:
-            return o.FramesizeMaximumGet();
-        case Id::IntervalDuration:
-            return o.IntervalDurationGet();
-    }
-    throw std::logic_error("no getter");
-}
-
 template <class Subject>
-class CounterTable : public ::testing::Test {
-protected:
-    using Object = typename Subject::Object;
-    using Map = typename Subject::Map;
-    using Read = API::Detail::CounterRead<typename Subject::Table>;
-    using Row = typename Read::Row;
-
-    static long long ValueOf(std::size_t i) { return 1000003LL * static_cast<long long>(i + 1); }
-
-    // Every counter of the table, row i with ValueOf(i), but `skip`.
-    static Map All(int skip = -1) {
-        Map m;
-        for (std::size_t i = 0; i < Read::size(); ++i) {
-            if (static_cast<int>(Subject::Table::rows[i].id) == skip) continue;
-            m[Subject::Table::rows[i].id] = ValueOf(i);
-        }
-        return m;
-    }
-
-    static std::string Attribute(Object& o, const std::string& name) {
-        const std::string text = o.DescriptionGet();
-        const std::string key = "  " + name + ": ";
-        const auto at = text.find(key);
-        if (at == std::string::npos) return "(missing)";
-        const auto start = at + key.size();
-        return text.substr(start, text.find('\n', start) - start);
-    }
-
-    World w;
-};
+class CounterTable : public CounterTableTest::Fixture<Subject, World> {};
 
 using Subjects = ::testing::Types<StreamSnapshot, FrameSnapshot, SizeModifierSnapshot, StreamSample, FrameSample>;
 TYPED_TEST_SUITE(CounterTable, Subjects);
@@ -198,11 +146,7 @@ TYPED_TEST(CounterTable, EachGetterReadsItsOwnCounterAndItsAttributeShowsIt) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(API::Detail::ToText(row.id), row.name);
         EXPECT_EQ(Call(*o, row.id), Self::ValueOf(i));
-        const long long v = Self::ValueOf(i);
-        const std::string text = row.text == API::Detail::CounterText::DataSize   ? API::Detail::ToText(API::DataSize(v))
-                                 : row.text == API::Detail::CounterText::Duration ? API::Detail::ToText(API::Duration(v))
-                                                                                  : std::to_string(v);
-        EXPECT_EQ(Self::Attribute(*o, row.attribute), text);
+        EXPECT_EQ(Self::Attribute(*o, row.attribute), Self::Text(row, Self::ValueOf(i)));
     }
     EXPECT_EQ(Self::Attribute(*o, "PacketCount"), "1000003");
 }
