@@ -153,6 +153,7 @@ def test_group_start_and_stop_send_as_the_stream_commands(emulator, wire):
 @pytest.mark.parametrize('command', ['ScheduleGroup.Prepare', 'ScheduleGroup.Start',
                                      'ScheduleGroup.Stop'])
 def test_group_refuses_unknown_identifiers_whole(emulator, wire, command):
+    emulator.advance(ns=0)  # a held clock: the running stream must not move between the two looks
     port = wire.port()
     stream, sched = wire.stream(port), schedule(wire, port)
     frame = wire.frame(stream)
