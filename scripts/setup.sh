@@ -8,7 +8,7 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler zlib1g-dev
   libboost-dev libboost-system-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  swig python3-dev python3-pytest
+  swig python3-dev python3-pytest python3-pytest-xdist
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 

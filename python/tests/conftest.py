@@ -14,9 +14,16 @@ interpreter without the class layer) run a child interpreter through
 `childprocess.run_python`.
 
 Tests against a traffic server use the emulated one (tools/emulator): the
-fixture `emulator` starts a fresh emulator process per test on 127.0.0.1,
-`server` adds it to the root, and every server a test added is removed when
-the test ends.
+fixture `emulator` hands each test the test process's emulator on 127.0.0.1
+in the state of a new process (a complete reset: store, journal, scripts,
+handshake list, configuration, clock, identifiers, connections); a test
+marked `own_emulator` gets a process of its own. `server` adds it to the
+root, and every server a test added is removed when the test ends.
+
+The suites run across all cores (pytest-xdist, one emulator per worker);
+tests marked `serial` run afterwards, alone. No test waits on real time
+where a clock can be advanced: the emulator's clock moves with
+`emulator.advance(...)`.
 """
 
 import faulthandler
@@ -30,9 +37,17 @@ for path in (EMULATOR_DIR, SUPPORT_DIR, MODULE_DIR):
     if path not in sys.path:
         sys.path.insert(0, path)
 
-from lwemu.fixture import emulator, second_emulator  # noqa: E402,F401  (the fixtures)
+from lwemu import fixture as lwemu_fixture  # noqa: E402
+from lwemu.fixture import emulator, emulator_pool, second_emulator  # noqa: E402,F401  (the fixtures)
 
 WATCHDOG_SECONDS = 120
+
+
+def pytest_configure(config):
+    lwemu_fixture.pytest_configure(config)
+    config.addinivalue_line(
+        "markers", "serial: must not share the machine with other tests (fork stress, "
+        "resource counts); scripts/test.sh runs these after the others, one at a time")
 
 
 @pytest.fixture(autouse=True)

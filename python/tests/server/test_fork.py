@@ -11,6 +11,9 @@ import pytest
 
 from childprocess import run_python
 
+# Forking stress: these run after the other tests, alone.
+pytestmark = pytest.mark.serial
+
 # A child that hangs is ended by SIGALRM: a fault, reported by the parent.
 CHILD_ALARM_SECONDS = 30
 POOL_RESULT_SECONDS = 60

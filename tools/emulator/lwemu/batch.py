@@ -155,11 +155,11 @@ def _held(emulation, name, value, script):
             seen[0] += 1
             if seen[0] >= script.hold_count and not arrived.done():
                 arrived.set_result(None)
-                emulation.journal_listeners.remove(listener)
+                emulation.request_watchers.remove(listener)
 
-    emulation.journal_listeners.append(listener)
+    emulation.request_watchers.append(listener)
     # A wait cancelled before it ever ran (its session closed) leaves the
-    # listener counting, harmlessly, until its requests arrive.
+    # listener counting, harmlessly, until its requests arrive or a reset.
 
     async def wait():
         try:
@@ -170,8 +170,8 @@ def _held(emulation, name, value, script):
                               % (name, seen[0], script.hold_count, script.hold_until,
                                  script.hold_timeout)) from None
         finally:
-            if listener in emulation.journal_listeners:
-                emulation.journal_listeners.remove(listener)
+            if listener in emulation.request_watchers:
+                emulation.request_watchers.remove(listener)
         return value
     return wait()
 

@@ -122,7 +122,8 @@ class Emulation:
         self.registry = registry
         self.log = log or (lambda text: None)
         self.journal = []
-        self.journal_listeners = []
+        self.journal_listeners = []  # the transport's, for as long as it runs
+        self.request_watchers = []   # the handlers' (held replies), until a reset
         self.scripts = {}
         self.dropped = set()
         self.added = set()
@@ -160,6 +161,7 @@ class Emulation:
             raise
         self.journal = []
         self._seq = 0
+        self.request_watchers = []
         self.scripts = {}
         self.dropped = set()
         self.added = set()
@@ -212,7 +214,7 @@ class Emulation:
         entry['seq'] = self._seq
         self._seq += 1
         self.journal.append(entry)
-        for listener in list(self.journal_listeners):
+        for listener in self.journal_listeners + self.request_watchers:
             listener(entry)
 
     def frame_error(self, session_id, text):

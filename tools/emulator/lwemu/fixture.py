@@ -71,6 +71,9 @@ class Emulator:
     @classmethod
     def start(cls, time_limit=600, ids='int', python=None, extra_args=(), startup_timeout=15):
         env = dict(os.environ)
+        # The emulator is the tests' own plain-Python peer: the sanitizer
+        # runtimes preloaded for the module under test only slow it down.
+        env.pop('LD_PRELOAD', None)
         env['PYTHONPATH'] = EMULATOR_DIR + (os.pathsep + env['PYTHONPATH'] if env.get('PYTHONPATH') else '')
         command = [python or sys.executable, '-m', 'lwemu', '--parent-pid', str(os.getpid()),
                    '--time-limit', str(time_limit), '--ids', ids] + list(extra_args)
@@ -306,10 +309,68 @@ try:
 except ImportError:  # the fixture is optional; the Emulator class is not
     pytest = None
 
+# A pooled emulator lives as long as the test process; its own time limit
+# only ends one that outlives the process unnoticed.
+POOL_TIME_LIMIT = 6 * 3600
+
+# The marker of a test that needs an emulator process of its own (its exit,
+# its time limit, a crash, other start options): `emulator` and
+# `second_emulator` then start a new process and stop it afterwards.
+OWN_PROCESS_MARK = 'own_emulator'
+
+
+class EmulatorPool:
+    """One emulator process per slot and test process, handed to one test
+    after another: before each, a complete reset (store, journal, scripts,
+    handshake list, configuration, clock, identifiers, and every client
+    connection closed with all it had pending) makes it as a new process.
+    A process that went away or refuses the reset is replaced."""
+
+    def __init__(self, start=None):
+        self._start = start or (lambda: Emulator.start(time_limit=POOL_TIME_LIMIT))
+        self._emulators = {}
+
+    def take(self, slot):
+        emu = self._emulators.pop(slot, None)
+        if emu is not None:
+            try:
+                if emu.proc.poll() is not None:
+                    raise EmulatorError('emulator exited with %s' % emu.proc.returncode)
+                emu.reset(close_connections=True)
+            except (EmulatorError, OSError, ValueError):
+                emu.stop()
+                emu = None
+        if emu is None:
+            emu = self._start()
+        self._emulators[slot] = emu
+        return emu
+
+    def close(self):
+        for emu in self._emulators.values():
+            emu.stop()
+        self._emulators.clear()
+
+
+def pytest_configure(config):
+    """Registers the marker (conftest.py files import this hook)."""
+    config.addinivalue_line(
+        'markers', '%s: the test gets emulator processes of its own, started for it '
+        'and stopped after it' % OWN_PROCESS_MARK)
+
+
 if pytest is not None:
-    @pytest.fixture
-    def emulator():
-        """A fresh emulator process per test, stopped afterwards."""
+    @pytest.fixture(scope='session')
+    def emulator_pool():
+        pool = EmulatorPool()
+        try:
+            yield pool
+        finally:
+            pool.close()
+
+    def _emulator_for(request, pool, slot):
+        if request.node.get_closest_marker(OWN_PROCESS_MARK) is None:
+            yield pool.take(slot)
+            return
         emu = Emulator.start()
         try:
             yield emu
@@ -317,11 +378,14 @@ if pytest is not None:
             emu.stop()
 
     @pytest.fixture
-    def second_emulator(emulator):
-        """Another emulator process beside `emulator`, for tests with two
-        servers: its own port, journal, scripts, store and clock."""
-        emu = Emulator.start()
-        try:
-            yield emu
-        finally:
-            emu.stop()
+    def emulator(request, emulator_pool):
+        """An emulator in the state of a new process: the test process's
+        pooled one after a complete reset, or (marked `own_emulator`) a
+        process of the test's own."""
+        yield from _emulator_for(request, emulator_pool, 1)
+
+    @pytest.fixture
+    def second_emulator(request, emulator_pool, emulator):
+        """Another emulator beside `emulator`, for tests with two servers:
+        its own port, journal, scripts, store and clock."""
+        yield from _emulator_for(request, emulator_pool, 2)

@@ -13,6 +13,7 @@ import asyncio
 import inspect
 import json
 import os
+import socket
 import sys
 import time
 
@@ -21,6 +22,9 @@ from .emulation import Emulation, ScriptError, stderr_log
 
 LOOPBACK = '127.0.0.1'
 CONTROL_LINE_LIMIT = 256 * 1024 * 1024  # one JSON request may carry a large tree
+# Turns of the loop a reset waits for accepted connections to reach
+# on_traffic (an accept takes three: the transport, the protocol, the task).
+ACCEPT_TURNS = 10
 
 
 class TrafficSession:
@@ -32,13 +36,20 @@ class TrafficSession:
         self.reader = reader
         self.writer = writer
         self.closed = False
-        self.tasks = set()
+        self.discarded = False  # closed by a reset: its end is not reported
+        self.tasks = {}  # task of a later answer -> the handler's awaitable
 
     def write(self, data):
         if not self.closed:
             self.writer.write(data)
 
-    def close(self):
+    def close(self, discard=False):
+        """Closes the connection. `discard` (a reset) also cancels what the
+        session still had pending, at once, and keeps its late end from
+        touching the state that replaced the one it was opened on."""
+        if discard:
+            self.discarded = True
+            self.cancel_tasks()
         if not self.closed:
             self.closed = True
             self.writer.close()
@@ -60,6 +71,9 @@ class TrafficSession:
                     body = await self.reader.readexactly(length)
                 except (asyncio.IncompleteReadError, ConnectionError):
                     return
+                if self.closed:
+                    # Bytes read before a close are not requests any more.
+                    return
                 try:
                     body = codec.open_body(flags, body)
                 except codec.FrameError as exc:
@@ -72,21 +86,33 @@ class TrafficSession:
                     self.carry_out(plan, message_id)
         finally:
             self.close()
-            for task in list(self.tasks):
-                task.cancel()
-            emu.session_closed(self.id)
+            self.cancel_tasks()
+            if not self.discarded:
+                emu.session_closed(self.id)
             self.server.sessions.discard(self)
 
-    def spawn(self, coroutine):
+    def spawn(self, coroutine, awaited=None):
         # A request that answers later gets a task of its own, so that the
         # next request is read at once; closing the session cancels it.
         task = asyncio.ensure_future(coroutine)
-        self.tasks.add(task)
-        task.add_done_callback(self.tasks.discard)
+        self.tasks[task] = awaited  # the handler's awaitable, if any
+        task.add_done_callback(self.tasks.pop)
+
+    def cancel_tasks(self):
+        current = asyncio.current_task()
+        for task, awaited in list(self.tasks.items()):
+            if task is current:
+                continue
+            task.cancel()
+            # A handler's coroutine its task never started is closed here,
+            # not left to be collected unawaited.
+            if inspect.iscoroutine(awaited) and inspect.getcoroutinestate(awaited) == inspect.CORO_CREATED:
+                awaited.close()
 
     async def later(self, plan, message_id):
         await asyncio.sleep(plan.delay)
-        self.carry_out(plan, message_id)
+        if not self.closed:
+            self.carry_out(plan, message_id)
 
     def carry_out(self, plan, message_id):
         """Acts on a plan now. Handlers that return a value are answered
@@ -105,7 +131,7 @@ class TrafficSession:
                 self.answer(plan, message_id, error=exc)
                 return
             if inspect.isawaitable(value):
-                self.spawn(self.await_answer(plan, message_id, value))
+                self.spawn(self.await_answer(plan, message_id, value), value)
             else:
                 self.answer(plan, message_id, value=value)
             return
@@ -150,6 +176,8 @@ class EmulatorServer:
         self.control_seen = False
         self.journal_changed = None
         self.loop = None
+        self.traffic = None
+        self.resetting = False
         self.stopped = None
         self.stop_reason = None
 
@@ -185,7 +213,7 @@ class EmulatorServer:
         self.stopped = asyncio.Event()
         self.journal_changed = asyncio.Event()
         self.emulation.journal_listeners.append(lambda entry: self.journal_changed.set())
-        traffic = await asyncio.start_server(self.on_traffic, LOOPBACK, port)
+        traffic = self.traffic = await asyncio.start_server(self.on_traffic, LOOPBACK, port)
         control = await asyncio.start_server(self.on_control, LOOPBACK, control_port,
                                              limit=CONTROL_LINE_LIMIT)
         ports = {'port': traffic.sockets[0].getsockname()[1],
@@ -204,9 +232,51 @@ class EmulatorServer:
             writer.close()
         return self.stop_reason
 
+    async def reset(self, config, close_connections):
+        """The emulation's reset (store, journal, scripts, handshake list,
+        configuration, clock, identifiers); with `close_connections`, also
+        every client connection made before it, at once and with all it had
+        pending, and the connection numbering: the emulator is then as a new
+        process."""
+        self.emulation.reset(config)
+        if not close_connections:
+            return
+        self.resetting = True
+        try:
+            for session in list(self.sessions):
+                session.close(discard=True)
+            self.sessions.clear()
+            self.refuse_waiting_connections()
+            # Connections the loop accepted but has not handed over yet
+            # arrive within a few turns of the loop; on_traffic closes them.
+            for _ in range(ACCEPT_TURNS):
+                await asyncio.sleep(0)
+        finally:
+            self.resetting = False
+        self.next_session = 1
+
+    def refuse_waiting_connections(self):
+        """Closes the connections made before now that the loop has not
+        accepted yet."""
+        for listening in self.traffic.sockets:
+            waiting = socket.socket(fileno=os.dup(listening.fileno()))
+            try:
+                waiting.setblocking(False)
+                while True:
+                    try:
+                        connection, _ = waiting.accept()
+                    except (BlockingIOError, InterruptedError):
+                        break
+                    connection.close()
+            finally:
+                waiting.close()
+
     # -- traffic -----------------------------------------------------------
 
     async def on_traffic(self, reader, writer):
+        if self.resetting:
+            writer.close()  # made before the reset that is under way
+            return
         session = TrafficSession(self, self.next_session, reader, writer)
         self.next_session += 1
         self.sessions.add(session)
@@ -245,7 +315,9 @@ class EmulatorServer:
         emu = self.emulation
         op = request.get('op')
         if op == 'ping':
-            return {'port_sessions': len(self.sessions)}
+            # Tasks of the loop: a reset leaves none of the connections it
+            # closed and nothing they had pending, as in a new process.
+            return {'port_sessions': len(self.sessions), 'tasks': len(asyncio.all_tasks())}
         if op == 'script':
             fields = dict(request)
             command = fields.pop('command')
@@ -273,10 +345,7 @@ class EmulatorServer:
         if op == 'config':
             return {'config': emu.config}
         if op == 'reset':
-            emu.reset(request.get('config'))
-            if request.get('close_connections'):
-                for session in list(self.sessions):
-                    session.close()
+            await self.reset(request.get('config'), bool(request.get('close_connections')))
             return {}
         if op == 'clock':
             if request.get('real'):

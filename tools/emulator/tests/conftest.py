@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from lwemu import codec  # noqa: E402
 from lwemu.codec import L, STR  # noqa: E402
 from lwemu.emulation import Emulation  # noqa: E402
-from lwemu.fixture import emulator, second_emulator  # noqa: E402,F401  (the pytest fixtures)
+from lwemu.fixture import emulator, emulator_pool, pytest_configure, second_emulator  # noqa: E402,F401  (fixtures, marker)
 from lwemu.registry import Context  # noqa: E402
 
 

@@ -1,6 +1,6 @@
 """The codec against the byte examples of the protocol and its parse rules."""
 
-import os
+import random
 import struct
 import zlib
 
@@ -127,8 +127,8 @@ def test_frame_header_layout():
 @pytest.mark.parametrize('body,flags', [
     (bytes(9999), 0),             # at the threshold: never compressed
     (bytes(10000), 1),            # above and compressible
-    (os.urandom(20000), 0),       # above but compression is not shorter
-])
+    (random.Random(7).randbytes(20000), 0),  # above but compression is not shorter
+], ids=['at-threshold', 'compressible', 'incompressible'])
 def test_compression_decision(body, flags):
     frame = codec.build_frame(body, 1)
     assert frame[1] == flags
