@@ -1,10 +1,10 @@
-"""Test-side handle of an emulator process, and the pytest fixture.
+"""Test-side handle of an emulator process, and the pytest fixtures.
 
 The emulator must run in a process of its own: a `_loadweaver` call holds
 the Python interpreter lock while it waits for its reply, so a server thread
 inside the test process could never answer.
 
-    from lwemu.fixture import emulator          # in a conftest.py
+    from lwemu.fixture import emulator, emulator_pool   # in a conftest.py
     def test_x(emulator):
         emulator.reply_error('Server.GetVersion', 'InvalidConfig', 'no')
         ... connect to 127.0.0.1:emulator.port ...
@@ -200,7 +200,11 @@ class Emulator:
         handlers/server.py for the layout); `capabilities`, `arp_table`,
         `neighbours` and `routers` describe the port's capabilities and the
         link; `frame_switches`, `tag_defaults` and `seed` what new frames
-        report and how random frame sizes are drawn (see the README)."""
+        report and how random frame sizes are drawn (see the README).
+        `close_connections` also closes every client connection made
+        before, with all it had pending, and numbers connections from 1
+        again: the emulator is then as a new process (what the pool does
+        between tests)."""
         config['ids'] = ids
         self.request('reset', config=config, close_connections=close_connections)
 
