@@ -102,6 +102,10 @@ LW_DOC(API::Loadweaver::ScheduleGroupGet, "Returns the schedule groups in creati
 
 Returns:
   ScheduleGroupList
+
+Example:
+  for group in LW().ScheduleGroupGet():
+      print(group.StatusGet())
 ")
 LW_DOC(API::Loadweaver::PortsStop, "Stops the given ports, with one request per Loadweaver server.
 

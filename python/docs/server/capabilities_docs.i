@@ -37,9 +37,9 @@ Example:
 %define LW_CAPABILITY_VALUE_EXAMPLE
 "Example:
   value = capability.ValueGet()
-  if value.TypeGet() == CapabilityValue.Type_BOOLEAN:
+  if value.TypeGet() == 0:
       print(value.BooleanGet())
-  elif value.TypeGet() == CapabilityValue.Type_INTEGER:
+  elif value.TypeGet() == 1:
       print(value.IntegerGet())
   else:
       print(value.StringGet())
@@ -48,7 +48,8 @@ Example:
 LW_DOC(API::CapabilityValue::TypeGet, "Returns the type of value.
 
 Returns:
-  int: CapabilityValue.Type_BOOLEAN, Type_INTEGER or Type_STRING
+  int: 0 (CapabilityValue_Type_BOOLEAN), 1 (CapabilityValue_Type_INTEGER)
+  or 2 (CapabilityValue_Type_STRING)
 
 " LW_CAPABILITY_VALUE_EXAMPLE)
 LW_DOC(API::CapabilityValue::BooleanGet, "Returns the value as a boolean.

@@ -36,7 +36,11 @@ Returns:
 Example:
   ports = server.PortGet()
 ")
-LW_DOC(API::LoadweaverServer::PacketDumpCreate, "Creates a packet dump that captures all traffic of an interface.
+LW_DOC(API::LoadweaverServer::PacketDumpCreate, "Creates a PacketDump object on the specified Loadweaver interface.
+
+The dump captures all incoming and outgoing traffic of the interface. The
+interface is given as a LoadweaverInterface object or by name (see
+InterfaceNamesGet).
 
 Added in version 2.9.0.
 
@@ -47,7 +51,7 @@ Raises:
   UnknownLoadweaverInterface (a ConfigError) when no interface has that name.
 
 Example:
-  dump = server.PacketDumpCreate('nontrunk-1')
+  dump = server.PacketDumpCreate('trunk-1-1')
 ")
 LW_DOC(API::LoadweaverServer::InterfaceNamesGet, "Returns the names of the interfaces on which ports can be created.
 
@@ -61,7 +65,7 @@ Example:
   for name in server.InterfaceNamesGet():
       print(name)
 ")
-LW_DOC(API::LoadweaverServer::UsersGet, "Returns which client connections (identified by user and host name) have ports on which interfaces.
+LW_DOC(API::LoadweaverServer::UsersGet, "Returns which client connections (identified by host name) have ports on which interfaces.
 
 Returns:
   UserList

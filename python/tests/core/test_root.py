@@ -60,6 +60,18 @@ def test_documentation_texts(raw, function, text):
     assert getattr(raw, function).__doc__.strip() == text
 
 
+@pytest.mark.parametrize("function,example", [
+    ("InstanceGet", True), ("APIVersionGet", True), ("ServerAdd", True), ("ServerGet", True), ("PortsStart", True),
+    ("PortsStop", True), ("SchedulesStart", True), ("SchedulesStop", True), ("ScheduleGroupCreate", True),
+    ("ScheduleGroupGet", True), ("ResultsRefresh", True),
+    ("DestroyInstance", False), ("ServerRemove", False), ("ServerRemoveAll", False), ("ServerCount", False),
+    ("PortsStartAll", False), ("PortsStopAll", False),
+])
+def test_root_texts_carry_an_example_or_are_absent(raw, function, example):
+    doc = getattr(raw, "Loadweaver_" + function).__doc__
+    assert ("\nExample:\n" in doc) if example else doc is None
+
+
 def test_version_and_instance_documentation(raw):
     assert "Added in version 2.6.0." in raw.Loadweaver_APIVersionGet.__doc__
     assert "created on the first call" in raw.Loadweaver_InstanceGet.__doc__

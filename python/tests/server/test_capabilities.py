@@ -2,6 +2,8 @@
 ports do not report capabilities yet, so the test-support module makes
 capabilities from records of the test's choosing."""
 
+import textwrap
+
 import pytest
 
 # (name, description, version added, value type, value through its getter)
@@ -89,3 +91,15 @@ def test_stream_operator_answers_not_implemented(raw, args):
 ])
 def test_documentation_summaries(raw, function, text):
     assert getattr(raw, function).__doc__.strip().splitlines()[0] == text
+
+
+@pytest.mark.parametrize("function", [
+    "CapabilityValue_TypeGet", "CapabilityValue_BooleanGet", "CapabilityValue_IntegerGet", "CapabilityValue_StringGet",
+])
+def test_value_getters_example_reads_each_value_by_its_type(lw, raw, capabilities, function):
+    # The four getters share one example; run it on a value of every type.
+    example = textwrap.dedent(getattr(raw, function).__doc__.split("Example:\n", 1)[1])
+    for capability, (_, _, _, _, value) in zip(capabilities, MADE):
+        printed = []
+        exec(example, dict(vars(lw)), {"capability": capability, "print": printed.append})
+        assert printed == [value]

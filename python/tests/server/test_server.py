@@ -1,6 +1,7 @@
 """Adding, listing and removing traffic servers, and what a script sees when
 the connection cannot be made or is lost. Traffic goes to 127.0.0.1 only."""
 
+import re
 import socket
 
 import pytest
@@ -224,3 +225,27 @@ def test_exit_tears_down_ports_made_after_the_first_destroy(emulator):
     assert proc.stdout.strip() == "True"
     assert "ERROR" not in proc.stderr and "Leaks detected" not in proc.stderr
     assert len(emulator.wait_requests(2, command="Port.Destroy")) == 2
+
+
+# First line and "added in" versions of the server's documentation texts;
+# None where the function carries no text.
+@pytest.mark.parametrize("function,summary,added", [
+    ("PortCreate", "Creates a Loadweaver port on the given interface.", []),
+    ("PortGet", "Returns the ports created through this connection.", []),
+    ("PacketDumpCreate", "Creates a PacketDump object on the specified Loadweaver interface.", ["2.9.0"]),
+    ("InterfaceNamesGet", "Returns the names of the interfaces on which ports can be created.", []),
+    ("UsersGet", "Returns which client connections (identified by host name) have ports on which interfaces.", []),
+    ("TimestampGet", "Returns the current time stamp of the server in nanoseconds.", ["2.3.0"]),
+    ("ServiceInfoGet", "Returns the service information of the Loadweaver server daemon.", ["2.6.0"]),
+    ("PortDestroy", None, None), ("PacketDumpDestroy", None, None), ("PhysicalInterfacesGet", None, None),
+    ("PhysicalInterfacesGetByType", None, None), ("InterfaceGetByName", None, None), ("PortsStart", None, None),
+    ("PortsStop", None, None), ("PortsStartAll", None, None), ("PortsStopAll", None, None),
+    ("ResultsRefreshAll", None, None),
+])
+def test_documentation_texts(raw, function, summary, added):
+    doc = getattr(raw, "LoadweaverServer_" + function).__doc__
+    if summary is None:
+        assert doc is None
+    else:
+        assert doc.strip().splitlines()[0] == summary
+        assert re.findall(r"Added in version ([0-9.]+)\.", doc) == added
