@@ -1,4 +1,6 @@
-/* Documentation texts of a stream's frame. */
+/* Documentation texts of a stream's frame. StreamGet, the Set and Is forms
+ * of the automatic checksum and length switches, ModifierSizeGet and the
+ * modifiers' Destroy functions carry none; ResultHistoryGet an empty one. */
 
 LW_DOC(API::Frame::BytesSet, "Sets the content as hexadecimal text.
 

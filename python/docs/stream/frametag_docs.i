@@ -1,111 +1,7 @@
-/* Documentation texts of the frame tag base, the transmit and receive tags,
- * and the format and metrics objects a tag hands out. */
+/* Documentation texts of the transmit and receive tags and of the metrics a
+ * tag hands out. The tag base's functions, the format's and the metrics'
+ * FrameTagGet carry none, nor does the receive tag's FormatSet. */
 
-LW_DOC(API::FrameTag::TypeGet, "Returns what the tag carries.
-
-Returns:
-  int: FrameTagType_TimeStamp (0) or FrameTagType_SequenceNumber (1)
-
-Example:
-  if tag.TypeGet() == FrameTagType_TimeStamp: ...
-")
-LW_DOC(API::FrameTag::FormatGet, "Returns the tag's format.
-
-Read once and kept: later calls return the same object without asking
-again, also after the tag was enabled or moved. FormatDestroy drops it, so
-that the next call reads the current format.
-
-Returns:
-  FrameTagFormat: the format
-
-Example:
-  name = tag.FormatGet().FormatStringGet()
-")
-LW_DOC(API::FrameTag::FormatStringGet, "Returns the name of the tag's format, as FrameTagFormat_FormatStringGet
-of the kept format object (read first when none is kept).
-
-Returns:
-  str: e.g. 'TimeStamp-10Nanoseconds' or 'SequenceNumber-0_CRC'
-
-Example:
-  name = tag.FormatStringGet()
-")
-LW_DOC(API::FrameTag::MetricsGet, "Returns the tag's metrics (length and alignment).
-
-Read once and kept, as FormatGet; MetricsDestroy drops them.
-
-Returns:
-  FrameTagMetrics: the metrics
-
-Example:
-  length = tag.MetricsGet().LengthGet()
-")
-LW_DOC(API::FrameTag::PositionGet, "Returns the tag's position: the bytes from the end of the frame back to
-the first byte of the tag. Asked of the server each time.
-
-Returns:
-  int: 0 to 4294967295
-
-Example:
-  position = tag.PositionGet()
-")
-LW_DOC(API::FrameTag::PositionSet, "Sets the tag's position, counted in bytes from the end of the frame back
-to the first byte of the tag. The server requires it to lie between the
-tag length and the frame length.
-
-Parameters:
-  position: a number from 0 to 4294967295
-
-Example:
-  tag.PositionSet(12)
-")
-LW_DOC(API::FrameTag::FormatDestroy, "Drops the kept format object; the next FormatGet reads the format again.
-An object obtained before must not be used afterwards.
-
-Example:
-  tag.FormatDestroy()
-")
-LW_DOC(API::FrameTag::MetricsDestroy, "Drops the kept metrics object; the next MetricsGet reads the metrics
-again. An object obtained before must not be used afterwards.
-
-Example:
-  tag.MetricsDestroy()
-")
-LW_DOC(API::FrameTagFormat::TypeGet, "Returns the tag type of the format.
-
-Returns:
-  int: FrameTagType_TimeStamp (0) or FrameTagType_SequenceNumber (1)
-
-Example:
-  kind = tag_format.TypeGet()
-")
-LW_DOC(API::FrameTagFormat::TimeStampFormatGet, "Returns the time-stamp format; a sequence-number format raises.
-
-Returns:
-  int: TimeStampFormat_Microseconds (0), TimeStampFormat_Microseconds_CRC (1)
-  or TimeStampFormat_TenNanoseconds (2)
-
-Example:
-  code = tag_format.TimeStampFormatGet()
-")
-LW_DOC(API::FrameTagFormat::SequenceNumberFormatGet, "Returns the sequence-number format; a time-stamp format raises.
-
-Returns:
-  int: SequenceNumberFormat_SequenceNumber_0 (0) or
-  SequenceNumberFormat_SequenceNumber_0_CRC (1)
-
-Example:
-  code = tag_format.SequenceNumberFormatGet()
-")
-LW_DOC(API::FrameTagFormat::FormatStringGet, "Returns the name of the format.
-
-Returns:
-  str: 'TimeStamp-Microseconds', 'TimeStamp-Microseconds_CRC',
-  'TimeStamp-10Nanoseconds', 'SequenceNumber-0' or 'SequenceNumber-0_CRC'
-
-Example:
-  name = tag_format.FormatStringGet()
-")
 LW_DOC(API::FrameTagMetrics::LengthGet, "Returns the number of bytes of the frame that the tag overwrites.
 
 With an alignment above one they need not be contiguous (one byte holding
@@ -125,14 +21,6 @@ Returns:
 
 Example:
   alignment = metrics.AlignmentGet()
-")
-LW_DOC(API::FrameTagMetrics::FrameTagGet, "Returns the tag that the metrics describe.
-
-Returns:
-  FrameTag: the tag
-
-Example:
-  tag = metrics.FrameTagGet()
 ")
 LW_DOC(API::FrameTagTx::PositionGet, "Returns the tag's position: the bytes from the end of the frame back to
 the first byte of the tag. Asked of the server each time.

@@ -1,4 +1,6 @@
-/* Documentation texts of the frame and stream modifiers. */
+/* Documentation texts of the frame and stream modifiers. The common bases'
+ * functions (AbstractModifier, FrameFieldModifier, FrameSizeModifier), the
+ * random frame size modifier's StreamGet and ReCommitValues carry none. */
 
 /* ---- Frame field modifiers ---- */
 
