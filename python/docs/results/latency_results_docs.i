@@ -46,7 +46,7 @@ Returns:
 ")
 LW_DOC(API::LatencyBasicResultSnapshot::FramesizeMaximumGet, "Gets the size (in bytes) of the largest frame received in this snapshot.
 
-Added in version 2.5.0.
+Added in version 2.6.4.
 
 Example:
   print(snapshot.FramesizeMaximumGet())
@@ -56,7 +56,7 @@ Returns:
 ")
 LW_DOC(API::LatencyBasicResultSnapshot::FramesizeMinimumGet, "Gets the size (in bytes) of the smallest frame received in this snapshot.
 
-Added in version 2.5.0.
+Added in version 2.6.4.
 
 Example:
   print(snapshot.FramesizeMinimumGet())
@@ -177,8 +177,6 @@ Returns:
 ")
 LW_DOC(API::LatencyBasicResultData::FramesizeMaximumGet, "Gets the size (in bytes) of the largest frame received in this snapshot.
 
-Added in version 2.5.0.
-
 Example:
   print(sample.FramesizeMaximumGet())
 
@@ -186,8 +184,6 @@ Returns:
   int: bytes
 ")
 LW_DOC(API::LatencyBasicResultData::FramesizeMinimumGet, "Gets the size (in bytes) of the smallest frame received in this snapshot.
-
-Added in version 2.5.0.
 
 Example:
   print(sample.FramesizeMinimumGet())
@@ -270,8 +266,8 @@ Returns:
 ")
 LW_DOC(API::LatencyBasicResultHistory::IntervalGet, "Returns the list of available interval samples.
 
-Each sample holds the counters of one interval; samples are taken at fixed
-intervals whose length SamplingIntervalDurationGet returns.
+Each sample holds the counters at one point in time; samples are taken at
+fixed intervals whose length SamplingIntervalDurationGet returns.
 
 Returns:
   tuple: the samples, oldest first

@@ -1,4 +1,6 @@
-/* Documentation texts of the basic trigger's results. */
+/* Documentation texts of the basic trigger's results. A sample's text ends
+ * with its example; the snapshot's refresh timestamp, the sample's type and
+ * the history's refresh timestamp carry none. */
 
 LW_DOC(API::TriggerBasicResultSnapshot::TimestampGet, "Gets the snapshot timestamp [NS].
 
@@ -76,77 +78,75 @@ Returns:
 ")
 LW_DOC(API::TriggerBasicResultData::TimestampGet, "Gets the snapshot timestamp [NS].
 
-Example:
-  print(sample.TimestampGet())
-
 Returns:
   int: nanoseconds
+
+Example:
+  print(sample.TimestampGet())
 ")
 LW_DOC(API::TriggerBasicResultData::TimestampFirstGet, "Gets the timestamp [NS] of the first packet in this snapshot.
 
 Raises DomainError (CounterUnavailable) when no frames were received.
 
-Example:
-  print(sample.TimestampFirstGet())
-
 Returns:
   int: nanoseconds
+
+Example:
+  print(sample.TimestampFirstGet())
 ")
 LW_DOC(API::TriggerBasicResultData::TimestampLastGet, "Gets the current timestamp [NS] of the last packet in this snapshot.
 
-Raises DomainError (CounterUnavailable) when no frames were received.
+Returns:
+  int: nanoseconds
 
 Example:
   print(sample.TimestampLastGet())
-
-Returns:
-  int: nanoseconds
 ")
 LW_DOC(API::TriggerBasicResultData::PacketCountGet, "Gets the received packet count.
 
-Example:
-  print(sample.PacketCountGet())
-
 Returns:
   int: packets
+
+Example:
+  print(sample.PacketCountGet())
 ")
 LW_DOC(API::TriggerBasicResultData::ByteCountGet, "Gets the current received bytes counter.
 
-Example:
-  print(sample.ByteCountGet())
-
 Returns:
   int: bytes
+
+Example:
+  print(sample.ByteCountGet())
 ")
 LW_DOC(API::TriggerBasicResultData::FramesizeMaximumGet, "Gets the size (in bytes) of the largest frame received in this snapshot.
 
 Added in version 2.5.0.
 
-Example:
-  print(sample.FramesizeMaximumGet())
-
 Returns:
   int: bytes
+
+Example:
+  print(sample.FramesizeMaximumGet())
 ")
 LW_DOC(API::TriggerBasicResultData::FramesizeMinimumGet, "Gets the size (in bytes) of the smallest frame received in this snapshot.
 
 Added in version 2.5.0.
 
-Example:
-  print(sample.FramesizeMinimumGet())
-
 Returns:
   int: bytes
+
+Example:
+  print(sample.FramesizeMinimumGet())
 ")
 LW_DOC(API::TriggerBasicResultData::IntervalDurationGet, "Gets the *configured* duration of this results snapshot [NS].
 
 Added in version 2.3.0.
 
-Example:
-  print(sample.IntervalDurationGet())
-
 Returns:
   int: nanoseconds
+
+Example:
+  print(sample.IntervalDurationGet())
 ")
 LW_DOC(API::TriggerBasicResultHistory::Clear, "Each refresh moves interval and cumulative samples from the server into this
 history. Clear removes all of them, from both lists.
@@ -161,8 +161,8 @@ Returns:
 ")
 LW_DOC(API::TriggerBasicResultHistory::IntervalGet, "Returns the list of available interval samples.
 
-Each sample holds the counters of one interval; samples are taken at fixed
-intervals whose length SamplingIntervalDurationGet returns.
+Each sample holds the counters at one point in time; samples are taken at
+fixed intervals whose length SamplingIntervalDurationGet returns.
 
 Returns:
   tuple: the samples, oldest first
