@@ -28,6 +28,28 @@ LW_DOC(API::LatencyBasic::ResultClear, "Sets the counters to zero and empties th
 Example:
   latency.ResultClear()
 ")
+LW_DOC(API::LatencyBasic::ResultGet, "Returns the current counters.
+
+The snapshot is made (and read from the server once) on the first call;
+later calls return the same snapshot without a request. Refresh it to read
+newer counters.
+
+Returns:
+  LatencyBasicResultSnapshot
+
+Example:
+  result = latency.ResultGet()
+  result.Refresh()
+  print(result.LatencyAverageGet())
+")
+LW_DOC(API::LatencyBasic::ResultHistoryGet, "Returns the history counters.
+
+Returns:
+  LatencyBasicResultHistory
+
+Example:
+  print(latency.ResultHistoryGet().CumulativeLengthGet())
+")
 LW_DOC(API::LatencyDistribution::FilterSet, "Sets the BPF filter that selects the frames whose latency is sorted.
 
 A new filter does not reset the counters. The text goes to the server as it
@@ -50,12 +72,13 @@ Returns:
 Example:
   print(distribution.FilterGet())
 ")
-LW_DOC(API::LatencyDistribution::FrameTagSet, "Applies a transmit tag's format, metrics and position to the analyser's
-receive tag.
+LW_DOC(API::LatencyDistribution::FrameTagSet, "Applies the transmit tag's metrics and format to the analyser's receive tag.
 
 The tag types must match: pass the time-stamp tag of the frame whose
 latency is measured (Frame_FrameTagTimeGet). The types are not compared
-here; the server judges the settings. Added in version 1.8.18.
+here; the server judges the settings. The tag's position is copied too.
+
+Added in version 1.8.18.
 
 Parameters:
   transmittedFrameTag: a FrameTagTx

@@ -1,6 +1,9 @@
 /* Documentation texts of the IPv4 configuration (the port's slot operations
  * are with the port's texts). Getting the port or the server and the address
- * check carry none. */
+ * check carry none; the check would otherwise take the base class's text,
+ * which speaks of IPv6 too, while this one accepts IPv4 addresses only. */
+
+%feature("docstring", "") API::IPv4Configuration::IsValidLayer3Address;
 
 LW_DOC(API::IPv4Configuration::IpSet, "Sets the port's IPv4 address.
 

@@ -20,7 +20,8 @@ Example:
 LW_DOC(API::LoadweaverPort::MDLMaximumGet, "Returns the largest MDL (maximum data length) the port accepts.
 
 The MDL is the largest Ethernet frame the port may send, header included and
-frame check sequence excluded. The maximum depends on the physical
+frame check sequence excluded. The server starts a port at an MDL of 1514
+bytes (a layer 2 payload of 1500 bytes). The maximum depends on the physical
 interface: typically 9014 bytes on a non-trunking interface and 9010 bytes on
 a trunking one, where the server adds a hidden VLAN tag of 4 bytes.
 
@@ -34,7 +35,10 @@ LW_DOC(API::LoadweaverPort::MDLGet, "Returns the port's MDL (maximum data length
 
 The MDL is the largest Ethernet frame the port may send, header included and
 frame check sequence excluded. The server starts a port at an MDL of 1514
-bytes (a layer 2 payload of 1500 bytes).
+bytes (a layer 2 payload of 1500 bytes). The maximum depends on the physical
+interface (see MDLMaximumGet): typically 9014 bytes on a non-trunking
+interface and 9010 bytes on a trunking one, where the server adds a hidden
+VLAN tag of 4 bytes.
 
 Returns:
   int: the MDL in bytes

@@ -9,6 +9,8 @@ positions as INT32 bits, stale handles after a removal or a receive tag's
 format change, and non-ASCII filters. Requests are read back from the
 emulator's journal."""
 
+import re
+
 import pytest
 from lwemu.codec import I32, I64, L, STR
 
@@ -21,17 +23,25 @@ FUNCTIONS = {
     "TaggedRx_FrameTagGet": None, "TaggedRx_FrameTagSet": None, "TaggedRx_FrameTagDefaultSet": None,
     "TriggerBasic_FilterSet": "resets the counters", "TriggerBasic_FilterGet": "installed BPF filter",
     "TriggerBasic_ResultClear": "Added in version 2.1.0.",
+    "TriggerBasic_ResultGet": ("current cumulative counters", "refreshing the snapshot"),
+    "TriggerBasic_ResultHistoryGet": "cumulative and interval counters over time",
     "TriggerSizeDistribution_FilterSet": "does not reset the counters",
     "TriggerSizeDistribution_FilterGet": "installed BPF filter",
     "TriggerSizeDistribution_ResultClear": "Added in version 2.1.0.",
+    "TriggerSizeDistribution_ResultGet": "byte counters and time values",
     "LatencyBasic_FilterSet": "resets the counters", "LatencyBasic_FilterGet": "installed BPF filter",
     "LatencyBasic_ResultClear": "empties the history",
+    "LatencyBasic_ResultGet": "current counters", "LatencyBasic_ResultHistoryGet": "history counters",
     "OutOfSequence_FilterSet": "resets the counters", "OutOfSequence_FilterGet": "installed BPF filter",
     "OutOfSequence_ResultClear": "empties the history",
+    "OutOfSequence_ResultGet": "accumulated counters",
+    "OutOfSequence_ResultHistoryGet": "cumulative and interval counters over time",
     "LatencyDistribution_FilterSet": "does not reset the counters",
     "LatencyDistribution_FilterGet": "installed BPF filter",
-    "LatencyDistribution_FrameTagSet": "Added in version 1.8.18.",
+    "LatencyDistribution_FrameTagSet": ("Added in version 1.8.18.", "metrics and format to the analyser's receive tag",
+                                        "tag types must match"),
     "LatencyDistribution_ResultClear": "counters to zero",
+    "LatencyDistribution_ResultGet": "current counters", "LatencyDistribution_ResultHistoryGet": "history counters",
     "LatencyDistribution_RangeSet": "up to but not including 1",
     "LatencyDistribution_RangeGet": "Int64Pair",
     "LatencyDistribution_RangeMinimumGet": None, "LatencyDistribution_RangeMaximumGet": None,
@@ -63,13 +73,33 @@ REMOVE = {name: add.replace("Add", "Remove") for name, add in ADD.items()}
 TAG_DEFAULTS = {"Latency.Basic": (0, 2), "Latency.Tracker": (0, 2), "OutOfSequence": (1, 1)}
 
 
+# The analyser functions whose texts name the version that added them; every
+# other analyser function names none.
+VERSIONS = {
+    "TriggerBasic_ResultClear": "2.1.0", "TriggerBasic_ResultGet": "2.1.0", "TriggerBasic_ResultHistoryGet": "2.1.0",
+    "TriggerSizeDistribution_ResultClear": "2.1.0", "TriggerSizeDistribution_ResultGet": "2.1.0",
+    "LatencyDistribution_FrameTagSet": "1.8.18",
+}
+
+
 def test_every_analyser_function_exists_with_its_documentation(raw):
     for name, doc in FUNCTIONS.items():
         function = getattr(raw, name)
         if doc is None:
             assert not (function.__doc__ or "").strip(), name
         else:
-            assert doc in function.__doc__, name
+            for text in (doc,) if isinstance(doc, str) else doc:
+                assert text in function.__doc__, name
+
+
+def test_the_versions_that_added_analyser_functions_stand_on_lines_of_their_own(raw):
+    for name in FUNCTIONS:
+        if name.startswith("FrameTagRx_"):
+            continue
+        doc = getattr(raw, name).__doc__ or ""
+        expected = [VERSIONS[name]] if name in VERSIONS else []
+        assert re.findall(r"added in version ([\d.]*\d)", doc, re.I) == expected, name
+        assert re.findall(r"^Added in version ([\d.]*\d)\.$", doc, re.M) == expected, name
 
 
 # The result getters that reach Python with their result classes

@@ -411,3 +411,11 @@ def test_documentation_gives_the_version_that_added_the_function(raw, function, 
     doc = getattr(raw, function).__doc__
     assert "Added in version %s." % version in doc
     assert ("can neither be removed nor replaced" in doc) == function.endswith("Layer3IPv4Set")
+
+
+@pytest.mark.parametrize("function", ["IPv4Configuration_GetLoadweaverPort", "IPv4Configuration_ServerGet",
+                                      "IPv4Configuration_IsValidLayer3Address"])
+def test_functions_without_documentation(raw, function):
+    assert getattr(raw, function).__doc__ is None
+    # The address check of the base, which accepts IPv6 too, keeps its text.
+    assert "IPv4 or an IPv6 address" in raw.Layer3Configuration_IsValidLayer3Address.__doc__

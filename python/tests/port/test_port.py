@@ -154,5 +154,8 @@ def test_documentation_texts(raw, function, documented):
     doc = getattr(raw, function).__doc__ or ""
     assert bool(doc.strip()) == documented
     if "MDL" in function:
-        assert ("1514" in doc) == (function != "LoadweaverPort_MDLMaximumGet")
-        assert ("9014" in doc and "9010" in doc) == (function != "LoadweaverPort_MDLGet")
+        # Each MDL text gives the MDL a port starts at and the interface's maxima.
+        flat = " ".join(doc.split())
+        for text in ("MDL of 1514 bytes (a layer 2 payload of 1500 bytes)", "9014 bytes on a non-trunking",
+                     "9010 bytes on a trunking one, where the server adds a hidden VLAN tag of 4 bytes"):
+            assert text in flat, (function, text)
