@@ -1,4 +1,6 @@
-/* Documentation texts of the size-distribution trigger's results. */
+/* Documentation texts of the size-distribution trigger's results. The count
+ * of packets below the minimum size carries no text, and the refresh
+ * timestamp an empty one. */
 
 LW_DOC(API::TriggerSizeDistributionResultSnapshot::TimestampGet, "Gets the snapshot timestamp [NS].
 
@@ -56,15 +58,9 @@ Example:
 Returns:
   int: bytes
 ")
-LW_DOC(API::TriggerSizeDistributionResultSnapshot::PacketCountBelowMinimumGet, "Gets the received packets smaller than the smallest tracked frame size.
+LW_DOC(API::TriggerSizeDistributionResultSnapshot::PacketCountAboveMaximumGet, "Gets the number of received packets in this snapshot that are too big.
 
-Example:
-  print(snapshot.PacketCountBelowMinimumGet())
-
-Returns:
-  int: packets
-")
-LW_DOC(API::TriggerSizeDistributionResultSnapshot::PacketCountAboveMaximumGet, "Gets the received packets larger than the largest tracked frame size.
+The server decides which frames count as too big.
 
 Example:
   print(snapshot.PacketCountAboveMaximumGet())
@@ -72,14 +68,7 @@ Example:
 Returns:
   int: packets
 ")
-LW_DOC(API::TriggerSizeDistributionResultSnapshot::RefreshTimestampGet, "Returns the timestamp when the counters of this object were last refreshed.
-
-Example:
-  print(snapshot.RefreshTimestampGet())
-
-Returns:
-  int: nanoseconds
-")
+LW_DOC(API::TriggerSizeDistributionResultSnapshot::RefreshTimestampGet, "")
 LW_DOC(API::TriggerSizeDistributionResultSnapshot::PacketCountGet, "Gets the received packet count: all of them, or, given a frame size in
 bytes, those of exactly that size (0 for a size the server did not report).
 

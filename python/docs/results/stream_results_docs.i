@@ -57,7 +57,7 @@ Returns:
 LW_DOC(API::StreamResultSnapshot::RefreshTimestampGet, "Returns the timestamp when the counters of this object where last refreshed.
 
 This is not the same as TimestampGet: that is the time stamp of the counters
-themselves, this one the time the client last read them.
+themselves, this one the time of the last refresh as the server reports it.
 
 Returns:
   int: nanoseconds
@@ -119,7 +119,7 @@ Returns:
 LW_DOC(API::FrameResultSnapshot::RefreshTimestampGet, "Returns the timestamp when the counters of this object where last refreshed.
 
 This is not the same as TimestampGet: that is the time stamp of the counters
-themselves, this one the time the client last read them.
+themselves, this one the time of the last refresh as the server reports it.
 
 Returns:
   int: nanoseconds
@@ -252,19 +252,36 @@ Parameters:
 ")
 LW_DOC(API::StreamResultHistory::SamplingBufferLengthSet, "Sets the number of samples to keep in the buffer.
 
+The server keeps a buffer of samples until they are transferred to the
+client. The last sample is always the running one; when a sample closes,
+the oldest leaves the buffer.
+
+Added in version 2.3.0.
+
 Parameters:
   length: samples
 ")
-LW_DOC(API::StreamResultHistory::Clear, "Empties both lists.
+LW_DOC(API::StreamResultHistory::Clear, "Clear the history.
 
-Nothing is sent; the sampling settings and the refresh timestamp stay.
+Each refresh transfers interval and cumulative counters from the server to
+the client; Clear removes all these counter objects from both lists. Every
+sample returned by this history before is destroyed. Nothing is sent; the
+sampling settings and the refresh timestamp stay.
 ")
-LW_DOC(API::StreamResultHistory::CumulativeGet, "Returns a list of available cumulative results.
+LW_DOC(API::StreamResultHistory::CumulativeGet, "Returns a list of available cumulative counters.
+
+Each item holds the cumulative counters at one point in time; the items
+are taken at fixed intervals, whose duration SamplingIntervalDurationGet
+gives.
 
 Returns:
   tuple: the StreamResultData samples, first arrived first
 ")
 LW_DOC(API::StreamResultHistory::IntervalGet, "Returns a list of available interval results.
+
+Each item holds the interval counters at one point in time; the items
+are taken at fixed intervals, whose duration SamplingIntervalDurationGet
+gives.
 
 Returns:
   tuple: the StreamResultData samples, first arrived first
@@ -279,7 +296,7 @@ LW_DOC(API::StreamResultHistory::IntervalLengthGet, "Returns the size of the int
 Returns:
   int: the number of samples
 ")
-LW_DOC(API::StreamResultHistory::CumulativeGetByIndex, "Returns a list of available cumulative counters.
+LW_DOC(API::StreamResultHistory::CumulativeGetByIndex, "Returns a single item of the cumulative list.
 
 Raises ConfigError when there is no sample at that position.
 
@@ -289,7 +306,7 @@ Parameters:
 Returns:
   StreamResultData: the sample at that position
 ")
-LW_DOC(API::StreamResultHistory::IntervalGetByIndex, "Returns a list of available interval counters.
+LW_DOC(API::StreamResultHistory::IntervalGetByIndex, "Returns a single item of the interval list.
 
 Raises ConfigError when there is no sample at that position.
 
@@ -299,9 +316,11 @@ Parameters:
 Returns:
   StreamResultData: the sample at that position
 ")
-LW_DOC(API::StreamResultHistory::CumulativeGetByTime, "Returns a single item of the cumulative list using a timestamp nanoseconds.
+LW_DOC(API::StreamResultHistory::CumulativeGetByTime, "Returns a single item of the cumulative list using a timestamp.
 
 Raises ConfigError when no sample has that timestamp.
+
+Added in version 2.2.0.
 
 Parameters:
   timestamp: nanoseconds
@@ -313,6 +332,8 @@ LW_DOC(API::StreamResultHistory::IntervalGetByTime, "Returns a single item of th
 
 Raises ConfigError when no sample has that timestamp.
 
+Added in version 2.2.0.
+
 Parameters:
   timestamp: nanoseconds
 
@@ -323,6 +344,8 @@ LW_DOC(API::StreamResultHistory::CumulativeLatestGet, "Returns latest closed ite
 
 Raises ConfigError when the list is empty.
 
+Added in version 2.2.0.
+
 Returns:
   StreamResultData: the newest cumulative sample
 ")
@@ -331,24 +354,24 @@ LW_DOC(API::StreamResultHistory::IntervalLatestGet, "Returns the latest closed i
 The newest interval is the running one, so this is the one before it,
 unless it is the only one. Raises ConfigError when the list is empty.
 
+Added in version 2.2.0.
+
 Returns:
   StreamResultData: the newest closed interval sample
 ")
-LW_DOC(API::StreamResultHistory::RefreshTimestampGet, "Returns the latest timestamp when the history was refreshed.
+LW_DOC(API::StreamResultHistory::RefreshTimestampGet, "Returns the timestamp on the server when the current history was refreshed.
+
+The server's time of the last refresh.
 
 Returns:
   int: nanoseconds since the epoch
 ")
-LW_DOC(API::FrameResultHistory::SamplingIntervalDurationGet, "Duration of one sampling interval in nanoseconds.
+LW_DOC(API::FrameResultHistory::SamplingIntervalDurationGet, "Returns the duration of the interval used for the history snapshots.
 
 Returns:
-  int: nanoseconds
+  int: nanoseconds, as used by the server
 ")
-LW_DOC(API::FrameResultHistory::SamplingBufferLengthGet, "Number of samples to keep in the buffer.
-
-The server keeps a buffer of samples until they are transferred to the
-client. The last sample is always the running one; when a sample closes,
-the oldest leaves the buffer.
+LW_DOC(API::FrameResultHistory::SamplingBufferLengthGet, "Returns the number of the snapshots to keep in the history.
 
 Returns:
   int: the length of the server's sample buffer
@@ -364,14 +387,23 @@ Parameters:
 ")
 LW_DOC(API::FrameResultHistory::SamplingBufferLengthSet, "Sets the number of samples to keep in the buffer.
 
+The server keeps a buffer of samples until they are transferred to the
+client. The last sample is always the running one; when a sample closes,
+the oldest leaves the buffer.
+
+Added in version 2.3.0.
+
 Parameters:
   length: samples
 ")
-LW_DOC(API::FrameResultHistory::Clear, "Empties both lists.
+LW_DOC(API::FrameResultHistory::Clear, "Removes the locally stored history snapshots.
 
-Nothing is sent; the sampling settings and the refresh timestamp stay.
+Use it to save memory in long tests that read results at regular
+intervals. Every interval or cumulative result object returned by this
+history before Clear is destroyed and can no longer be used. Nothing is
+sent; the sampling settings and the refresh timestamp stay.
 ")
-LW_DOC(API::FrameResultHistory::CumulativeGet, "Returns a list of available cumulative results.
+LW_DOC(API::FrameResultHistory::CumulativeGet, "Returns a list of available accumulated results.
 
 Returns:
   tuple: the FrameResultData samples, first arrived first
@@ -514,7 +546,7 @@ Returns:
 LW_DOC(API::FrameSizeModifierResultSnapshot::RefreshTimestampGet, "Returns the timestamp when the counters of this object where last refreshed.
 
 This is not the same as TimestampGet: that is the time stamp of the counters
-themselves, this one the time the client last read them.
+themselves, this one the time of the last refresh as the server reports it.
 
 Returns:
   int: nanoseconds

@@ -304,3 +304,4 @@ def test_documentation(raw):
     assert "Added in version 2.5.0." in raw.StreamResultSnapshot_FramesizeMaximumGet.__doc__
     assert raw.FrameSizeModifierResultSnapshot_PacketCountGet.__doc__.count(
         "Returns the number of transmitted packets.") == 2
+    assert "before Clear is destroyed" in raw.FrameResultHistory_Clear.__doc__
