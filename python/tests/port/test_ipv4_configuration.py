@@ -8,7 +8,7 @@ resolutions. Requests are read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, STR, L, id_text, pack_id
-from slotguards import expect_guard, layer3_guards
+from slotguards import expect_guard, expect_refused_create_leaves_the_slot_empty, layer3_guards
 
 ARP = {"10.0.0.1": "00:11:22:33:44:55", "10.0.0.2": "00:11:22:33:44:66"}
 MAC1, MAC2 = ARP["10.0.0.1"], ARP["10.0.0.2"]
@@ -93,16 +93,7 @@ def test_layer3_set_creates_the_ipv4_host_once_and_get_returns_it(lw, raw, serve
 
 
 def test_a_refused_create_leaves_the_slot_empty_and_a_later_set_sends_again(lw, port, emulator):
-    port.Layer2EthIISet()
-    emulator.reply_error("IPv4.AddIPv4Protocol", "ProtocolInUse", "busy")
-    with pytest.raises(lw.ConfigError) as info:
-        port.Layer3IPv4Set()
-    assert info.value.getInfo() == "busy"
-    with pytest.raises(lw.ConfigError):
-        port.Layer3IPv4Get()
-    ipv4 = port.Layer3IPv4Set()
-    assert port.Layer3IPv4Get().this == ipv4.this
-    assert len(emulator.journal("IPv4.AddIPv4Protocol")) == 2
+    expect_refused_create_leaves_the_slot_empty(lw, port, emulator, "IPv4")
 
 
 # ---- address, netmask, gateway ----------------------------------------------

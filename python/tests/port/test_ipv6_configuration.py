@@ -9,7 +9,7 @@ Requests are read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, L, STR, pack_id
-from slotguards import expect_guard, layer3_guards
+from slotguards import expect_guard, expect_refused_create_leaves_the_slot_empty, layer3_guards
 
 MAC = "00:11:22:33:44:55"
 LINK_LOCAL = "fe80:0000:0000:0000:0211:22ff:fe33:4455"
@@ -85,17 +85,7 @@ def test_set_creates_the_server_object_once_and_get_returns_it(lw, port, emulato
 
 
 def test_a_refused_creation_leaves_the_slot_empty_and_a_later_set_tries_again(lw, port, emulator):
-    port.Layer2EthIISet()
-    emulator.reply_error("IPv6.AddIPv6Protocol", "ProtocolInUse", "busy")
-    with pytest.raises(lw.LoadweaverAPIException) as info:
-        port.Layer3IPv6Set()
-    assert info.value.getInfo() == "busy"
-    with pytest.raises(lw.ConfigError) as info:
-        port.Layer3IPv6Get()
-    assert info.value.getMessage() == "Layer 3 not set"
-    ipv6 = port.Layer3IPv6Set()
-    assert port.Layer3IPv6Get().this == ipv6.this
-    assert len(emulator.journal("IPv6.AddIPv6Protocol")) == 2
+    expect_refused_create_leaves_the_slot_empty(lw, port, emulator, "IPv6")
 
 
 # -- manual addresses -----------------------------------------------------------

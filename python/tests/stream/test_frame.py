@@ -8,7 +8,7 @@ emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, L, STR, pack_id
-from streamjournal import ident, only, requests, stream_on
+from streamjournal import commands, expect_argument_error, frame_on, ident, only, requests, stream_on
 
 SWITCHES = ["L3AutoChecksum", "L3AutoLength", "L4AutoChecksum", "L4AutoLength"]
 GETS = ["Frame.Get%sEnabled" % name for name in SWITCHES]
@@ -32,14 +32,14 @@ def test_a_server_without_the_switch_reads_sends_only_frame_create(root, emulato
     stream = stream_on(root, emulator)
     emulator.journal(clear=True)
     frame = stream.FrameAdd()
-    assert [r.command for r in emulator.journal()] == ["Frame.Create"]
+    assert commands(emulator) == ["Frame.Create"]
     assert [getattr(frame, "Is%sEnabled" % name)() for name in SWITCHES] == [False] * 4
 
 
 @pytest.mark.parametrize("switched_on", [["L3AutoLength"], ["L3AutoChecksum", "L4AutoLength"], SWITCHES])
 def test_switches_start_as_the_server_reports_them(root, emulator, switched_on):
     emulator.reset(frame_switches={name: True for name in switched_on})
-    frame = stream_on(root, emulator).FrameAdd()
+    frame = frame_on(root, emulator)
     assert [getattr(frame, "%sGet" % name)() for name in SWITCHES] == [name in switched_on for name in SWITCHES]
 
 
@@ -49,7 +49,7 @@ def test_only_the_offered_reads_are_sent(root, emulator):
     stream = stream_on(root, emulator)
     emulator.journal(clear=True)
     frame = stream.FrameAdd()
-    assert [r.command for r in emulator.journal()] == [
+    assert commands(emulator) == [
         "Frame.Create", "Frame.GetL3AutoLengthEnabled", "Frame.GetL4AutoChecksumEnabled"]
     assert [getattr(frame, "Is%sEnabled" % name)() for name in SWITCHES] == [False, False, True, False]
 
@@ -65,7 +65,7 @@ def test_a_failed_switch_read_destroys_the_new_server_frame(lw, stream, emulator
     emulator.wait_requests(1, "Frame.Destroy")
     [create] = emulator.journal("Frame.Create")
     [destroy] = emulator.journal("Frame.Destroy")
-    assert [r.command for r in emulator.journal()][-2:] == [failing, "Frame.Destroy"]
+    assert commands(emulator)[-2:] == [failing, "Frame.Destroy"]
     assert destroy.args != L(pack_id(kept_id))
     assert [f.this for f in stream.FrameGet()] == [kept.this]
     assert [f["id"] for f in emulator.objects("Frame")] == [kept_id]
@@ -153,10 +153,7 @@ def test_a_refused_switch_keeps_its_value(lw, frame, emulator, name):
 
 @pytest.mark.parametrize("value", [1, 0, None, "True"])
 def test_switches_take_only_true_or_false(raw, frame, emulator, value):
-    emulator.journal(clear=True)
-    with pytest.raises(TypeError, match=r"in method 'Frame_L3AutoChecksumEnable', argument 2 of type 'bool'"):
-        raw.Frame_L3AutoChecksumEnable(frame, value)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, "Frame_L3AutoChecksumEnable", frame, value, TypeError, "bool")
 
 
 def test_description_shows_contents_and_switches(raw, frame):

@@ -10,7 +10,7 @@ MDL is below 1514. Requests are read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, I64, L
-from streamjournal import ident, only, requests, stream_on
+from streamjournal import commands, expect_argument_error, frame_on, ident, only, requests
 
 KINDS = {
     # Add function, class, the reads at creation, the reads after a re-reading set.
@@ -54,7 +54,7 @@ def test_creation_sends_the_create_and_the_kinds_reads_in_order(lw, frame, emula
 @pytest.mark.parametrize("kind", KINDS)
 def test_a_server_without_the_create_command_refuses_before_sending(lw, root, emulator, kind):
     emulator.drop_commands(ADD[kind])
-    frame = stream_on(root, emulator).FrameAdd()
+    frame = frame_on(root, emulator)
     emulator.journal(clear=True)
     with pytest.raises(lw.UnsupportedFeature) as raised:
         add(frame, kind)
@@ -74,7 +74,7 @@ def test_a_failed_read_back_destroys_the_new_server_modifier(lw, frame, emulator
     [destroy] = emulator.wait_requests(1, "FrameModifier.DestroyFieldModifier")
     [failed] = emulator.journal(failing)
     assert destroy.args == failed.args  # the modifier just made
-    assert [r.command for r in emulator.journal()] == (
+    assert commands(emulator) == (
         [ADD[kind]] + ["FrameModifier.GetFieldModifier" + name for name in reads]
         + ["FrameModifier.DestroyFieldModifier"])
     assert emulator.objects(CLASS[kind]) == []
@@ -203,10 +203,7 @@ def test_base_functions_run_the_kinds_operations(raw, frame, emulator):
 ])
 def test_argument_errors_name_the_declared_type(raw, frame, emulator, function, value, error, text):
     modifier = add(frame, function.split("_")[0][len("FrameFieldModifier"):] or "Random")
-    emulator.journal(clear=True)
-    with pytest.raises(error, match=r"^in method '%s', argument 2 of type '%s'$" % (function, text)):
-        getattr(raw, function)(modifier, value)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, function, modifier, value, error, text)
 
 
 def test_functions_of_one_kind_refuse_the_other(raw, frame):
@@ -312,7 +309,7 @@ def test_sizes_outside_the_bounds_are_refused_before_sending(lw, frame, emulator
         getattr(modifier, setter)(value)
     assert raised.value.getInfo() == str(value)
     assert raised.value.getMessage() != str(value)  # the private class keys its own message
-    assert [r.command for r in emulator.journal()] == ["Port.GetMaximumMDL"] * reads
+    assert commands(emulator) == ["Port.GetMaximumMDL"] * reads
     assert [modifier.MinimumGet(), modifier.MaximumGet()] == [60, 1514]
 
 
@@ -368,7 +365,7 @@ def test_destroying_sends_nothing_and_the_server_keeps_the_setting(frame, emulat
     emulator.journal(clear=True)
     frame.ModifierSizeRandomDestroy(modifier)
     frame.ModifierSizeGrowingDestroy(frame.StreamGet().FrameAdd().ModifierSizeGrowingSet())
-    assert [r.command for r in emulator.journal()] == ["Frame.Create"] + ["Frame.GetL3AutoChecksumEnabled",
+    assert commands(emulator) == ["Frame.Create"] + ["Frame.GetL3AutoChecksumEnabled",
         "Frame.GetL3AutoLengthEnabled", "Frame.GetL4AutoChecksumEnabled", "Frame.GetL4AutoLengthEnabled",
         "Port.GetMaximumMDL", "Port.GetMaximumMDL", "Frame.SetGrowingSizeModifier"]
     assert frame.ModifierSizeGet() is None
@@ -384,7 +381,7 @@ def test_no_size_modifier_on_a_port_whose_maximum_mdl_is_below_1514(lw, frame, e
         with pytest.raises(lw.ConfigError) as raised:
             getattr(frame, function)()
         assert raised.value.getInfo() == "1514"
-    assert [r.command for r in emulator.journal()] == ["Port.GetMaximumMDL"] * 4
+    assert commands(emulator) == ["Port.GetMaximumMDL"] * 4
     assert frame.ModifierSizeGet().this == kept.this
     assert kept.MaximumGet() == 1514
 
@@ -407,11 +404,7 @@ def test_the_base_object_answers_the_base_functions_only(raw, stream, frame):
 @pytest.mark.parametrize("value,error", [(2 ** 31, OverflowError), (60.0, TypeError), ("60", TypeError)])
 def test_frame_level_sizes_are_int32(raw, frame, emulator, value, error):
     modifier = frame.ModifierSizeGrowingSet()
-    emulator.journal(clear=True)
-    with pytest.raises(error, match=r"^in method 'FrameSizeModifierGrowing_StepSet', argument 2 of type "
-                                    r"'int32_t'$"):
-        raw.FrameSizeModifierGrowing_StepSet(modifier, value)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, "FrameSizeModifierGrowing_StepSet", modifier, value, error, "int32_t")
 
 
 def test_a_bool_iteration_passes_as_an_int(raw, frame):

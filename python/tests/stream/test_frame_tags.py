@@ -10,7 +10,7 @@ from the emulator's journal."""
 import pytest
 from lwemu.client import RawClient
 from lwemu.codec import I32, L
-from streamjournal import ident, only, requests, stream_on
+from streamjournal import commands, expect_argument_error, frame_on, ident, only, requests
 
 # Frame getter, wire tag type, tag type name on the emulator.
 TAGS = [("FrameTagTimeGet", 0, "TimeStamp"), ("FrameTagSequenceGet", 1, "SequenceNumber")]
@@ -33,11 +33,6 @@ def frame_id(emulator):
 
 def server_tag(emulator, name):
     return only(emulator, "Frame")["data"]["tags"][name]
-
-
-def frame_on(root, emulator):
-    """A frame on a server added now, after the test changed the emulator."""
-    return stream_on(root, emulator).FrameAdd()
 
 
 # ---- Creation --------------------------------------------------------------
@@ -79,7 +74,7 @@ def test_a_refused_first_enable_keeps_no_tag_and_the_next_get_retries(lw, raw, f
     assert "FrameTagTx" not in raw.AbstractObject_DescriptionGet(frame)
     emulator.journal(clear=True)
     tag = frame.FrameTagTimeGet()
-    assert [r.command for r in emulator.journal()] == ["Frame.EnableTag"]
+    assert commands(emulator) == ["Frame.EnableTag"]
     assert frame.FrameTagTimeGet().this == tag.this
     assert "FrameTagTx" in raw.AbstractObject_DescriptionGet(frame)
 
@@ -118,12 +113,9 @@ def test_a_refused_enable_keeps_the_flag(lw, tagged, emulator):
 @pytest.mark.parametrize("value", [1, 0, None, "True"])
 def test_enable_takes_only_true_or_false(raw, tagged, emulator, value):
     tag = tagged[0]
-    with pytest.raises(TypeError) as raised:
-        raw.FrameTagTx_Enable(tag, value)
-    assert str(raised.value) == "in method 'FrameTagTx_Enable', argument 2 of type 'bool'"
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, "FrameTagTx_Enable", tag, value, TypeError, "bool")
     raw.FrameTagTx_Enable(tag, False)
-    assert [r.command for r in emulator.journal()] == ["Frame.EnableTag"]
+    assert commands(emulator) == ["Frame.EnableTag"]
 
 
 # ---- Positions -------------------------------------------------------------
@@ -179,10 +171,7 @@ def test_the_largest_position_is_sent_as_minus_one_when_the_server_takes_it(tagg
                                          (2 ** 64, OverflowError), ("8", TypeError), (8.0, TypeError),
                                          (None, TypeError)])
 def test_position_argument_errors_name_the_position_type(raw, tagged, emulator, function, value, error):
-    with pytest.raises(error) as raised:
-        getattr(raw, function)(tagged[0], value)
-    assert str(raised.value) == "in method '%s', argument 2 of type '%s'" % (function, POSITION_TYPE)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, function, tagged[0], value, error, POSITION_TYPE)
 
 
 def test_automatic_placement_returns_a_fixed_tag_to_the_end(frame, emulator):
@@ -232,7 +221,7 @@ def test_format_and_metrics_come_from_the_server_once_and_stay(root, emulator):
         tag.Enable(True)
         tag.PositionAutomaticSet()
         assert tag.FormatGet().this == tag_format.this and tag.MetricsGet().this == metrics.this
-        assert [r.command for r in emulator.journal()] == ["Frame.EnableTag", "Frame.SetAutomaticTagPosition"]
+        assert commands(emulator) == ["Frame.EnableTag", "Frame.SetAutomaticTagPosition"]
 
 
 @pytest.mark.parametrize("kind,command", [("Format", "Frame.GetTagFormat"), ("Metrics", "Frame.GetTagMetrics")])
@@ -285,7 +274,7 @@ def test_a_failed_read_keeps_nothing_and_the_next_get_asks_again(lw, frame, emul
         getattr(tag, getter)()
     emulator.journal(clear=True)
     getattr(tag, getter)()
-    assert [r.command for r in emulator.journal()] == [command]
+    assert commands(emulator) == [command]
 
 
 def test_metrics_name_their_tag_as_a_frame_tag(lw, raw, tagged):
@@ -334,7 +323,7 @@ def test_frame_teardown_sends_only_its_destroy_and_leaves_every_handle_stale(raw
     for call in calls:
         with pytest.raises(ReferenceError):
             call()
-    assert [r.command for r in emulator.journal()] == ["Frame.Destroy"]
+    assert commands(emulator) == ["Frame.Destroy"]
 
 
 def test_stream_removal_destroys_the_frame_before_the_stream_and_the_tags_send_nothing(server, emulator):
@@ -346,7 +335,7 @@ def test_stream_removal_destroys_the_frame_before_the_stream_and_the_tags_send_n
     emulator.journal(clear=True)
     port.TxStreamRemove(stream)
     emulator.wait_requests(2)
-    assert [r.command for r in emulator.journal()] == ["Frame.Destroy", "Stream.Destroy"]
+    assert commands(emulator) == ["Frame.Destroy", "Stream.Destroy"]
     with pytest.raises(ReferenceError):
         tag.PositionGet()
 

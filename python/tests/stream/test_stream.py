@@ -7,7 +7,7 @@ read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I64, L, pack_id
-from streamjournal import ident, only, requests
+from streamjournal import commands, expect_argument_error, ident, only, requests
 
 SETTERS = [
     # Getter, setter, wire command, value at creation.
@@ -106,10 +106,7 @@ def test_the_server_refuses_a_negative_gap_and_the_stream_keeps_its_own(lw, stre
     (2 ** 63, OverflowError), (-2 ** 63 - 1, OverflowError),
 ])
 def test_setter_argument_errors_name_int64(raw, stream, emulator, value, error):
-    emulator.journal(clear=True)
-    with pytest.raises(error, match=r"in method 'Stream_NumberOfFramesSet', argument 2 of type 'int64'"):
-        raw.Stream_NumberOfFramesSet(stream, value)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, "Stream_NumberOfFramesSet", stream, value, error, "int64")
     assert stream.NumberOfFramesGet() == 100
 
 
@@ -236,7 +233,7 @@ def test_port_teardown_takes_the_streams_along(root, server, port, emulator):
     emulator.journal(clear=True)
     server.PortDestroy(port)
     emulator.wait_requests(3)
-    assert [r.command for r in emulator.journal()] == ["Frame.Destroy", "Stream.Destroy", "Port.Destroy"]
+    assert commands(emulator) == ["Frame.Destroy", "Stream.Destroy", "Port.Destroy"]
     with pytest.raises(ReferenceError):
         stream.Start()
 

@@ -10,14 +10,10 @@ read back from the emulator's journal."""
 
 import pytest
 from lwemu.codec import I32, I64, L
-from streamjournal import ident, only, requests
+from streamjournal import commands, expect_argument_error, ident, only, requests
 
 MDL = "Port.GetMaximumMDL"
 GROWING, RANDOM = "Frame.SetGrowingSizeModifier", "Frame.SetRandomSizeModifier"
-
-
-def commands(emulator):
-    return [r.command for r in emulator.journal()]
 
 
 def frame_sizes(emulator):
@@ -221,10 +217,7 @@ def test_the_getter_hands_out_an_abstract_modifier(lw, raw, stream):
 ])
 def test_stream_level_argument_errors(raw, stream, emulator, function, value, error, text):
     modifier = getattr(stream, function.split("_")[0][len("Stream"):-len("SizeModifier")] + "SizeModifierAdd")()
-    emulator.journal(clear=True)
-    with pytest.raises(error, match=r"^in method '%s', argument 2 of type '%s'$" % (function, text)):
-        getattr(raw, function)(modifier, value)
-    assert emulator.journal() == []
+    expect_argument_error(raw, emulator, function, modifier, value, error, text)
 
 
 def test_recommit_refuses_none(raw, stream):

@@ -156,8 +156,8 @@ class ObjectClass:
     - per attribute, a setter [id, value...] that stores the value (one
       argument as it came, several as one LIST) and a getter [id] that
       answers the stored value or the attribute's default; a DataValue
-      among the attributes keeps its value in the object's data instead
-      (see there).
+      (or a DataSetting) among the attributes keeps its value in the
+      object's data instead (see there).
     """
 
     def __init__(self, name, create=None, destroy=None, parents=(), attributes=None,
@@ -236,9 +236,7 @@ class ObjectClass:
     def _data_setter(self, value):
         def handler(ctx, args):
             obj = self._data_object(ctx, args)
-            new = value.read(codec.arg(args, 1, value.what), value.what)
-            if value.check:
-                new = value.check(new, value.what)
+            new = value.take(args)
             _holder(obj.data, value.key)[value.key[-1]] = new
             if value.then:
                 value.then(obj)
@@ -272,6 +270,40 @@ class DataValue:
         self.then = then
         self.get_cmd = get_cmd
         self.answer = answer
+
+    def take(self, args):
+        """The value to store from the setter's arguments, or a refusal."""
+        new = self.read(codec.arg(args, 1, self.what), self.what)
+        if self.check:
+            new = self.check(new, self.what)
+        return new
+
+
+class DataSetting(DataValue):
+    """Several values that one setter [id, value, value, ...] sets together,
+    kept in the object's data under `key` as one dict: {'kind': kind} (when
+    `kind` is given) and an entry per field. `fields` lists (field, what,
+    check) in argument order; each value is decoded by `read(node, what)`
+    and checked at once by its `check(value, what)` (None: any value it
+    reads), which refuses with a ServerError or gives the value to store;
+    after the last, `check_all(setting)` may refuse the whole. Then the dict
+    is stored and `then(obj)` runs, as for a DataValue. Further arguments
+    are ignored; there is no getter."""
+
+    def __init__(self, key, set_cmd, read, fields, kind=None, check_all=None, then=None):
+        super().__init__(key, set_cmd, read, None, then=then)
+        self.fields = tuple(fields)
+        self.kind = kind
+        self.check_all = check_all
+
+    def take(self, args):
+        setting = {} if self.kind is None else {'kind': self.kind}
+        for index, (field, what, check) in enumerate(self.fields, 1):
+            new = self.read(codec.arg(args, index, what), what)
+            setting[field] = check(new, what) if check else new
+        if self.check_all:
+            self.check_all(setting)
+        return setting
 
 
 def accessors(area, defaults, convert=None):

@@ -52,7 +52,7 @@ rules: InvalidConfig. The setting is in force until another replaces it
 from .. import codec
 from ..codec import I32, L
 from ..errors import ServerError
-from ..store import ObjectClass, data_accessors
+from ..store import DataSetting, DataValue, ObjectClass, data_accessors
 from . import _traffic
 
 MIN_BYTES, MAX_BYTES = 60, 8192
@@ -92,15 +92,24 @@ def _on_destroy(ctx, frame):
 
 # -- contents and switches ------------------------------------------------
 
-def _set_bytes(ctx, args):
-    frame = frame_of(ctx, args)
-    contents = codec.read_bytes(codec.arg(args, 1, 'bytes'))
+def _read_bytes(node, what):
+    # A value of another kind is refused as an 'argument', not as the bytes.
+    return codec.read_bytes(node)
+
+
+def _check_bytes(contents, what):
     if len(contents) < MIN_BYTES:
         raise ServerError('FrameTooSmall', 'frame of %d bytes: at least %d' % (len(contents), MIN_BYTES))
     if len(contents) > MAX_BYTES:
         raise ServerError('BadFrameLength', 'frame of %d bytes: at most %d' % (len(contents), MAX_BYTES))
-    frame.data['contents'] = contents.hex()
-    frame.data['length'] = len(contents)
+    return contents.hex()
+
+
+def _note_length(frame):
+    frame.data['length'] = len(frame.data['contents']) // 2
+
+
+CONTENTS = DataValue('contents', 'Frame.SetBytes', _read_bytes, 'bytes', _check_bytes, then=_note_length)
 
 
 def _read_switch(node, what):
@@ -200,11 +209,10 @@ def _get_metrics(ctx, args):
 
 # -- size settings -------------------------------------------------------
 
-def _sizes(args, names):
-    return [codec.read_int64(codec.arg(args, 1 + i, name), name) for i, name in enumerate(names)]
-
-
-def _check_sizes(minimum, maximum):
+def _check_sizes(setting):
+    """The checks of a size setting of either kind, once all its values
+    are read: both sizes, then step and iteration where the kind has them."""
+    minimum, maximum = setting['minimum'], setting['maximum']
     for value, low, high, what in ((minimum, SIZE_MIN_LOW, SIZE_MIN_HIGH, 'minimum'),
                                    (maximum, SIZE_MAX_LOW, SIZE_MAX_HIGH, 'maximum')):
         if value < low:
@@ -213,30 +221,28 @@ def _check_sizes(minimum, maximum):
             raise ServerError('BadFrameLength', '%s size %d: at most %d' % (what, value, high))
     if maximum <= minimum:
         raise ServerError('InvalidConfig', 'maximum size %d not above the minimum %d' % (maximum, minimum))
+    for what in ('step', 'iteration'):
+        if what in setting and setting[what] < 1:
+            raise ServerError('InvalidConfig', '%s %d: at least 1' % (what, setting[what]))
 
 
-def _store_size(frame, setting):
-    frame.data['size'] = setting
+def _size_restarted(frame):
     frame.data['size_epoch'] += 1
     frame.data['size_index'] = 0  # the new sequence starts with the next frame
 
 
-def _set_growing(ctx, args):
-    frame = frame_of(ctx, args)
-    minimum, maximum, step, iteration = _sizes(args, ('minimum', 'maximum', 'step', 'iteration'))
-    _check_sizes(minimum, maximum)
-    for value, what in ((step, 'step'), (iteration, 'iteration')):
-        if value < 1:
-            raise ServerError('InvalidConfig', '%s %d: at least 1' % (what, value))
-    _store_size(frame, {'kind': 'growing', 'minimum': minimum, 'maximum': maximum,
-                        'step': step, 'iteration': iteration})
+def _size_setting(kind, fields):
+    # One field per value, named as its argument; the setting replaces any
+    # setting of either kind.
+    return DataSetting('size', 'Frame.Set%sSizeModifier' % kind.capitalize(), codec.read_int64,
+                       [(name, name, None) for name in fields], kind=kind, check_all=_check_sizes,
+                       then=_size_restarted)
 
 
-def _set_random(ctx, args):
-    frame = frame_of(ctx, args)
-    minimum, maximum = _sizes(args, ('minimum', 'maximum'))
-    _check_sizes(minimum, maximum)
-    _store_size(frame, {'kind': 'random', 'minimum': minimum, 'maximum': maximum})
+SIZES = {
+    'GrowingSizeModifier': _size_setting('growing', ('minimum', 'maximum', 'step', 'iteration')),
+    'RandomSizeModifier': _size_setting('random', ('minimum', 'maximum')),
+}
 
 
 # -- configuration -------------------------------------------------------
@@ -264,7 +270,8 @@ def _check_config(emulation):
 
 
 FRAME = ObjectClass('Frame', create='Frame.Create', destroy='Frame.Destroy', parents='Stream',
-                    on_create=_on_create, on_destroy=_on_destroy, attributes=SWITCH_VALUES)
+                    on_create=_on_create, on_destroy=_on_destroy,
+                    attributes=dict(SWITCH_VALUES, Bytes=CONTENTS, **SIZES))
 
 
 def register(registry):
@@ -272,7 +279,6 @@ def register(registry):
     registry.default_config('tag_defaults', DEFAULT_TAGS)
     registry.on_reset(_check_config)
     registry.object_class(FRAME)
-    registry.command('Frame.SetBytes', _set_bytes)
     registry.command('Frame.ClearCounters', _clear)
     registry.command('Frame.EnableTag', _enable_tag)
     registry.command('Frame.SetTagPosition', _set_position)
@@ -280,5 +286,3 @@ def register(registry):
     registry.command('Frame.GetTagPosition', _get_position)
     registry.command('Frame.GetTagFormat', _get_format)
     registry.command('Frame.GetTagMetrics', _get_metrics)
-    registry.command('Frame.SetGrowingSizeModifier', _set_growing)
-    registry.command('Frame.SetRandomSizeModifier', _set_random)

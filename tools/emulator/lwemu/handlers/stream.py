@@ -45,7 +45,7 @@ Control channel (lwemu.fixture: `advance`, `traffic`):
 
 from .. import codec
 from ..errors import ServerError
-from ..store import ObjectClass, data_accessors
+from ..store import DataSetting, ObjectClass, data_accessors
 from . import _traffic
 
 
@@ -89,24 +89,31 @@ def _clear(ctx, args):
     stream_of(ctx, args).data.update(frames=0, bytes=0)
 
 
-def _burst(ctx, args):
-    stream = stream_of(ctx, args)
-    gap = _at_least(codec.read_int64(codec.arg(args, 1, 'inter-burst gap')), 0, 'inter-burst gap')
-    size = _at_least(codec.read_int64(codec.arg(args, 2, 'burst size')), 1, 'burst size')
-    stream.data['timing'] = {'kind': 'burst', 'inter_burst_gap': gap, 'burst_size': size}
+def _read_timing(node, what):
+    # A value of another kind is refused as an 'argument', not by its name.
+    return codec.read_int64(node)
+
+
+def _burst_restarted(stream):
     if stream.data['running']:
         # The bursts count from the next frame on.
         stream.data['run']['in_burst'] = 0
 
 
-def _normal(ctx, args):
-    stream = stream_of(ctx, args)
-    variance = _at_least(codec.read_int64(codec.arg(args, 1, 'variance')), 0, 'variance')
-    stream.data['timing'] = {'kind': 'normal', 'variance': variance}
-
+# The two timing settings share the data key: the last one set is in force.
+TIMING = {
+    'MultipleBurstModifier': DataSetting('timing', 'Stream.SetMultipleBurstModifier', _read_timing, (
+        ('inter_burst_gap', 'inter-burst gap', _from(0)),
+        ('burst_size', 'burst size', _from(1)),
+    ), kind='burst', then=_burst_restarted),
+    'NormalDistributionModifier': DataSetting('timing', 'Stream.SetNormalDistributionModifier', _read_timing, (
+        ('variance', 'variance', _from(0)),
+    ), kind='normal'),
+}
 
 STREAM = ObjectClass('Stream', create='Stream.Create', destroy='Stream.Destroy', parents='Port',
-                     on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream), attributes=SETTINGS)
+                     on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream),
+                     attributes=dict(SETTINGS, **TIMING))
 
 
 def _seconds(request):
@@ -146,7 +153,5 @@ def register(registry):
     registry.command('Stream.Start', _start)
     registry.command('Stream.Stop', _stop)
     registry.command('Stream.ClearCounters', _clear)
-    registry.command('Stream.SetMultipleBurstModifier', _burst)
-    registry.command('Stream.SetNormalDistributionModifier', _normal)
     registry.control_op('advance', _advance)
     registry.control_op('traffic', _traffic_report)
