@@ -8,7 +8,7 @@ from lwemu.codec import I32, I64, L, STR
 from lwemu.emulation import Emulation
 from lwemu.errors import ServerError
 from lwemu.registry import Context, Registry
-from lwemu.store import ObjectClass, ObjectStore, accessors
+from lwemu.store import DataSetting, ObjectClass, ObjectStore, accessors
 
 
 def test_identifiers_in_both_forms():
@@ -115,3 +115,61 @@ def test_bad_equipment_config_keeps_the_previous_state():
         assert [o.id for o in emu.store.objects()] == before
     emu.reset({'ids': 'string'})
     assert all(isinstance(o.id, bytes) for o in emu.store.objects())
+
+
+def _positive(value, what):
+    if value < 1:
+        raise ServerError('InvalidConfig', '%s %d' % (what, value))
+    return value * 10  # what the check gives is what is stored
+
+
+def _ordered(setting):
+    if setting['high'] <= setting['low']:
+        raise ServerError('InvalidConfig', 'not ordered')
+
+
+@pytest.fixture
+def ranges():
+    """An emulation whose 'Gadget' has one two-value setting; the call
+    helper answers the reply or the refusal, the gadget's data after it and
+    how often the after-store hook ran."""
+    registry = Registry()
+    stores = []
+    registry.object_class(ObjectClass(
+        'Gadget', create='Gadget.Create', on_create=lambda ctx, obj, args: obj.data.update(range=None),
+        attributes={'Range': DataSetting('range', 'Gadget.SetRange', codec.read_int64, (
+            ('low', 'low value', _positive), ('high', 'high value', None)),
+            kind='span', check_all=_ordered, then=stores.append)}))
+    emu = Emulation(registry)
+    gadget = emu.run(Context(emu, 1, 1, 'Gadget.Create'), L())
+
+    def call(*values):
+        try:
+            outcome = emu.run(Context(emu, 1, 2, 'Gadget.SetRange'), L(gadget, *values))
+        except ServerError as error:
+            outcome = (error.names[-1], error.message)
+        except codec.ArgumentError as error:
+            outcome = ('argument', str(error))
+        [obj] = emu.store.objects('Gadget')
+        return outcome, obj.data['range'], len(stores)
+    return call
+
+
+@pytest.mark.parametrize('values,outcome', [
+    # Each value is checked as soon as it is read: a refused first value
+    # answers before the missing or mistyped second one.
+    ([I64(0)], ('InvalidConfig', 'low value 0')),
+    ([I64(0), I32(1)], ('InvalidConfig', 'low value 0')),
+    ([I64(1)], ('argument', 'high value: missing argument 2')),
+    ([I64(1), I32(9)], ('argument', 'high value: expected INT64, got INT32[9]')),
+    # The whole setting is checked after its last value.
+    ([I64(2), I64(20)], ('InvalidConfig', 'not ordered')),
+])
+def test_a_refused_data_setting_keeps_the_stored_one(ranges, values, outcome):
+    assert ranges(I64(1), I64(50)) == (None, {'kind': 'span', 'low': 10, 'high': 50}, 1)
+    assert ranges(*values) == (outcome, {'kind': 'span', 'low': 10, 'high': 50}, 1)
+
+
+def test_a_data_setting_stores_its_fields_as_checked_and_ignores_further_arguments(ranges):
+    assert ranges(I64(3), I64(31), STR('more')) == (None, {'kind': 'span', 'low': 30, 'high': 31}, 1)
+    assert ranges(I64(2), I64(21)) == (None, {'kind': 'span', 'low': 20, 'high': 21}, 2)
