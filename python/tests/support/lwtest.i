@@ -29,7 +29,7 @@
 }
 
 /* The exception classes' records, resolved against _loadweaver's table. */
-#define LW_TEST_ERROR_TYPE(Name, Base) , API::Name *
+#define LW_TEST_ERROR_TYPE(Name, Base, Format) , API::Name *
 %types(API::Exception * LW_API_PUBLIC_ERRORS(LW_TEST_ERROR_TYPE));
 
 namespace API { class AbstractObject; }
@@ -138,7 +138,7 @@ bool Negate(bool value) { return !value; }
  * `info` where the class takes an information text. */
 void Throw(const std::string& kind, const std::string& info) {
   if (kind == "Exception") { API::Exception e; if (!info.empty()) e.setInfo(info); throw e; }
-#define LW_TEST_THROW(Name, Base) \
+#define LW_TEST_THROW(Name, Base, Format) \
   if (kind == #Name) ThrowApi<Name>(info);
   {
     using namespace API;
