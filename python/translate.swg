@@ -47,7 +47,7 @@ inline void RaiseStdException(const std::exception& caught) {
  * nearest; a private error is raised as that class. */
 static bool RaiseNearestPublic(const API::Exception& caught) {
   void (*raise)(const API::Exception&) = nullptr;
-#define LW_PY_NEAREST_PUBLIC(Name, Base)                                                  \
+#define LW_PY_NEAREST_PUBLIC(Name, Base, Format)                                          \
   if (dynamic_cast<const API::Name*>(&caught))                                            \
     raise = [](const API::Exception& e) {                                                 \
       lw_py::RaiseApiException(static_cast<const API::Name&>(e), SWIGTYPE_p_API__##Name); \

@@ -4,8 +4,9 @@
 // Finer errors live in PrivateExceptions.h.
 //
 // The public classes are written once, in LW_API_PUBLIC_ERRORS; the class
-// definitions below, the Python module's classes and its translation of a
-// C++ error into the Python class (python/translate.swg) are expanded from it.
+// definitions below, their message formats (ErrorMessages.cpp), the Python
+// module's classes and its translation of a C++ error into the Python class
+// (python/translate.swg) are expanded from it.
 //
 // An error carries a public name (the public class it is reported as), a code
 // (its own class name, the key of the error-message table), the server that
@@ -87,37 +88,40 @@ public:                                                                         
     }
 #endif
 
-// The public classes, each after its base: X(class, direct base). Single,
-// non-virtual inheritance; the names are the scripts' own spelling:
-// "TCPConnectionTimout" included, and a reset or aborted connection is a
-// domain error, not an initialisation one.
-#define LW_API_PUBLIC_ERRORS(X)                      \
-    X(TechnicalError, Exception)                     \
-    X(DomainError, Exception)                        \
-    X(ConfigError, DomainError)                      \
-    X(InitializationError, DomainError)              \
-    X(InProgressError, DomainError)                  \
-    X(UnsupportedFeature, DomainError)               \
-    X(ResponseTimeout, DomainError)                  \
-    X(LoadweaverServerUnreachable, DomainError)      \
-    X(LoadweaverServerIncompatible, DomainError)     \
-    X(RendoraUnreachable, DomainError)               \
-    X(TCPConnectionResetByPeer, DomainError)         \
-    X(TCPConnectionAborted, DomainError)             \
-    X(PortNumberAlreadyUsed, ConfigError)            \
-    X(AddressResolutionFailed, InitializationError)  \
-    X(DHCPFailed, InitializationError)               \
-    X(RouterRequired, InitializationError)           \
-    X(RouterSolicitationFailed, InitializationError) \
-    X(TCPAlreadyConnected, InitializationError)      \
-    X(TCPConnectionRefused, InitializationError)     \
-    X(TCPConnectionTimout, InitializationError)
+// A class below API::Exception with those two constructors.
+#define LW_EXCEPTION_CLASS(Name, Base, Setter)        \
+    class Name : public Base {                        \
+        LW_EXCEPTION_CONSTRUCTORS(Name, Base, Setter) \
+    };
+
+// The public classes, each after its base: X(class, direct base, message
+// format). Single, non-virtual inheritance; the names are the scripts' own
+// spelling: "TCPConnectionTimout" included, and a reset or aborted connection
+// is a domain error, not an initialisation one.
+#define LW_API_PUBLIC_ERRORS(X)                                                                                                                    \
+    X(TechnicalError, Exception,                     "Technical error: %s")                                                                        \
+    X(DomainError, Exception,                        "Domain error: %s")                                                                           \
+    X(ConfigError, DomainError,                      "Config error: %s")                                                                           \
+    X(InitializationError, DomainError,              "Initialization error: %s")                                                                   \
+    X(InProgressError, DomainError,                  "In Progress error: %s")                                                                      \
+    X(UnsupportedFeature, DomainError,               "Feature not supported by Loadweaver server: %s")                                             \
+    X(ResponseTimeout, DomainError,                  "Timeout exceeded while waiting for client response: %s")                                     \
+    X(LoadweaverServerUnreachable, DomainError,      "Failed to connect with the Loadweaver server: %s")                                           \
+    X(LoadweaverServerIncompatible, DomainError,     "Loadweaver server 1.x is not compatible with 2.x client. Please update your server to 2.x.") \
+    X(RendoraUnreachable, DomainError,               "Failed to connect with the Rendora: %s")                                                     \
+    X(TCPConnectionResetByPeer, DomainError,         "TCP connection was reset by peer")                                                           \
+    X(TCPConnectionAborted, DomainError,             "TCP connection was aborted")                                                                 \
+    X(PortNumberAlreadyUsed, ConfigError,            "Port number already in use: %s")                                                             \
+    X(AddressResolutionFailed, InitializationError,  "Address resolution failed: %s")                                                              \
+    X(DHCPFailed, InitializationError,               "DHCP failed: %s")                                                                            \
+    X(RouterRequired, InitializationError,           "A router is required to reach %s")                                                           \
+    X(RouterSolicitationFailed, InitializationError, "Router solicitation failed")                                                                 \
+    X(TCPAlreadyConnected, InitializationError,      "TCP connection already exists")                                                              \
+    X(TCPConnectionRefused, InitializationError,     "TCP connection refused")                                                                     \
+    X(TCPConnectionTimout, InitializationError,      "TCP connection attempt timed out")
 
 // One public class: its name is its public name and its code.
-#define LW_API_PUBLIC_ERROR_CLASS(Name, Base)                \
-    class Name : public Base {                               \
-        LW_EXCEPTION_CONSTRUCTORS(Name, Base, setPublicName) \
-    };
+#define LW_API_PUBLIC_ERROR_CLASS(Name, Base, Format) LW_EXCEPTION_CLASS(Name, Base, setPublicName)
 
 namespace API {
 LW_API_PUBLIC_ERRORS(LW_API_PUBLIC_ERROR_CLASS)

@@ -121,10 +121,10 @@ std::uint32_t ConvertStringToByteString(const std::string& text, unsigned char**
     SearchAndReplace(digits, "0x", "");
 
     if (digits.size() % 2 != 0)
-        throw std::invalid_argument("Byte string length is not an even number: " + text);
+        throw ByteStringError<std::invalid_argument>("Byte string length is not an even number: " + text);
     for (char c : digits)
         if (!IsHexDigit(c))
-            throw std::out_of_range("Byte string contains non-hexadecimal characters: " + text);
+            throw ByteStringError<std::out_of_range>("Byte string contains non-hexadecimal characters: " + text);
 
     if (digits.empty()) {
         *out = new unsigned char[2]();

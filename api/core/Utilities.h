@@ -46,7 +46,20 @@ std::string ToHexString(const std::vector<unsigned char>& bytes);
 // caller frees with delete[], and returns the byte count (a text without
 // digits stores a two-byte array and returns 0). Raises std::invalid_argument
 // for an odd number of digits and std::out_of_range for a non-hexadecimal
-// character; *out is untouched then.
+// character, each as a ByteStringError; *out is untouched then.
 std::uint32_t ConvertStringToByteString(const std::string& text, unsigned char** out);
+
+// The errors ConvertStringToByteString raises. The message quotes the text
+// as given, and what() stops at the first NUL in it: Message() holds every
+// byte.
+template <class Base>
+class ByteStringError : public Base {
+public:
+    explicit ByteStringError(const std::string& message) : Base(message), fMessage(message) {}
+    const std::string& Message() const noexcept { return fMessage; }
+
+private:
+    std::string fMessage;
+};
 
 }  // namespace API

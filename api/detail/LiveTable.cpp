@@ -23,13 +23,17 @@ std::size_t LiveTable::HomeSlot(const CountedInstance* address) const noexcept {
     return static_cast<std::size_t>((key * kMultiplier) >> fShift) & fMask;
 }
 
+std::size_t LiveTable::Probe(const CountedInstance* address) const noexcept {
+    // The load stays below 7/8, so a free slot always ends the probe.
+    std::size_t i = HomeSlot(address);
+    while (fSlots[i].address != address && fSlots[i].address != nullptr) i = (i + 1) & fMask;
+    return i;
+}
+
 std::size_t LiveTable::FindIndex(const CountedInstance* address) const noexcept {
     if (!fSlots || address == nullptr) return Capacity();
-    // The load stays below 7/8, so a free slot always ends the probe.
-    for (std::size_t i = HomeSlot(address);; i = (i + 1) & fMask) {
-        if (fSlots[i].address == address) return i;
-        if (fSlots[i].address == nullptr) return Capacity();
-    }
+    const std::size_t i = Probe(address);
+    return fSlots[i].address == address ? i : Capacity();
 }
 
 LiveTable::Slot* LiveTable::Find(const CountedInstance* address) noexcept {
@@ -43,14 +47,19 @@ const LiveTable::Slot* LiveTable::Find(const CountedInstance* address) const noe
 }
 
 bool LiveTable::Insert(const CountedInstance* address, std::uint64_t serial) {
-    if (address == nullptr || FindIndex(address) < Capacity()) return false;
-    // Grow before the load would pass 7/8.
+    if (address == nullptr) return false;
+    std::size_t i = 0;
+    if (fSlots) {
+        i = Probe(address);
+        if (fSlots[i].address == address) return false;
+    }
+    // Grow before the load would pass 7/8; the free slot found above belongs
+    // to the old array, so probe the new one again.
     const std::size_t capacity = Capacity();
     if (capacity == 0 || (fSize + 1) * 8 > capacity * 7) {
         if (!Rehash(capacity == 0 ? kMinCapacity : capacity * 2)) throw std::bad_alloc();
+        i = Probe(address);
     }
-    std::size_t i = HomeSlot(address);
-    while (fSlots[i].address != nullptr) i = (i + 1) & fMask;
     fSlots[i].address = address;
     fSlots[i].serialAndRetired = serial & ~Slot::kRetired;
     fSlots[i].type = nullptr;
@@ -90,9 +99,7 @@ bool LiveTable::Rehash(std::size_t capacity) noexcept {
     fShift = 64 - Log2(capacity);
     for (std::size_t j = 0; j < oldCapacity; ++j) {
         if (old[j].address == nullptr) continue;
-        std::size_t i = HomeSlot(old[j].address);
-        while (fSlots[i].address != nullptr) i = (i + 1) & fMask;
-        fSlots[i] = old[j];
+        fSlots[Probe(old[j].address)] = old[j];
     }
     return true;
 }

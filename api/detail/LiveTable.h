@@ -74,6 +74,9 @@ private:
     // Moves every entry into a new array of `capacity` slots (a power of two
     // that holds them all); false when that array cannot be allocated.
     bool Rehash(std::size_t capacity) noexcept;
+    // The slot holding `address`, or else the first free slot of its run: the
+    // one place an insert puts it. Needs an array.
+    std::size_t Probe(const CountedInstance* address) const noexcept;
     std::size_t FindIndex(const CountedInstance* address) const noexcept;  // Capacity() when absent
 
     std::unique_ptr<Slot[]> fSlots;

@@ -20,7 +20,7 @@ struct Traits {
     using SetBufferLength = Cmd::SetIntervalBufferLength;
     using Pairing = Detail::PairedBucketLists;
     using Merge = Detail::AppendOrUpdateLastWithBuckets<Detail::TimestampRequired>;
-    static constexpr bool kCacheSampling = true;
+    static constexpr Detail::SamplingCache kSamplingCache = Detail::SamplingCache::Kept;
     static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
     static constexpr const char* kBufferAttribute = "Sampling.BufferLength";
     static constexpr const char* kIntervalAttribute = "Sampling.IntervalDuration";

@@ -19,7 +19,7 @@ struct Traits {
     using GetBufferLength = Cmd::GetIntervalCount;
     using SetBufferLength = Cmd::SetIntervalCount;
     using Merge = Detail::OrderedInsert;
-    static constexpr bool kCacheSampling = false;
+    static constexpr Detail::SamplingCache kSamplingCache = Detail::SamplingCache::None;
     static constexpr bool kIntervalFirst = true;
     static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
     static constexpr const char* kBufferAttribute = "Sampling.BufferLength";

@@ -18,7 +18,7 @@ struct Traits {
     using GetBufferLength = Cmd::GetIntervalBufferLength;
     using SetBufferLength = Cmd::SetIntervalBufferLength;
     using Merge = Detail::AppendOrUpdateLast<Detail::TimestampInsertedAsZero>;
-    static constexpr bool kCacheSampling = true;
+    static constexpr Detail::SamplingCache kSamplingCache = Detail::SamplingCache::Kept;
     static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
     static constexpr const char* kBufferAttribute = "Sampling.BufferLength";
     static constexpr const char* kIntervalAttribute = "Sampling.IntervalDuration";

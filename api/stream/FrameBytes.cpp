@@ -15,10 +15,10 @@ std::vector<unsigned char> FrameBytesFromText(const std::string& text) {
     std::uint32_t count = 0;
     try {
         count = ConvertStringToByteString(text, &raw);
-    } catch (const std::invalid_argument& e) {
-        throw PrivateExceptions::InvalidArgumentException(std::string(e.what()));
-    } catch (const std::out_of_range& e) {
-        throw PrivateExceptions::OutOfRange(std::string(e.what()));
+    } catch (const ByteStringError<std::invalid_argument>& e) {
+        throw PrivateExceptions::InvalidArgumentException(e.Message());
+    } catch (const ByteStringError<std::out_of_range>& e) {
+        throw PrivateExceptions::OutOfRange(e.Message());
     }
     const std::unique_ptr<unsigned char[]> owned(raw);
     return std::vector<unsigned char>(owned.get(), owned.get() + count);

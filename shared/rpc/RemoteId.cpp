@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <ostream>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Quandrel {
@@ -72,29 +74,24 @@ RecursiveAttribute RemoteId::pack() const {
     throw std::bad_cast();
 }
 
+namespace {
+// The values `read` takes from each id, as one array; `read` throws
+// std::bad_cast at an id of another kind, which refuses the whole list.
+template <class Read>
+RecursiveAttribute gather(const std::vector<RemoteId>& ids, Read read) {
+    std::vector<std::decay_t<std::invoke_result_t<Read, const RemoteId&>>> values;
+    values.reserve(ids.size());
+    for (const auto& id : ids) values.push_back(std::invoke(read, id));
+    return RecursiveAttribute(std::move(values));
+}
+}  // namespace
+
 // A list of ids is packed as one array of the first id's kind; an id of
 // another kind, or an empty one, anywhere in the list refuses the whole.
 RecursiveAttribute RemoteId::packMany(const std::vector<RemoteId>& ids) {
     if (ids.empty()) return RecursiveAttribute();
-    const Kind kind = ids.front().kind_;
-    if (kind == Kind::Int64) {
-        std::vector<long long> values;
-        values.reserve(ids.size());
-        for (const auto& id : ids) {
-            if (id.kind_ != kind) throw std::bad_cast();
-            values.push_back(id.value_.number);
-        }
-        return RecursiveAttribute(std::move(values));
-    }
-    if (kind == Kind::String) {
-        std::vector<std::string> values;
-        values.reserve(ids.size());
-        for (const auto& id : ids) {
-            if (id.kind_ != kind) throw std::bad_cast();
-            values.emplace_back(id.value_.text->view());
-        }
-        return RecursiveAttribute(std::move(values));
-    }
+    if (ids.front().isInt64()) return gather(ids, &RemoteId::asInt64);
+    if (ids.front().isString()) return gather(ids, &RemoteId::asString);
     throw std::bad_cast();
 }
 

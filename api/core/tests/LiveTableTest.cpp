@@ -205,6 +205,76 @@ TEST(LiveTable, ErasingInsideCollidingAndWrappingRunsKeepsTheRestReachable) {
     }
 }
 
+// An insert finds a present address and a free slot in one probe, so these
+// pin down where the two meet: after removals have shifted a run back, a
+// present address is still found (not recorded twice) and an erased one
+// takes a free slot where look-ups reach it; at the growth point only a new
+// address grows the array, and lands where the larger array's look-ups find
+// it.
+TEST(LiveTable, InsertFindsPresentAddressesAfterRemovalsAndAtTheGrowthPoint) {
+    std::uint64_t next = 1;
+    const std::vector<std::vector<std::size_t>> runs = {
+        {5, 5, 5, 5, 5, 5},
+        {15, 15, 15, 0, 1, 15},
+        {14, 15, 15, 0, 0, 2},
+    };
+    for (const auto& homes : runs) {
+        SCOPED_TRACE(::testing::PrintToString(homes));
+        std::vector<const CountedInstance*> addresses;
+        for (const std::size_t home : homes) addresses.push_back(HomedAt(home, 1, next).front());
+        std::vector<std::size_t> order(addresses.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        do {
+            // Erase the first half in this order, then insert everything again.
+            LiveTable table;
+            Model model;
+            for (std::size_t i = 0; i < addresses.size(); ++i) {
+                ASSERT_TRUE(table.Insert(addresses[i], 100 + i));
+                model[addresses[i]] = 100 + i;
+            }
+            for (std::size_t k = 0; k < order.size() / 2; ++k) {
+                ASSERT_TRUE(table.Erase(addresses[order[k]]));
+                model.erase(addresses[order[k]]);
+            }
+            for (std::size_t i = 0; i < addresses.size(); ++i) {
+                const bool present = model.count(addresses[i]) != 0;
+                ASSERT_EQ(table.Insert(addresses[i], 200 + i), !present) << "entry " << i;
+                if (!present) model[addresses[i]] = 200 + i;
+            }
+            ASSERT_EQ(table.Capacity(), LiveTable::kMinCapacity);
+            ExpectSame(table, model);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+
+    // 14 of 16 slots taken, half of them in a run that wraps past the end:
+    // the next new address grows the array, a present one must not.
+    LiveTable table;
+    Model model;
+    std::uint64_t serial = 1;
+    for (const CountedInstance* address : HomedAt(15, 7, next)) {
+        ASSERT_TRUE(table.Insert(address, serial));
+        model[address] = serial++;
+    }
+    while (table.Size() < 14) {
+        const CountedInstance* address = Address(next++);
+        ASSERT_TRUE(table.Insert(address, serial));
+        model[address] = serial++;
+    }
+    ASSERT_EQ(table.Capacity(), LiveTable::kMinCapacity);
+    for (const auto& entry : model) {
+        const CountedInstance* address = entry.first;
+        ASSERT_FALSE(table.Insert(address, 999)) << address;
+        ASSERT_EQ(table.Capacity(), LiveTable::kMinCapacity) << "a repeated insert grew the array";
+    }
+    const CountedInstance* fresh = HomedAt(15, 1, next).front();
+    ASSERT_TRUE(table.Insert(fresh, serial));
+    model[fresh] = serial;
+    EXPECT_EQ(table.Capacity(), 2 * LiveTable::kMinCapacity);
+    ExpectSame(table, model);
+    for (const auto& entry : model) EXPECT_FALSE(table.Insert(entry.first, 999)) << entry.first;
+    ExpectSame(table, model);
+}
+
 // The retired flag shares the serial's word: setting it keeps the serial and
 // the type, and the largest serial reads back unflagged.
 TEST(LiveTable, RetiredFlagKeepsSerialAndType) {

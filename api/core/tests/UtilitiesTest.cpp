@@ -53,25 +53,31 @@ TEST(ConvertStringToByteString, EmptyResultStillAllocatesTwoBytes) {
     delete[] bytes;
 }
 
+// The message quotes the text whole, NUL bytes included (what() reads up to
+// the first of them).
 TEST(ConvertStringToByteString, RejectsOddLengthAndForeignCharactersWithoutStoring) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         bool oddLength;  // else: non-hexadecimal
     };
-    const Case cases[] = {{"abc", true}, {"0xZZ", false}, {"0X01", false}, {"0x0g", false}, {"1\n", false}, {"0x1", true},
-                          {"12\n3", false}};
+    const Case cases[] = {{"abc", true},       {"0xZZ", false},       {"0X01", false},
+                          {"0x0g", false},     {"1\n", false},        {"0x1", true},
+                          {"12\n3", false},    {"zz\0secret"s, true}, {"zz\0secre"s, false},
+                          {"\0"s, true},       {"00\0\0"s, false}};
     for (const Case& c : cases) {
         unsigned char* bytes = nullptr;
         try {
             API::ConvertStringToByteString(c.text, &bytes);
             ADD_FAILURE() << "no error for '" << c.text << "'";
-        } catch (const std::invalid_argument& e) {
+        } catch (const API::ByteStringError<std::invalid_argument>& e) {
             EXPECT_TRUE(c.oddLength) << c.text;
-            EXPECT_EQ(std::string(e.what()), std::string("Byte string length is not an even number: ") + c.text);
-        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.Message(), "Byte string length is not an even number: " + c.text);
+            EXPECT_STREQ(e.what(), e.Message().c_str());
+        } catch (const API::ByteStringError<std::out_of_range>& e) {
             EXPECT_FALSE(c.oddLength) << c.text;
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("Byte string contains non-hexadecimal characters: ") + c.text);
+            EXPECT_EQ(e.Message(), "Byte string contains non-hexadecimal characters: " + c.text);
+            EXPECT_STREQ(e.what(), e.Message().c_str());
         }
         EXPECT_EQ(bytes, nullptr) << c.text;
     }

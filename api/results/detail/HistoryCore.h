@@ -17,7 +17,7 @@
 //     using Merge = ...;                          // merge policy (below)
 //     using Pairing = ...;                        // optional: members paired
 //                                                 // with the maps (MapsAlone)
-//     static constexpr bool kCacheSampling;       // settings read once and kept
+//     static constexpr SamplingCache kSamplingCache;  // settings kept or asked
 //     static constexpr const char* kRefreshAttribute, kBufferAttribute, kIntervalAttribute;
 //
 // Merge policy: `Merge::Apply(list, map, make)` puts one incoming map into
@@ -27,6 +27,9 @@
 // new sample, not yet adopted (std::unique_ptr), `adopt(ptr)` its
 // initialised holder. The cores' lists are never sorted by themselves and
 // never trimmed.
+//
+// Sampling settings: a get asks the server unless kSamplingCache keeps the
+// setting; a successful set keeps the value it sent as a get keeps a reply.
 //
 // Optional trait `static constexpr bool kIntervalFirst`: the interval list
 // is merged (and cleared) before the cumulative one.
@@ -38,6 +41,7 @@
 // Threads: the thread that runs API calls.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,6 +55,15 @@
 
 namespace API {
 namespace Detail {
+
+// How a history keeps its two sampling settings once read from the server
+// or set. The stream and frame histories take -1 for "not read yet"; the
+// analyser histories keep every value.
+enum class SamplingCache {
+    None,            // every get asks the server
+    UnlessMinusOne,  // kept, but a -1 read or set is asked again at the next get
+    Kept,            // kept, whatever the value
+};
 
 // The missing-timestamp rule of this histories: a map without a
 // Timestamp counter gains one of value 0 (it stays in the map), and a map
@@ -157,8 +170,6 @@ public:
 
     long long RefreshTimestamp() const { return fRefreshTimestamp; }
 
-    // -1 stands for "not read yet": it is asked again, and so is a reply of
-    // -1. Without caching every call asks.
     long long SamplingInterval() const {
         return Sampling<typename Traits::GetInterval>(fIntervalDuration);
     }
@@ -169,12 +180,12 @@ public:
     // lists are emptied once the server accepted it.
     void SamplingIntervalSet(long long nanoseconds) {
         fSource.template Send<typename Traits::SetInterval>(nanoseconds);
-        fIntervalDuration = nanoseconds;
+        Keep(fIntervalDuration, nanoseconds);
         Clear();
     }
     void SamplingBufferLengthSet(long long length) {
         fSource.template Send<typename Traits::SetBufferLength>(length);
-        fBufferLength = length;
+        Keep(fBufferLength, length);
     }
 
     std::vector<Sample*> Cumulative() const { return Objects(fCumulative); }
@@ -222,11 +233,20 @@ public:
 
 private:
     using List = std::vector<ChildObject<Sample>>;
+    using Cache = std::optional<long long>;  // empty: not read yet
 
     template <class Cmd>
-    long long Sampling(long long& cached) const {
-        if (!Traits::kCacheSampling || cached == -1) cached = fSource.template Send<Cmd>();
-        return cached;
+    long long Sampling(Cache& cached) const {
+        if (Traits::kSamplingCache != SamplingCache::None && cached) return *cached;
+        const long long value = fSource.template Send<Cmd>();
+        Keep(cached, value);
+        return value;
+    }
+    static void Keep(Cache& cached, long long value) {
+        if (Traits::kSamplingCache == SamplingCache::UnlessMinusOne && value == -1)
+            cached.reset();
+        else
+            cached = value;
     }
 
     using Pairing = typename PairingOf<Traits>::type;
@@ -275,8 +295,8 @@ private:
     History& fSelf;
     ResultSource<Get> fSource;
     long long fRefreshTimestamp = 0;
-    mutable long long fIntervalDuration = -1;
-    mutable long long fBufferLength = -1;
+    mutable Cache fIntervalDuration;
+    mutable Cache fBufferLength;
     List fCumulative;
     List fInterval;
 };

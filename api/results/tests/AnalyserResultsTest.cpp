@@ -377,4 +377,33 @@ TEST(HistoryMerge, TriggerSamplesWithoutIntervalTakeTheCachedIntervalReadOnceDur
     EXPECT_EQ(w.peer.names(), Names{"Trigger.SetIntervalDuration"});
 }
 
+// ---- Sampling settings -----------------------------------------------------
+
+// The analyser histories keep what they read or set, -1 like any other
+// value: after a set of -1 the getter answers without a request, and a
+// reply of -1 is asked for once. (The stream and frame histories take -1
+// for "not read yet": ResultObjectsTest.)
+TEST(HistorySampling, TheAnalyserHistoriesKeepMinusOneLikeAnyOtherValue) {
+    std::vector<ResultServer::SamplingSetting<World>> cases;
+    AddSamplingSettings(cases, "Trigger", [](World& w) { return w.trigger->ResultHistoryGet(); });
+    AddSamplingSettings(cases, "Latency.Basic", [](World& w) { return w.latency->ResultHistoryGet(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        {
+            World w;
+            const ResultServer::TwoGets gets = GetTwiceWhileTheServerAnswersMinusOne(w, c);
+            EXPECT_EQ(gets.answers, (std::vector<long long>{-1, -1}));
+            EXPECT_EQ(gets.requests, Names{c.read}) << "a reply of -1 is kept";
+        }
+        {
+            World w;
+            c.set(w, -1);
+            w.edit([&](Model& m) { m.*c.served = 5; });  // what a request would read
+            w.peer.forget();
+            EXPECT_EQ(c.get(w), -1);
+            EXPECT_EQ(w.peer.names(), Names{}) << "a set of -1 is kept";
+        }
+    }
+}
+
 }  // namespace

@@ -431,6 +431,29 @@ TEST(HistorySampling, ReadOnceKeptUntilASetAndANewIntervalEmptiesTheLists) {
     EXPECT_EQ(w.peer.count("Stream.GetIntervalDuration"), 1u);
 }
 
+// The stream and frame histories take -1 for "not read yet", whether the
+// server answered it or a set sent it: every get asks again while it is
+// held. (The analyser histories keep it: AnalyserResultsTest.)
+TEST(HistorySampling, TheStreamAndFrameHistoriesAskAgainWhileTheyHoldMinusOne) {
+    std::vector<ResultServer::SamplingSetting<World>> cases;
+    AddSamplingSettings(cases, "Stream", [](World& w) { return w.stream->ResultHistoryGet(); });
+    AddSamplingSettings(cases, "Frame", [](World& w) { return w.frame->ResultHistoryGet(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        World w;
+        const ResultServer::TwoGets gets = GetTwiceWhileTheServerAnswersMinusOne(w, c);
+        EXPECT_EQ(gets.answers, (std::vector<long long>{-1, -1}));
+        EXPECT_EQ(gets.requests, (Names{c.read, c.read})) << "a reply of -1 is asked again";
+
+        c.set(w, -1);
+        w.edit([&](Model& m) { m.*c.served = 5; });
+        w.peer.forget();
+        EXPECT_EQ(c.get(w), 5);
+        EXPECT_EQ(c.get(w), 5);
+        EXPECT_EQ(w.peer.names(), Names{c.read}) << "a set of -1 is asked again, and the answer kept";
+    }
+}
+
 TEST(HistorySampling, ASampleWithoutIntervalReadsTheHistorysIntervalAskedOnce) {
     World w;
     API::FrameResultHistory* h = w.frame->ResultHistoryGet();

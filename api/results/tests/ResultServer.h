@@ -3,8 +3,9 @@
 // test fills and the server reads under one lock (tables of records per
 // object identifier, which each world declares, and the sampling settings),
 // a read command served from one table with its "/Batch" form, an area's
-// four sampling commands served from the settings, and a world of a server
-// with one port on it.
+// four sampling commands served from the settings, a world of a server with
+// one port on it, and the sampling settings of a history as tests drive them.
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,54 @@ void ServeSampling(TrafficServer::Server& s, const std::shared_ptr<Model>& model
         std::lock_guard<std::mutex> lock(model->mutex);
         model->bufferLength = v;
     });
+}
+
+// One sampling setting of a history as the sampling tests drive it: the
+// read command, the model's field the server answers it from, the making of
+// the history (the owner's first ResultHistoryGet, which reads the history
+// once), the getter and the setter.
+template <class World>
+struct SamplingSetting {
+    std::string title;
+    std::string read;
+    long long SamplingModel::*served;
+    std::function<void(World&)> make;
+    std::function<long long(World&)> get;
+    std::function<void(World&, long long)> set;
+};
+
+// What two gets of a setting answered, and the requests they sent.
+struct TwoGets {
+    std::vector<long long> answers;
+    std::vector<std::string> requests;
+};
+
+// Makes the history, has the server answer -1 for `setting` and gets it
+// twice.
+template <class World>
+TwoGets GetTwiceWhileTheServerAnswersMinusOne(World& w, const SamplingSetting<World>& setting) {
+    setting.make(w);
+    w.edit([&](SamplingModel& m) { m.*setting.served = -1; });
+    w.peer.forget();
+    TwoGets gets;
+    gets.answers.push_back(setting.get(w));
+    gets.answers.push_back(setting.get(w));
+    gets.requests = w.peer.names();
+    return gets;
+}
+
+// The interval and the buffer length of the history that `history(world)`
+// gives, whose commands are those of `area` ("Stream", "Trigger", ...),
+// appended to `settings`.
+template <class World, class HistoryOf>
+void AddSamplingSettings(std::vector<SamplingSetting<World>>& settings, const std::string& area, HistoryOf history) {
+    const auto make = [history](World& w) { history(w); };
+    settings.push_back({area + " interval", area + ".GetIntervalDuration", &SamplingModel::interval, make,
+                        [history](World& w) { return history(w)->SamplingIntervalDurationGet(); },
+                        [history](World& w, long long v) { history(w)->SamplingIntervalDurationSet(v); }});
+    settings.push_back({area + " buffer", area + ".GetIntervalBufferLength", &SamplingModel::bufferLength, make,
+                        [history](World& w) { return history(w)->SamplingBufferLengthGet(); },
+                        [history](World& w, long long v) { history(w)->SamplingBufferLengthSet(v); }});
 }
 
 // A server serving a new Model as `serving` sets it up, and the port

@@ -38,7 +38,9 @@ TEST(FrameBytes, AcceptedTextsAndTheirBytes) {
     }
 }
 
+// The information quotes the text whole, NUL bytes included.
 TEST(FrameBytes, RefusedTextsRaiseTheirConfigurationErrors) {
+    using namespace std::string_literals;
     enum Kind { OddLength, NotHex };
     const struct {
         std::string text;
@@ -52,6 +54,8 @@ TEST(FrameBytes, RefusedTextsRaiseTheirConfigurationErrors) {
         {"0g", NotHex},
         {"00-01", OddLength},
         {"00--01", NotHex},
+        {"zz\0secret"s, OddLength},
+        {"zz\0secre"s, NotHex},
     };
     for (const auto& c : cases) {
         try {
@@ -59,14 +63,12 @@ TEST(FrameBytes, RefusedTextsRaiseTheirConfigurationErrors) {
             ADD_FAILURE() << "accepted: '" << c.text << "'";
         } catch (const API::PrivateExceptions::InvalidArgumentException& e) {
             EXPECT_EQ(c.kind, OddLength) << "text: '" << c.text << "'";
-            EXPECT_NE(std::string(e.what()).find("Byte string length is not an even number: " + c.text),
-                      std::string::npos)
-                << e.what();
+            EXPECT_EQ(e.getInfo(), "Byte string length is not an even number: " + c.text);
+            EXPECT_EQ(e.getMessage(), "Invalid argument: " + e.getInfo());
         } catch (const API::PrivateExceptions::OutOfRange& e) {
             EXPECT_EQ(c.kind, NotHex) << "text: '" << c.text << "'";
-            EXPECT_NE(std::string(e.what()).find("Byte string contains non-hexadecimal characters: " + c.text),
-                      std::string::npos)
-                << e.what();
+            EXPECT_EQ(e.getInfo(), "Byte string contains non-hexadecimal characters: " + c.text);
+            EXPECT_EQ(e.getMessage(), "Value outside of allowed range: " + e.getInfo());
         }
     }
 }

@@ -98,6 +98,9 @@ def test_accepted_texts_send_and_show_the_same_bytes(frame, emulator, text):
     ("00" * 60 + "\n0", "OutOfRange", "Byte string contains non-hexadecimal characters: "),
     ("00" * 60 + "\n", "InvalidArgumentException", "Byte string length is not an even number: "),
     ("00" * 60 + "0", "InvalidArgumentException", "Byte string length is not an even number: "),
+    # The text is quoted whole, past a NUL too.
+    ("zz\x00secret", "InvalidArgumentException", "Byte string length is not an even number: "),
+    ("zz\x00secre", "OutOfRange", "Byte string contains non-hexadecimal characters: "),
 ])
 def test_refused_texts_send_nothing_and_keep_the_contents(lw, frame, emulator, text, private, info):
     frame.BytesSet("ab" * 60)

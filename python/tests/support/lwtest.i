@@ -29,7 +29,7 @@
 }
 
 /* The exception classes' records, resolved against _loadweaver's table. */
-#define LW_TEST_ERROR_TYPE(Name, Base) , API::Name *
+#define LW_TEST_ERROR_TYPE(Name, Base, Format) , API::Name *
 %types(API::Exception * LW_API_PUBLIC_ERRORS(LW_TEST_ERROR_TYPE));
 
 namespace API { class AbstractObject; }
@@ -138,7 +138,7 @@ bool Negate(bool value) { return !value; }
  * `info` where the class takes an information text. */
 void Throw(const std::string& kind, const std::string& info) {
   if (kind == "Exception") { API::Exception e; if (!info.empty()) e.setInfo(info); throw e; }
-#define LW_TEST_THROW(Name, Base) \
+#define LW_TEST_THROW(Name, Base, Format) \
   if (kind == #Name) ThrowApi<Name>(info);
   {
     using namespace API;
@@ -175,6 +175,7 @@ void Throw(const std::string& kind, const std::string& info) {
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
 #include "api/server/LoadweaverInterface.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/RefreshableResultImpl.h"
 #include "communication/Capabilities.h"
 #include "communication/InterfaceTypes.h"
@@ -253,8 +254,7 @@ std::vector<API::AbstractRefreshableResult*> SpeedResultsMake(const std::vector<
                                                               int count) {
   std::vector<API::AbstractRefreshableResult*> made;
   for (int n = 0; n < count && !interfaces.empty(); ++n) {
-    API::ChildObject<API::SpeedResult> holder(new API::SpeedResult(*interfaces[n % interfaces.size()]));
-    holder.Get()->Initialize();
+    auto holder = API::AdoptChild(new API::SpeedResult(*interfaces[n % interfaces.size()]));
     made.push_back(holder.Get());
     SpeedResults().push_back(std::move(holder));
   }
@@ -382,8 +382,7 @@ static std::vector<API::ChildObject<API::TestSchedulable>>& TestSchedulables() {
 %inline %{
 /* A new test schedulable below `port`, initialised and held here. */
 API::SchedulableObject* TestSchedulableMake(API::LoadweaverPort& port) {
-  API::ChildObject<API::TestSchedulable> holder(new API::TestSchedulable(port));
-  holder.Get()->Initialize();
+  auto holder = API::AdoptChild(new API::TestSchedulable(port));
   API::SchedulableObject* made = holder.Get();
   TestSchedulables().push_back(std::move(holder));
   return made;
