@@ -228,8 +228,7 @@ static API::Capability* HoldCapability(int type, T value, const std::string& ver
       static_cast<Quandrel::Communication::CapabilityType>(type), std::move(value), version);
   HeldCapability held;
   held.record.reset(record);
-  held.capability = API::ChildObject<API::Capability>(new API::Capability(API::Loadweaver::InstanceGet(), *record));
-  held.capability.Get()->Initialize();
+  held.capability = API::AdoptChild(new API::Capability(API::Loadweaver::InstanceGet(), *record));
   HeldCapabilities().push_back(std::move(held));
   return HeldCapabilities().back().capability.Get();
 }
