@@ -27,6 +27,7 @@
 #include "CounterTableTest.h"
 
 namespace {
+namespace analyser_results {
 
 using namespace AnalyserResultWorld;
 using CounterTableTest::Call;
@@ -377,4 +378,5 @@ TEST(HistoryMerge, TriggerSamplesWithoutIntervalTakeTheCachedIntervalReadOnceDur
     EXPECT_EQ(w.peer.names(), Names{"Trigger.SetIntervalDuration"});
 }
 
+}  // namespace analyser_results
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ResultWorld.h"
 
 namespace {
+namespace result_objects {
 
 using namespace ResultWorld;
 using Quandrel::RPC::Pack;
@@ -554,4 +555,5 @@ TEST(RuntimeStatus, ConvertersKnowEveryListedValueAndRefuseOthers) {
     }
 }
 
+}  // namespace result_objects
 }  // namespace
