@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "FakeServer.h"
@@ -339,22 +342,44 @@ TEST_F(ServerTest, StopFromATaskEndsListen) {
 }
 
 TEST_F(ServerTest, TickListenersAreCalledUntilRemoved) {
+    // Counts its ticks; reached(n) waits until it has seen n.
     struct Counter : TimerTickListener {
-        std::atomic<int> ticks{0};
-        void onTimerTick() override { ++ticks; }
-    } counter;
-    server.addGlobalTimerTickListener(counter);
-    server.addGlobalTimerTickListener(counter);  // once only
-    Serving s(server);
-    while (counter.ticks < 3) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::promise<int> removed;
-    server.post_task([&] {
-        server.removeGlobalTimerTickListener(counter);
-        removed.set_value(counter.ticks);
+        std::mutex mutex;
+        std::condition_variable ticked;
+        int ticks = 0;
+        void onTimerTick() override {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++ticks;
+            }
+            ticked.notify_all();
+        }
+        int count() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return ticks;
+        }
+        bool reached(int n) {
+            std::unique_lock<std::mutex> lock(mutex);
+            return ticked.wait_for(lock, std::chrono::seconds(30), [&] { return ticks >= n; });
+        }
+    };
+    Server ticking(std::chrono::milliseconds(1));
+    Counter counter, witness;
+    ticking.addGlobalTimerTickListener(counter);
+    ticking.addGlobalTimerTickListener(counter);  // once only
+    ticking.addGlobalTimerTickListener(witness);
+    Serving s(ticking);
+    ASSERT_TRUE(counter.reached(3));
+    std::promise<std::pair<int, int>> removed;
+    ticking.post_task([&] {
+        ticking.removeGlobalTimerTickListener(counter);
+        removed.set_value({counter.count(), witness.count()});
     });
-    const int atRemoval = removed.get_future().get();
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    EXPECT_EQ(counter.ticks.load(), atRemoval);
+    const auto [atRemoval, witnessed] = removed.get_future().get();
+    EXPECT_EQ(atRemoval, witnessed) << "a listener added twice is called once a tick";
+    // Three more ticks reach the listener still there, none the removed one.
+    ASSERT_TRUE(witness.reached(witnessed + 3));
+    EXPECT_EQ(counter.count(), atRemoval);
 }
 
 TEST(ServerRegistration, DuplicatesAndEmptyFunctionsAreRefused) {
