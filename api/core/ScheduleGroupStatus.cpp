@@ -5,7 +5,7 @@
 namespace API {
 
 namespace {
-const Detail::EnumText<ScheduleGroupStatus> kTexts[] = {
+const Detail::EnumText<ScheduleGroupStatus> kScheduleGroupStatusTexts[] = {
     {ScheduleGroupStatus::Configuration, "configure"},
     {ScheduleGroupStatus::Prepared, "prepared"},
     {ScheduleGroupStatus::Started, "started"},
@@ -15,7 +15,7 @@ const Detail::EnumText<ScheduleGroupStatus> kTexts[] = {
 }  // namespace
 
 std::string ConvertScheduleGroupStatusToString(ScheduleGroupStatus status) {
-    return Detail::EnumToText(kTexts, status);
+    return Detail::EnumToText(kScheduleGroupStatusTexts, status);
 }
 
 }  // namespace API

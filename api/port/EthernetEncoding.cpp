@@ -5,16 +5,16 @@
 namespace API {
 
 namespace {
-const Detail::EnumText<EthernetEncoding> kTexts[] = {
+const Detail::EnumText<EthernetEncoding> kEthernetEncodingTexts[] = {
     {EthernetEncoding::SNAP, "SNAP"},
     {EthernetEncoding::DIX, "DIX"},
 };
 }  // namespace
 
-std::string ConvertEthernetEncodingToString(EthernetEncoding encoding) { return Detail::EnumToText(kTexts, encoding); }
+std::string ConvertEthernetEncodingToString(EthernetEncoding encoding) { return Detail::EnumToText(kEthernetEncodingTexts, encoding); }
 
 EthernetEncoding ParseEthernetEncoding(std::string text) {
-    return Detail::EnumFromTextIgnoringCase(kTexts, text, "EthernetEncoding");
+    return Detail::EnumFromTextIgnoringCase(kEthernetEncodingTexts, text, "EthernetEncoding");
 }
 
 }  // namespace API

@@ -5,7 +5,7 @@
 namespace API {
 
 namespace {
-const Detail::EnumText<LinkStatus> kTexts[] = {
+const Detail::EnumText<LinkStatus> kLinkStatusTexts[] = {
     {LinkStatus::Offline, "Offline"},
     {LinkStatus::Online, "Online"},
     {LinkStatus::Unplugged, "Unplugged"},
@@ -13,8 +13,8 @@ const Detail::EnumText<LinkStatus> kTexts[] = {
 };
 }  // namespace
 
-std::string ConvertLinkStatusToString(LinkStatus status) { return Detail::EnumToText(kTexts, status); }
+std::string ConvertLinkStatusToString(LinkStatus status) { return Detail::EnumToText(kLinkStatusTexts, status); }
 
-LinkStatus ParseLinkStatus(std::string text) { return Detail::EnumFromTextIgnoringCase(kTexts, text, "LinkStatus"); }
+LinkStatus ParseLinkStatus(std::string text) { return Detail::EnumFromTextIgnoringCase(kLinkStatusTexts, text, "LinkStatus"); }
 
 }  // namespace API

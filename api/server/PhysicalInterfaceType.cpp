@@ -5,7 +5,7 @@
 namespace API {
 
 namespace {
-const Detail::EnumText<PhysicalInterfaceType> kTexts[] = {
+const Detail::EnumText<PhysicalInterfaceType> kPhysicalInterfaceTypeTexts[] = {
     {PhysicalInterfaceType::Trunk, "trunk"},
     {PhysicalInterfaceType::NonTrunk, "nontrunk"},
     {PhysicalInterfaceType::NonTrunkUSB, "usb"},
@@ -13,11 +13,11 @@ const Detail::EnumText<PhysicalInterfaceType> kTexts[] = {
 }  // namespace
 
 std::string ConvertPhysicalInterfaceTypeToString(PhysicalInterfaceType type) {
-    return Detail::EnumToText(kTexts, type);
+    return Detail::EnumToText(kPhysicalInterfaceTypeTexts, type);
 }
 
 PhysicalInterfaceType ParsePhysicalInterfaceType(const std::string& text) {
-    return Detail::EnumFromTextIgnoringCase(kTexts, text, "PhysicalInterfaceType");
+    return Detail::EnumFromTextIgnoringCase(kPhysicalInterfaceTypeTexts, text, "PhysicalInterfaceType");
 }
 
 }  // namespace API

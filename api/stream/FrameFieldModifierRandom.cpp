@@ -6,23 +6,23 @@
 namespace API {
 
 using Detail::FieldSetting;
-using Kind = Detail::RandomFieldModifierKind;
+using RandomKind = Detail::RandomFieldModifierKind;
 
-class FrameFieldModifierRandom::Impl : public Detail::FieldModifierRecord<Impl, Kind> {
+class FrameFieldModifierRandom::Impl : public Detail::FieldModifierRecord<Impl, RandomKind> {
 public:
     static constexpr const char* kFinalized = "FrameFieldModifierRandom: the modifier has been removed.";
-    using Detail::FieldModifierRecord<Impl, Kind>::FieldModifierRecord;
+    using Detail::FieldModifierRecord<Impl, RandomKind>::FieldModifierRecord;
 };
 
 FrameFieldModifierRandom::FrameFieldModifierRandom(Frame& frame)
-    : FrameFieldModifier(frame, Kind::kTypeName), fImpl(frame.getClient(), frame.getRemoteId()) {
+    : FrameFieldModifier(frame, RandomKind::kTypeName), fImpl(frame.getClient(), frame.getRemoteId()) {
     fImpl->ReadAll();
 }
 
 FrameFieldModifierRandom::~FrameFieldModifierRandom() = default;
 
 bool FrameFieldModifierRandom::Initialize() {
-    for (FieldSetting setting : Kind::kSettings)
+    for (FieldSetting setting : RandomKind::kSettings)
         RegisterAttribute(Detail::FieldSettingOf(setting).attribute, [this, setting] { return fImpl->Get(setting); });
     return FrameFieldModifier::Initialize();
 }

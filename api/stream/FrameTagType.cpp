@@ -9,16 +9,16 @@ namespace {
 const std::string tagType_TimeStamp = "TimeStamp";
 const std::string tagType_SequenceNumber = "SequenceNumber";
 
-const Detail::EnumText<FrameTagType> kTexts[] = {
+const Detail::EnumText<FrameTagType> kFrameTagTypeTexts[] = {
     {FrameTagType::TimeStamp, tagType_TimeStamp.c_str()},
     {FrameTagType::SequenceNumber, tagType_SequenceNumber.c_str()},
 };
 }  // namespace
 
-std::string ConvertFrameTagTypeToString(FrameTagType type) { return Detail::EnumToText(kTexts, type); }
+std::string ConvertFrameTagTypeToString(FrameTagType type) { return Detail::EnumToText(kFrameTagTypeTexts, type); }
 
 FrameTagType ConvertFrameTagTypeFromString(const std::string& text) {
-    return Detail::EnumFromTextIgnoringCase(kTexts, text, "FrameTagType");
+    return Detail::EnumFromTextIgnoringCase(kFrameTagTypeTexts, text, "FrameTagType");
 }
 
 }  // namespace API

@@ -9,18 +9,18 @@ namespace {
 const std::string sequenceNumberFormat_0 = "SequenceNumber-0";
 const std::string sequenceNumberFormat_0Crc = "SequenceNumber-0_CRC";
 
-const Detail::EnumText<SequenceNumberFormat> kTexts[] = {
+const Detail::EnumText<SequenceNumberFormat> kSequenceNumberFormatTexts[] = {
     {SequenceNumberFormat::SequenceNumber_0, sequenceNumberFormat_0.c_str()},
     {SequenceNumberFormat::SequenceNumber_0_CRC, sequenceNumberFormat_0Crc.c_str()},
 };
 }  // namespace
 
 std::string ConvertSequenceNumberFormatToString(SequenceNumberFormat format) {
-    return Detail::EnumToText(kTexts, format);
+    return Detail::EnumToText(kSequenceNumberFormatTexts, format);
 }
 
 SequenceNumberFormat ConvertSequenceNumberFormatFromString(const std::string& text) {
-    return Detail::EnumFromTextIgnoringCase(kTexts, text, "SequenceNumberFormat");
+    return Detail::EnumFromTextIgnoringCase(kSequenceNumberFormatTexts, text, "SequenceNumberFormat");
 }
 
 }  // namespace API

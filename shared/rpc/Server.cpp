@@ -36,7 +36,8 @@ void ClientSession::cleanup() {
 
 class Server::Impl : public AbstractMessageSession::MessageHandler {
 public:
-    explicit Impl(Server& owner) : owner_(owner), tick_(loop_) {}
+    Impl(Server& owner, std::chrono::milliseconds tickInterval)
+        : owner_(owner), tick_(loop_), tickInterval_(tickInterval) {}
 
     ~Impl() override {
         globalListeners_.clear();
@@ -48,7 +49,7 @@ public:
     }
 
     void armTick() {
-        tick_.expires_after(std::chrono::milliseconds(100));
+        tick_.expires_after(tickInterval_);
         tick_.async_wait([this](const boost::system::error_code& ec) {
             if (ec) return;
             for (auto& entry : sessions_)
@@ -138,6 +139,7 @@ public:
     Server& owner_;
     asio::io_context loop_;
     asio::steady_timer tick_;
+    const std::chrono::milliseconds tickInterval_;
     std::unique_ptr<MessageServer> messageServer_;
     std::map<std::string, CommandFunction> commands_;
     std::map<AbstractMessageSession*, std::shared_ptr<ClientSession>> sessions_;
@@ -147,7 +149,7 @@ public:
     std::atomic<std::size_t> sessionCount_{0};
 };
 
-Server::Server() : impl_(new Impl(*this)) {
+Server::Server(std::chrono::milliseconds tickInterval) : impl_(new Impl(*this, tickInterval)) {
     do_register<std::tuple<>>(
         Detail::GetTypeName(Identity<Detail::GetCommands>()),
         [impl = impl_.get()](ClientSession&) {

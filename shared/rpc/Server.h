@@ -5,6 +5,7 @@
 // Commands are registered and the mapper set before listen(), after it has
 // returned, or from a task queued with post_task(). post_task(), stop() and
 // the completion functions handed to commands may be used from any thread.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -64,7 +65,9 @@ public:
     using Completion = std::function<void(std::future<RecursiveAttribute>)>;
     using CommandFunction = std::function<void(ClientSession&, RecursiveAttribute, Completion)>;
 
-    Server();
+    // Timer tick listeners are called every `tickInterval` on the serving
+    // loop.
+    explicit Server(std::chrono::milliseconds tickInterval = std::chrono::milliseconds(100));
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

@@ -28,7 +28,7 @@ public:
 };
 
 template <class T>
-std::vector<std::string> Names(const std::vector<T*>& objects) {
+std::vector<std::string> NamesOf(const std::vector<T*>& objects) {
     std::vector<std::string> names;
     for (const T* object : objects) names.push_back(object->GetMetaDataName());
     return names;
@@ -53,7 +53,7 @@ TEST(ChildList, ReleasesFirstToLastOnAListThatAlreadyReadsEmpty) {
                                       std::to_string(list.Objects().size()));
                 };
             }
-            EXPECT_EQ(Names(list.Objects()), (Journal{"A", "B", "C"}));
+            EXPECT_EQ(NamesOf(list.Objects()), (Journal{"A", "B", "C"}));
             EXPECT_EQ(parent.GetMetaDataChildren().size(), 3u);
             journal.clear();
             if (!byDestructor) {
@@ -100,7 +100,7 @@ TEST(ChildList, ReleaseByIdentity) {
         journal.clear();
 
         EXPECT_EQ(list.Release(*target), c.listed);
-        EXPECT_EQ(Names(list.Objects()), c.left);
+        EXPECT_EQ(NamesOf(list.Objects()), c.left);
         if (c.listed) {
             EXPECT_FALSE(watch);
             EXPECT_EQ(journal, (Journal{"Finalize " + std::string(c.release), "listed 2", "~" + std::string(c.release)}));

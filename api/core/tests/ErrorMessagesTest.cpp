@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Row {
+struct MessageRow {
     const char* key;
     const char* format;
     const char* withoutInfo;  // the message when the information is empty
 };
 
 // Every entry of the table, in the order it is built.
-const Row kRows[] = {
+const MessageRow kRows[] = {
     {"TechnicalError", "Technical error: %s",
      "Technical error"},
     {"DomainError", "Domain error: %s",
@@ -173,7 +173,7 @@ const Row kRows[] = {
 TEST(ErrorMessageTable, HoldsExactlyTheseEntries) {
     const auto& table = API::GetAllErrorMessages();
     EXPECT_EQ(table.size(), std::size(kRows));
-    for (const Row& row : kRows) {
+    for (const MessageRow& row : kRows) {
         EXPECT_EQ(API::GetErrorMessage(row.key), row.format) << row.key;
         EXPECT_EQ(API::GetErrorMessage(row.key, ""), row.withoutInfo) << row.key;
     }
@@ -181,7 +181,7 @@ TEST(ErrorMessageTable, HoldsExactlyTheseEntries) {
 
 TEST(ErrorMessageTable, InformationFillsTheArgumentOrIsAppended) {
     int withoutArgument = 0;
-    for (const Row& row : kRows) {
+    for (const MessageRow& row : kRows) {
         const std::string format = row.format;
         const std::string message = API::GetErrorMessage(row.key, "INFO");
         const auto at = format.find("%s");

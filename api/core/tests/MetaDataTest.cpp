@@ -13,7 +13,7 @@ using TestObjects::Node;
 
 namespace {
 
-std::vector<std::string> ChildNames(const API::MetaData& node) {
+std::vector<std::string> MetaDataChildNames(const API::MetaData& node) {
     std::vector<std::string> names;
     for (const API::MetaData* child : node.GetMetaDataChildren()) names.push_back(child->GetMetaDataName());
     return names;
@@ -49,12 +49,12 @@ TEST(MetaDataStorage, ChildListGrowsAndShrinksInOrder) {
     std::vector<std::string> expected;
     for (int i = 2; i < 39; ++i)
         if (i != 20 && i != 21) expected.push_back(std::to_string(i));
-    EXPECT_EQ(ChildNames(root), expected);
+    EXPECT_EQ(MetaDataChildNames(root), expected);
 
     // Room freed by removals is used again before the list moves.
     nodes.push_back(std::make_unique<Node>(&root, "late"));
     expected.push_back("late");
-    EXPECT_EQ(ChildNames(root), expected);
+    EXPECT_EQ(MetaDataChildNames(root), expected);
 
     nodes.clear();
     EXPECT_TRUE(children.empty());

@@ -39,6 +39,7 @@ struct CreateSchedule : OnObject<RPC::RemoteId> {};
 }  // namespace Quandrel
 
 namespace {
+namespace schedule_group {
 
 namespace C = Quandrel::Communication;
 using API::ScheduleGroupStatus;
@@ -421,4 +422,5 @@ TEST(ScheduleGroup, RootKeepsGroupsAndReleasesThemAfterTheServers) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+}  // namespace schedule_group
 }  // namespace

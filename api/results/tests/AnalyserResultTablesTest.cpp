@@ -32,6 +32,7 @@
 #include "CounterTableTest.h"
 
 namespace {
+namespace analyser_result_tables {
 
 namespace C = Quandrel::Communication;
 namespace OOS = C::OutOfSequence;
@@ -410,4 +411,5 @@ TEST(AnalyserHistoryMerge, LatencyDistributionMapsWithoutTimestampFailAndBuckets
     EXPECT_TRUE(h->IntervalCompletedGet().empty());
 }
 
+}  // namespace analyser_result_tables
 }  // namespace

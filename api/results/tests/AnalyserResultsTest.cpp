@@ -27,6 +27,7 @@
 #include "CounterTableTest.h"
 
 namespace {
+namespace analyser_results {
 
 using namespace AnalyserResultWorld;
 using CounterTableTest::Call;
@@ -406,4 +407,5 @@ TEST(HistorySampling, TheAnalyserHistoriesKeepMinusOneLikeAnyOtherValue) {
     }
 }
 
+}  // namespace analyser_results
 }  // namespace

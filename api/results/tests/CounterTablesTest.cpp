@@ -20,6 +20,7 @@
 #include "ResultWorld.h"
 
 namespace {
+namespace counter_tables {
 
 using namespace ResultWorld;
 using CounterTableTest::Call;
@@ -210,4 +211,5 @@ TYPED_TEST(CounterTable, AReplyWithUnequalArraysLeavesTheResultAsItWas) {
     EXPECT_EQ(o->PacketCountGet(), 1000003LL);
 }
 
+}  // namespace counter_tables
 }  // namespace

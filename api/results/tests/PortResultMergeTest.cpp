@@ -19,6 +19,7 @@
 #include "rpc/tests/LogCapture.h"
 
 namespace {
+namespace port_result_merge {
 
 using Map = Quandrel::Communication::Port::CounterMap;
 using Id = Quandrel::Communication::Trigger::CounterId;
@@ -248,4 +249,5 @@ TEST(OrderedInsert, ASampleWithoutTimestampStopsTheMergeAndIsNotStored) {
     EXPECT_TRUE(empty.list.empty());
 }
 
+}  // namespace port_result_merge
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ResultWorld.h"
 
 namespace {
+namespace result_objects {
 
 using namespace ResultWorld;
 using Quandrel::RPC::Pack;
@@ -577,4 +578,5 @@ TEST(RuntimeStatus, ConvertersKnowEveryListedValueAndRefuseOthers) {
     }
 }
 
+}  // namespace result_objects
 }  // namespace

@@ -7,6 +7,8 @@ using namespace Quandrel::Logging;
 
 namespace {
 
+namespace LogDetail = Quandrel::Logging::Detail;
+
 TEST(Logging, LevelTexts) {
     const std::pair<int, const char*> cases[] = {{0, "TRACE"},   {1, "INFO"},     {2, "WARNING"}, {3, "ERROR"},
                                                  {4, "CRITICAL"}, {5, "UNKNOWN"}, {-1, "UNKNOWN"}};
@@ -24,11 +26,11 @@ TEST(Logging, LevelTexts) {
 }
 
 TEST(Logging, ThresholdDecidesWhatIsFormatted) {
-    EXPECT_EQ(Detail::GetTreshold(), WARNING);  // the default
-    EXPECT_FALSE(Detail::IsAllowed(TRACE));
-    EXPECT_FALSE(Detail::IsAllowed(INFO));
-    EXPECT_TRUE(Detail::IsAllowed(WARNING));
-    EXPECT_TRUE(Detail::IsAllowed(CRITICAL));
+    EXPECT_EQ(LogDetail::GetTreshold(), WARNING);  // the default
+    EXPECT_FALSE(LogDetail::IsAllowed(TRACE));
+    EXPECT_FALSE(LogDetail::IsAllowed(INFO));
+    EXPECT_TRUE(LogDetail::IsAllowed(WARNING));
+    EXPECT_TRUE(LogDetail::IsAllowed(CRITICAL));
 
     int formatted = 0;
     auto count = [&] { return ++formatted; };
@@ -38,7 +40,7 @@ TEST(Logging, ThresholdDecidesWhatIsFormatted) {
     EXPECT_EQ(formatted, 1);
 
     LogCapture capture(TRACE);
-    EXPECT_TRUE(Detail::IsAllowed(TRACE));
+    EXPECT_TRUE(LogDetail::IsAllowed(TRACE));
     QLOG(ERROR) << "a" << 1 << ' ' << 2.5;
     auto records = capture.records();
     ASSERT_EQ(records.size(), 1u);

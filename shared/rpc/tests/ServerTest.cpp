@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "FakeServer.h"
@@ -33,7 +36,7 @@ struct AaaFirst : Command<void> {};
 }  // namespace Quandrel
 
 using namespace Quandrel::RPC;
-namespace Cmd = Quandrel::Communication::PeerTest;
+namespace PeerCmd = Quandrel::Communication::PeerTest;
 using MessageProtocol::MessageClient;
 
 namespace {
@@ -85,19 +88,19 @@ struct ServerTest : ::testing::Test {
                 throw ServerError(e.what());
             }
         });
-        server.registerCommand<Cmd::Add>(
+        server.registerCommand<PeerCmd::Add>(
             [](ClientSession&, const RemoteId& id, int a, long long b) { return id.asInt64() + a + b; });
-        server.registerCommand<Cmd::Name>([](ClientSession&) { return std::string("peer"); });
-        server.registerCommand<Cmd::Touch>([](ClientSession&, const RemoteId&) {});
-        server.registerCommand<Cmd::Fail>([](ClientSession&, const RemoteId&) -> int { throw std::runtime_error("no"); });
-        server.registerCommand<Cmd::Big>([](ClientSession&, const std::string& s) { return s + s; });
-        server.registerAsyncCommand<Cmd::Later>([this](ClientSession&, std::tuple<RemoteId, int> args, Server::Completion done) {
+        server.registerCommand<PeerCmd::Name>([](ClientSession&) { return std::string("peer"); });
+        server.registerCommand<PeerCmd::Touch>([](ClientSession&, const RemoteId&) {});
+        server.registerCommand<PeerCmd::Fail>([](ClientSession&, const RemoteId&) -> int { throw std::runtime_error("no"); });
+        server.registerCommand<PeerCmd::Big>([](ClientSession&, const std::string& s) { return s + s; });
+        server.registerAsyncCommand<PeerCmd::Later>([this](ClientSession&, std::tuple<RemoteId, int> args, Server::Completion done) {
             background.emplace_back([args, done] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 done(Server::ReplyWith(std::get<1>(args) * 10));
             });
         });
-        server.registerAsyncCommand<Cmd::Hold>([this](ClientSession&, std::tuple<RemoteId>, Server::Completion done) {
+        server.registerAsyncCommand<PeerCmd::Hold>([this](ClientSession&, std::tuple<RemoteId>, Server::Completion done) {
             std::lock_guard<std::mutex> lock(heldMutex);
             held.push_back(std::move(done));
         });
@@ -126,18 +129,18 @@ TEST_F(ServerTest, HandshakeListsCommandsInByteOrder) {
 TEST_F(ServerTest, TypedCommandsWithAndWithoutArguments) {
     Serving s(server);
     Client c("127.0.0.1", s.port(), 5);
-    EXPECT_EQ(c.send<Cmd::Add>(RemoteId(100), 20, 3LL), 123);
-    EXPECT_EQ(c.send<Cmd::Name>(), "peer");
-    c.send<Cmd::Touch>(RemoteId("x"));
+    EXPECT_EQ(c.send<PeerCmd::Add>(RemoteId(100), 20, 3LL), 123);
+    EXPECT_EQ(c.send<PeerCmd::Name>(), "peer");
+    c.send<PeerCmd::Touch>(RemoteId("x"));
     const std::string big(200000, 'b');
-    EXPECT_EQ(c.send<Cmd::Big>(big), big + big);  // compressed both ways
+    EXPECT_EQ(c.send<PeerCmd::Big>(big), big + big);  // compressed both ways
 }
 
 TEST_F(ServerTest, ErrorsAnswerWithTheMappersNamesAndMessage) {
     Serving s(server);
     Client c("127.0.0.1", s.port(), 5);
     try {
-        c.send<Cmd::Fail>(RemoteId(1));
+        c.send<PeerCmd::Fail>(RemoteId(1));
         ADD_FAILURE();
     } catch (const Exception& e) {
         EXPECT_EQ(e.getTypeNames(), (std::vector<std::string>{"TechnicalError", "ServerError"}));
@@ -157,7 +160,7 @@ TEST_F(ServerTest, CommandsCompletingLaterOnAnotherThread) {
     LogCapture log(Quandrel::Logging::INFO);
     Serving s(server);
     Client c("127.0.0.1", s.port(), 5);
-    EXPECT_EQ(c.send<Cmd::Later>(RemoteId(1), 4), 40);
+    EXPECT_EQ(c.send<PeerCmd::Later>(RemoteId(1), 4), 40);
     bool timed = false;
     for (const auto& r : log.records()) {
         const std::string prefix = "RPC: PeerTest.Later ";
@@ -170,8 +173,8 @@ TEST_F(ServerTest, CommandsCompletingLaterOnAnotherThread) {
 TEST_F(ServerTest, AWaitingCommandDoesNotHoldBackTheNextOne) {
     Serving s(server);
     Client c("127.0.0.1", s.port(), 5);
-    auto waiting = c.do_send_async<Cmd::Hold>(std::make_tuple(RemoteId(1)));
-    EXPECT_EQ(c.send<Cmd::Add>(RemoteId(1), 1, 1LL), 3);
+    auto waiting = c.do_send_async<PeerCmd::Hold>(std::make_tuple(RemoteId(1)));
+    EXPECT_EQ(c.send<PeerCmd::Add>(RemoteId(1), 1, 1LL), 3);
     Server::Completion done;
     {
         std::lock_guard<std::mutex> lock(heldMutex);
@@ -192,7 +195,7 @@ TEST_F(ServerTest, ManyRequestsAndSeveralConnections) {
         threads.emplace_back([&, t] {
             Client& c = *clients[t % 3];
             for (int i = 0; i < 100; ++i)
-                if (c.send<Cmd::Add>(RemoteId(t), i, 1000LL) != t + i + 1000) ++wrong;
+                if (c.send<PeerCmd::Add>(RemoteId(t), i, 1000LL) != t + i + 1000) ++wrong;
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong.load(), 0);
@@ -202,8 +205,8 @@ TEST_F(ServerTest, ManyRequestsAndSeveralConnections) {
 TEST_F(ServerTest, StoppingWhileRequestsWaitFailsThem) {
     auto serving = std::make_unique<Serving>(server);
     Client c("127.0.0.1", serving->port(), 5);
-    auto first = c.do_send_async<Cmd::Hold>(std::make_tuple(RemoteId(1)));
-    auto second = c.do_send_async<Cmd::Hold>(std::make_tuple(RemoteId(2)));
+    auto first = c.do_send_async<PeerCmd::Hold>(std::make_tuple(RemoteId(1)));
+    auto second = c.do_send_async<PeerCmd::Hold>(std::make_tuple(RemoteId(2)));
     for (;;) {  // both requests have reached the server
         std::lock_guard<std::mutex> lock(heldMutex);
         if (held.size() == 2) break;
@@ -212,12 +215,12 @@ TEST_F(ServerTest, StoppingWhileRequestsWaitFailsThem) {
     EXPECT_FALSE(server.is_running());
     EXPECT_THROW(first.get(), MessageClient::ConnectionError);
     EXPECT_THROW(second.get(), MessageClient::ConnectionError);
-    EXPECT_THROW(c.send<Cmd::Name>(), Client::ConnectionError);
+    EXPECT_THROW(c.send<PeerCmd::Name>(), Client::ConnectionError);
 }
 
 TEST_F(ServerTest, SessionsAreCleanedUpWhenTheyLeave) {
     std::atomic<int> cleaned{0};
-    server.registerCommand<Cmd::AaaFirst>([&](ClientSession& session) {
+    server.registerCommand<PeerCmd::AaaFirst>([&](ClientSession& session) {
         session.addCleanupCallback([&] { ++cleaned; });
         session.addCleanupCallback([] { throw std::runtime_error("cleanup fault"); });
     });
@@ -225,7 +228,7 @@ TEST_F(ServerTest, SessionsAreCleanedUpWhenTheyLeave) {
     Serving s(server);
     {
         Client c("127.0.0.1", s.port(), 5);
-        c.send<Cmd::AaaFirst>();
+        c.send<PeerCmd::AaaFirst>();
         EXPECT_EQ(server.getNumberOfSessions(), 1u);
     }
     while (server.getNumberOfSessions() != 0) std::this_thread::yield();
@@ -290,8 +293,8 @@ TEST_F(ServerTest, RepliesCarryTheirRequestsIdentifier) {
 
 TEST_F(ServerTest, UnansweredFailures) {
     Server silent;  // no mapper: failures are not answered
-    silent.registerCommand<Cmd::Fail>([](ClientSession&, const RemoteId&) -> int { throw std::runtime_error("no"); });
-    silent.registerCommand<Cmd::Name>([](ClientSession&) { return std::string("ok"); });
+    silent.registerCommand<PeerCmd::Fail>([](ClientSession&, const RemoteId&) -> int { throw std::runtime_error("no"); });
+    silent.registerCommand<PeerCmd::Name>([](ClientSession&) { return std::string("ok"); });
     Serving s(silent);
     Raw raw(s.port());
     raw.send(fake::Frame(1, request("PeerTest.Fail", hand::List({hand::Int64({1})}))));
@@ -323,7 +326,7 @@ TEST_F(ServerTest, BadHeaderClosesThatConnectionOnly) {
     Raw raw(s.port());
     raw.send(fake::Header(2, 0, 0, 1, 12));
     EXPECT_EQ(raw.next().first, 0xFFFFFFFFu);
-    EXPECT_EQ(good.send<Cmd::Name>(), "peer");
+    EXPECT_EQ(good.send<PeerCmd::Name>(), "peer");
 }
 
 TEST_F(ServerTest, StopFromATaskEndsListen) {
@@ -339,22 +342,44 @@ TEST_F(ServerTest, StopFromATaskEndsListen) {
 }
 
 TEST_F(ServerTest, TickListenersAreCalledUntilRemoved) {
+    // Counts its ticks; reached(n) waits until it has seen n.
     struct Counter : TimerTickListener {
-        std::atomic<int> ticks{0};
-        void onTimerTick() override { ++ticks; }
-    } counter;
-    server.addGlobalTimerTickListener(counter);
-    server.addGlobalTimerTickListener(counter);  // once only
-    Serving s(server);
-    while (counter.ticks < 3) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::promise<int> removed;
-    server.post_task([&] {
-        server.removeGlobalTimerTickListener(counter);
-        removed.set_value(counter.ticks);
+        std::mutex mutex;
+        std::condition_variable ticked;
+        int ticks = 0;
+        void onTimerTick() override {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++ticks;
+            }
+            ticked.notify_all();
+        }
+        int count() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return ticks;
+        }
+        bool reached(int n) {
+            std::unique_lock<std::mutex> lock(mutex);
+            return ticked.wait_for(lock, std::chrono::seconds(30), [&] { return ticks >= n; });
+        }
+    };
+    Server ticking(std::chrono::milliseconds(1));
+    Counter counter, witness;
+    ticking.addGlobalTimerTickListener(counter);
+    ticking.addGlobalTimerTickListener(counter);  // once only
+    ticking.addGlobalTimerTickListener(witness);
+    Serving s(ticking);
+    ASSERT_TRUE(counter.reached(3));
+    std::promise<std::pair<int, int>> removed;
+    ticking.post_task([&] {
+        ticking.removeGlobalTimerTickListener(counter);
+        removed.set_value({counter.count(), witness.count()});
     });
-    const int atRemoval = removed.get_future().get();
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    EXPECT_EQ(counter.ticks.load(), atRemoval);
+    const auto [atRemoval, witnessed] = removed.get_future().get();
+    EXPECT_EQ(atRemoval, witnessed) << "a listener added twice is called once a tick";
+    // Three more ticks reach the listener still there, none the removed one.
+    ASSERT_TRUE(witness.reached(witnessed + 3));
+    EXPECT_EQ(counter.count(), atRemoval);
 }
 
 TEST(ServerRegistration, DuplicatesAndEmptyFunctionsAreRefused) {
