@@ -48,7 +48,9 @@ void ExpectLoadInBounds(const LiveTable& table) {
     if (capacity == 0) return;
     EXPECT_EQ(capacity & (capacity - 1), 0u) << capacity;
     EXPECT_LE(table.Size() * 8, capacity * 7) << table.Size() << " in " << capacity;
-    if (capacity > LiveTable::kMinCapacity) EXPECT_GE(table.Size() * 8, capacity) << table.Size() << " in " << capacity;
+    if (capacity > LiveTable::kMinCapacity) {
+        EXPECT_GE(table.Size() * 8, capacity) << table.Size() << " in " << capacity;
+    }
 }
 
 // Addresses whose look-ups start at `home` in an array of the minimum size.
@@ -114,7 +116,9 @@ TEST(LiveTable, AgreesWithAnOrderedMapThroughMixedInsertsAndErases) {
                     if (!present) model[address] = serial++;
                     const LiveTable::Slot* slot = table.Find(address);
                     ASSERT_NE(slot, nullptr);
-                    if (present) EXPECT_EQ(slot->Serial(), before) << "a repeated insert changed the entry";
+                    if (present) {
+                        EXPECT_EQ(slot->Serial(), before) << "a repeated insert changed the entry";
+                    }
                 } else {
                     ASSERT_EQ(table.Erase(address), present) << address;
                     model.erase(address);
