@@ -92,7 +92,7 @@ struct World {
 
 // ---- The classes under test: how a map reaches an object of the class ----
 
-struct SequenceSnapshot {
+struct SequenceSnapshotSubject {
     using Object = API::OutOfSequenceResultSnapshot;
     using Map = OOS::CounterMap;
     using Table = API::Detail::OutOfSequenceCounterTable<WhenAbsent::Raise>;
@@ -108,7 +108,7 @@ struct SequenceSnapshot {
     }
 };
 
-struct SequenceSample {
+struct SequenceSampleSubject {
     using Object = API::OutOfSequenceResultData;
     using Map = OOS::CounterMap;
     using Table = API::Detail::OutOfSequenceCounterTable<WhenAbsent::Interval>;
@@ -120,7 +120,7 @@ struct SequenceSample {
     }
 };
 
-struct TrackerSnapshot {
+struct TrackerSnapshotSubject {
     using Object = API::LatencyDistributionResultSnapshot;
     using Map = LT::CounterMap;
     using Table = API::Detail::TrackerCounterTable<false>;
@@ -138,7 +138,7 @@ struct TrackerSnapshot {
     }
 };
 
-struct TrackerSample {
+struct TrackerSampleSubject {
     using Object = API::LatencyDistributionResultData;
     using Map = LT::CounterMap;
     using Table = API::Detail::TrackerCounterTable<true>;
@@ -214,6 +214,17 @@ protected:
                  static_cast<int>(Subject::Table::rows[i].id) == 290);
     }
 };
+
+}  // namespace analyser_result_tables
+
+// The typed tests' parameters belong to the anonymous namespace itself,
+// where the test list shows their names.
+struct SequenceSnapshot : analyser_result_tables::SequenceSnapshotSubject {};
+struct SequenceSample : analyser_result_tables::SequenceSampleSubject {};
+struct TrackerSnapshot : analyser_result_tables::TrackerSnapshotSubject {};
+struct TrackerSample : analyser_result_tables::TrackerSampleSubject {};
+
+namespace analyser_result_tables {
 
 using Subjects = ::testing::Types<SequenceSnapshot, SequenceSample, TrackerSnapshot, TrackerSample>;
 TYPED_TEST_SUITE(SequenceTrackerCounterTable, Subjects);

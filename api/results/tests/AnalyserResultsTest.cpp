@@ -41,7 +41,7 @@ constexpr long long kSecond = 1000000000;
 
 // ---- The classes under test ------------------------------------------------
 
-struct LatencySnapshot {
+struct LatencySnapshotSubject {
     using Object = API::LatencyBasicResultSnapshot;
     using Map = LMap;
     using Table = API::Detail::LatencyBasicCounterTable<WhenAbsent::Raise>;
@@ -53,7 +53,7 @@ struct LatencySnapshot {
     }
 };
 
-struct LatencySample {
+struct LatencySampleSubject {
     using Object = API::LatencyBasicResultData;
     using Map = LMap;
     using Table = API::Detail::LatencyBasicCounterTable<WhenAbsent::Interval>;
@@ -71,7 +71,7 @@ struct LatencySample {
 // The trigger's samples take the interval at construction: a map without
 // it reads the history's interval as the samples of the latency history do
 // at read, so the same table row holds.
-struct TriggerSnapshot {
+struct TriggerSnapshotSubject {
     using Object = API::TriggerBasicResultSnapshot;
     using Map = TMap;
     using Table = API::Detail::FlowCounterTable<C::Trigger::CounterId, WhenAbsent::Interval>;
@@ -83,7 +83,7 @@ struct TriggerSnapshot {
     }
 };
 
-struct TriggerSample {
+struct TriggerSampleSubject {
     using Object = API::TriggerBasicResultData;
     using Map = TMap;
     using Table = API::Detail::FlowCounterTable<C::Trigger::CounterId, WhenAbsent::Interval>;
@@ -98,7 +98,7 @@ struct TriggerSample {
     }
 };
 
-struct SizesSnapshot {
+struct SizesSnapshotSubject {
     using Object = API::TriggerSizeDistributionResultSnapshot;
     using Map = C::SizeDistribution::CounterMap;
     using Table = API::Detail::SizeDistributionCounterTable;
@@ -148,6 +148,18 @@ long long Call(const Object& o, C::SizeDistribution::CounterId id) {
 
 template <class Subject>
 class AnalyserCounterTable : public CounterTableTest::Fixture<Subject, World> {};
+
+}  // namespace analyser_results
+
+// The typed tests' parameters belong to the anonymous namespace itself,
+// where the test list shows their names.
+struct LatencySnapshot : analyser_results::LatencySnapshotSubject {};
+struct LatencySample : analyser_results::LatencySampleSubject {};
+struct TriggerSnapshot : analyser_results::TriggerSnapshotSubject {};
+struct TriggerSample : analyser_results::TriggerSampleSubject {};
+struct SizesSnapshot : analyser_results::SizesSnapshotSubject {};
+
+namespace analyser_results {
 
 using Subjects = ::testing::Types<LatencySnapshot, LatencySample, TriggerSnapshot, TriggerSample, SizesSnapshot>;
 TYPED_TEST_SUITE(AnalyserCounterTable, Subjects);

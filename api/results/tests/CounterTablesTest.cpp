@@ -32,7 +32,7 @@ RecursiveAttribute List(std::vector<RecursiveAttribute> members) { return Recurs
 // ---- The classes under test: how the server is told their counters, how
 // an object holding them is reached, and the reply that carries a map. ----
 
-struct StreamSnapshot {
+struct StreamSnapshotSubject {
     using Object = API::StreamResultSnapshot;
     using Map = C::Stream::CounterMap;
     using Table = API::Detail::FlowCounterTable<C::Stream::CounterId, WhenAbsent::Raise>;
@@ -47,7 +47,7 @@ struct StreamSnapshot {
     static RecursiveAttribute Reply(RecursiveAttribute map) { return List({Quandrel::RPC::Pack(5LL), map}); }
 };
 
-struct FrameSnapshot {
+struct FrameSnapshotSubject {
     using Object = API::FrameResultSnapshot;
     using Map = C::Frame::CounterMap;
     using Table = API::Detail::FlowCounterTable<C::Frame::CounterId, WhenAbsent::Raise>;
@@ -62,7 +62,7 @@ struct FrameSnapshot {
     static RecursiveAttribute Reply(RecursiveAttribute map) { return List({Quandrel::RPC::Pack(5LL), map}); }
 };
 
-struct SizeModifierSnapshot {
+struct SizeModifierSnapshotSubject {
     using Object = API::FrameSizeModifierResultSnapshot;
     using Map = C::Frame::CounterMap;
     using Table = API::Detail::FlowCounterTable<C::Frame::CounterId, WhenAbsent::Raise>;
@@ -87,7 +87,7 @@ struct SizeModifierSnapshot {
 
 
 // A sample is reached as the one cumulative sample of its history.
-struct StreamSample {
+struct StreamSampleSubject {
     using Object = API::StreamResultData;
     using Map = C::Stream::CounterMap;
     using Table = API::Detail::FlowCounterTable<C::Stream::CounterId, WhenAbsent::Interval>;
@@ -107,7 +107,7 @@ struct StreamSample {
     }
 };
 
-struct FrameSample {
+struct FrameSampleSubject {
     using Object = API::FrameResultData;
     using Map = C::Frame::CounterMap;
     using Table = API::Detail::FlowCounterTable<C::Frame::CounterId, WhenAbsent::Interval>;
@@ -129,6 +129,18 @@ struct FrameSample {
 
 template <class Subject>
 class CounterTable : public CounterTableTest::Fixture<Subject, World> {};
+
+}  // namespace counter_tables
+
+// The typed tests' parameters belong to the anonymous namespace itself,
+// where the test list shows their names.
+struct StreamSnapshot : counter_tables::StreamSnapshotSubject {};
+struct FrameSnapshot : counter_tables::FrameSnapshotSubject {};
+struct SizeModifierSnapshot : counter_tables::SizeModifierSnapshotSubject {};
+struct StreamSample : counter_tables::StreamSampleSubject {};
+struct FrameSample : counter_tables::FrameSampleSubject {};
+
+namespace counter_tables {
 
 using Subjects = ::testing::Types<StreamSnapshot, FrameSnapshot, SizeModifierSnapshot, StreamSample, FrameSample>;
 TYPED_TEST_SUITE(CounterTable, Subjects);
