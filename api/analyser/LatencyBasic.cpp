@@ -13,20 +13,20 @@ namespace API {
 
 namespace {
 
-namespace Cmd = Quandrel::Communication::Latency::Basic;
+namespace LatencyBasicCommands = Quandrel::Communication::Latency::Basic;
 
 struct LatencyBasicRecord {
-    using Create = Cmd::Create;
-    using Destroy = Cmd::Destroy;
-    using SetFilter = Cmd::SetFilter;
-    using Clear = Cmd::ClearCounters;
+    using Create = LatencyBasicCommands::Create;
+    using Destroy = LatencyBasicCommands::Destroy;
+    using SetFilter = LatencyBasicCommands::SetFilter;
+    using Clear = LatencyBasicCommands::ClearCounters;
     static constexpr bool kFilterSetClears = true;
     static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::LocalFirst;
     static constexpr bool kResultsGoBeforeDestroy = true;
-    LW_RECEIVE_TAG_COMMANDS(Cmd)
+    LW_RECEIVE_TAG_COMMANDS(LatencyBasicCommands)
 };
 
-using Analyser = Detail::ReceiveAnalyser<LatencyBasicRecord>;
+using LatencyBasicAnalyser = Detail::ReceiveAnalyser<LatencyBasicRecord>;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ public:
 
     explicit Impl(const LatencyBasic& self) : analyser(self) {}
 
-    Analyser analyser;
+    LatencyBasicAnalyser analyser;
     ChildObject<LatencyBasicResultHistory> resultHistory;
     ChildObject<LatencyBasicResultSnapshot> resultSnapshot;
 
@@ -52,7 +52,7 @@ public:
 
 LatencyBasic::LatencyBasic(LoadweaverPort& port)
     : Latency(port, "LatencyBasic"),
-      Quandrel::RPC::ClientObject<LatencyBasic>(port.getClient(), Analyser::Create(port)),
+      Quandrel::RPC::ClientObject<LatencyBasic>(port.getClient(), LatencyBasicAnalyser::Create(port)),
       fImpl(*this) {}
 
 LatencyBasic::~LatencyBasic() = default;
@@ -63,7 +63,7 @@ bool LatencyBasic::Initialize() {
 }
 
 bool LatencyBasic::Finalize() {
-    Analyser::Finalize(*this, fImpl);
+    LatencyBasicAnalyser::Finalize(*this, fImpl);
     return Latency::Finalize();
 }
 

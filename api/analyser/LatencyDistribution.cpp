@@ -16,20 +16,20 @@ namespace API {
 
 namespace {
 
-namespace Cmd = Quandrel::Communication::Latency::Tracker;
+namespace LatencyDistributionCommands = Quandrel::Communication::Latency::Tracker;
 
 struct LatencyDistributionRecord {
-    using Create = Cmd::Create;
-    using Destroy = Cmd::Destroy;
-    using SetFilter = Cmd::SetFilter;
-    using Clear = Cmd::Reset;
+    using Create = LatencyDistributionCommands::Create;
+    using Destroy = LatencyDistributionCommands::Destroy;
+    using SetFilter = LatencyDistributionCommands::SetFilter;
+    using Clear = LatencyDistributionCommands::Reset;
     static constexpr bool kFilterSetClears = false;
     static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::ServerOnly;
     static constexpr bool kResultsGoBeforeDestroy = false;
-    LW_RECEIVE_TAG_COMMANDS(Cmd)
+    LW_RECEIVE_TAG_COMMANDS(LatencyDistributionCommands)
 };
 
-using Analyser = Detail::ReceiveAnalyser<LatencyDistributionRecord>;
+using LatencyDistributionAnalyser = Detail::ReceiveAnalyser<LatencyDistributionRecord>;
 
 }  // namespace
 
@@ -48,15 +48,15 @@ public:
     ChildObject<LatencyDistributionResultSnapshot> resultSnapshot;
     ChildObject<LatencyDistributionResultHistory> resultHistory;
     std::pair<int64_t, int64_t> range{0, 0};
-    Analyser analyser;
+    LatencyDistributionAnalyser analyser;
 };
 
 LatencyDistribution::LatencyDistribution(LoadweaverPort& port)
     : Latency(port, "LatencyDistribution"),
-      Quandrel::RPC::ClientObject<LatencyDistribution>(port.getClient(), Analyser::Create(port)),
+      Quandrel::RPC::ClientObject<LatencyDistribution>(port.getClient(), LatencyDistributionAnalyser::Create(port)),
       fImpl(*this) {
-    Analyser::ReadAfterCreate(*this, [this] {
-        const std::pair<long long, long long> range = fImpl->analyser.send<Cmd::GetRange>();
+    LatencyDistributionAnalyser::ReadAfterCreate(*this, [this] {
+        const std::pair<long long, long long> range = fImpl->analyser.send<LatencyDistributionCommands::GetRange>();
         fImpl->range = {range.first, range.second};
     });
 }
@@ -70,7 +70,7 @@ bool LatencyDistribution::Initialize() {
 }
 
 bool LatencyDistribution::Finalize() {
-    Analyser::Finalize(*this, fImpl);
+    LatencyDistributionAnalyser::Finalize(*this, fImpl);
     return Latency::Finalize();
 }
 
@@ -82,7 +82,7 @@ std::string LatencyDistribution::FilterGet() const { return fImpl->analyser.Filt
 
 void LatencyDistribution::RangeSet(int64_t minimum, int64_t maximum) {
     Impl& impl = fImpl.Get();
-    impl.analyser.send<Cmd::SetRange>(minimum, maximum);
+    impl.analyser.send<LatencyDistributionCommands::SetRange>(minimum, maximum);
     impl.range = {minimum, maximum};
 }
 
@@ -92,9 +92,9 @@ int64_t LatencyDistribution::RangeMinimumGet() const { return fImpl->range.first
 
 int64_t LatencyDistribution::RangeMaximumGet() const { return fImpl->range.second; }
 
-int64_t LatencyDistribution::BucketWidthGet() const { return fImpl->analyser.send<Cmd::GetBucketWidth>(); }
+int64_t LatencyDistribution::BucketWidthGet() const { return fImpl->analyser.send<LatencyDistributionCommands::GetBucketWidth>(); }
 
-int32_t LatencyDistribution::BucketCountGet() const { return fImpl->analyser.send<Cmd::GetBucketCount>(); }
+int32_t LatencyDistribution::BucketCountGet() const { return fImpl->analyser.send<LatencyDistributionCommands::GetBucketCount>(); }
 
 void LatencyDistribution::ResultClear() { fImpl->analyser.ResultClear(Detail::NoLocalResults{}); }
 

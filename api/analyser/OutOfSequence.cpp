@@ -13,20 +13,20 @@ namespace API {
 
 namespace {
 
-namespace Cmd = Quandrel::Communication::OutOfSequence;
+namespace OutOfSequenceCommands = Quandrel::Communication::OutOfSequence;
 
 struct OutOfSequenceRecord {
-    using Create = Cmd::Create;
-    using Destroy = Cmd::Destroy;
-    using SetFilter = Cmd::SetFilter;
-    using Clear = Cmd::ClearCounters;
+    using Create = OutOfSequenceCommands::Create;
+    using Destroy = OutOfSequenceCommands::Destroy;
+    using SetFilter = OutOfSequenceCommands::SetFilter;
+    using Clear = OutOfSequenceCommands::ClearCounters;
     static constexpr bool kFilterSetClears = true;
     static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::ServerFirst;
     static constexpr bool kResultsGoBeforeDestroy = true;
-    LW_RECEIVE_TAG_COMMANDS(Cmd)
+    LW_RECEIVE_TAG_COMMANDS(OutOfSequenceCommands)
 };
 
-using Analyser = Detail::ReceiveAnalyser<OutOfSequenceRecord>;
+using OutOfSequenceAnalyser = Detail::ReceiveAnalyser<OutOfSequenceRecord>;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ public:
 
     explicit Impl(const OutOfSequence& self) : analyser(self) {}
 
-    Analyser analyser;
+    OutOfSequenceAnalyser analyser;
     ChildObject<OutOfSequenceResultHistory> resultHistory;
     ChildObject<OutOfSequenceResultSnapshot> resultSnapshot;
 
@@ -51,7 +51,7 @@ public:
 
 OutOfSequence::OutOfSequence(LoadweaverPort& port)
     : TaggedRx(port, "OutOfSequence", FrameTagType::SequenceNumber),
-      Quandrel::RPC::ClientObject<OutOfSequence>(port.getClient(), Analyser::Create(port)),
+      Quandrel::RPC::ClientObject<OutOfSequence>(port.getClient(), OutOfSequenceAnalyser::Create(port)),
       fImpl(*this) {}
 
 OutOfSequence::~OutOfSequence() = default;
@@ -62,7 +62,7 @@ bool OutOfSequence::Initialize() {
 }
 
 bool OutOfSequence::Finalize() {
-    Analyser::Finalize(*this, fImpl);
+    OutOfSequenceAnalyser::Finalize(*this, fImpl);
     return TaggedRx::Finalize();
 }
 

@@ -13,19 +13,19 @@ namespace API {
 
 namespace {
 
-namespace Cmd = Quandrel::Communication::Trigger;
+namespace TriggerBasicCommands = Quandrel::Communication::Trigger;
 
 struct TriggerBasicRecord {
-    using Create = Cmd::CreateBasic;
-    using Destroy = Cmd::Destroy;
-    using SetFilter = Cmd::SetFilter;
-    using Clear = Cmd::ClearCounters;
+    using Create = TriggerBasicCommands::CreateBasic;
+    using Destroy = TriggerBasicCommands::Destroy;
+    using SetFilter = TriggerBasicCommands::SetFilter;
+    using Clear = TriggerBasicCommands::ClearCounters;
     static constexpr bool kFilterSetClears = true;
     static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::LocalFirst;
     static constexpr bool kResultsGoBeforeDestroy = true;
 };
 
-using Analyser = Detail::ReceiveAnalyser<TriggerBasicRecord>;
+using TriggerBasicAnalyser = Detail::ReceiveAnalyser<TriggerBasicRecord>;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ public:
 
     explicit Impl(const TriggerBasic& self) : analyser(self) {}
 
-    Analyser analyser;
+    TriggerBasicAnalyser analyser;
     ChildObject<TriggerBasicResultHistory> resultHistory;
     ChildObject<TriggerBasicResultSnapshot> resultSnapshot;
 
@@ -53,7 +53,7 @@ public:
 
 TriggerBasic::TriggerBasic(LoadweaverPort& port)
     : Trigger(port, "TriggerBasic"),
-      Quandrel::RPC::ClientObject<TriggerBasic>(port.getClient(), Analyser::Create(port)),
+      Quandrel::RPC::ClientObject<TriggerBasic>(port.getClient(), TriggerBasicAnalyser::Create(port)),
       fImpl(*this) {}
 
 TriggerBasic::~TriggerBasic() = default;
@@ -64,7 +64,7 @@ bool TriggerBasic::Initialize() {
 }
 
 bool TriggerBasic::Finalize() {
-    Analyser::Finalize(*this, fImpl);
+    TriggerBasicAnalyser::Finalize(*this, fImpl);
     return Trigger::Finalize();
 }
 

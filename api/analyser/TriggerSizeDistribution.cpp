@@ -12,19 +12,19 @@ namespace API {
 
 namespace {
 
-namespace Cmd = Quandrel::Communication::SizeDistribution;
+namespace TriggerSizeDistributionCommands = Quandrel::Communication::SizeDistribution;
 
 struct TriggerSizeDistributionRecord {
-    using Create = Cmd::Create;
-    using Destroy = Cmd::Destroy;
-    using SetFilter = Cmd::SetFilter;
-    using Clear = Cmd::ClearCounters;
+    using Create = TriggerSizeDistributionCommands::Create;
+    using Destroy = TriggerSizeDistributionCommands::Destroy;
+    using SetFilter = TriggerSizeDistributionCommands::SetFilter;
+    using Clear = TriggerSizeDistributionCommands::ClearCounters;
     static constexpr bool kFilterSetClears = false;
     static constexpr Detail::ResultClearOrder kClearOrder = Detail::ResultClearOrder::ServerFirst;
     static constexpr bool kResultsGoBeforeDestroy = true;
 };
 
-using Analyser = Detail::ReceiveAnalyser<TriggerSizeDistributionRecord>;
+using TriggerSizeDistributionAnalyser = Detail::ReceiveAnalyser<TriggerSizeDistributionRecord>;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ public:
 
     explicit Impl(const TriggerSizeDistribution& self) : analyser(self) {}
 
-    Analyser analyser;
+    TriggerSizeDistributionAnalyser analyser;
     ChildObject<TriggerSizeDistributionResultSnapshot> resultSnapshot;
 
     // The local snapshot, when it exists.
@@ -46,7 +46,7 @@ public:
 
 TriggerSizeDistribution::TriggerSizeDistribution(LoadweaverPort& port)
     : Trigger(port, "TriggerSizeDistribution"),
-      Quandrel::RPC::ClientObject<TriggerSizeDistribution>(port.getClient(), Analyser::Create(port)),
+      Quandrel::RPC::ClientObject<TriggerSizeDistribution>(port.getClient(), TriggerSizeDistributionAnalyser::Create(port)),
       fImpl(*this) {}
 
 TriggerSizeDistribution::~TriggerSizeDistribution() = default;
@@ -57,7 +57,7 @@ bool TriggerSizeDistribution::Initialize() {
 }
 
 bool TriggerSizeDistribution::Finalize() {
-    Analyser::Finalize(*this, fImpl);
+    TriggerSizeDistributionAnalyser::Finalize(*this, fImpl);
     return Trigger::Finalize();
 }
 
