@@ -113,12 +113,10 @@ public:
                 return;
             }
 
-            const auto start = std::chrono::system_clock::now();
+            const auto start = clock_();
             Completion done = [this, name, reply, start](std::future<RecursiveAttribute> result) {
                 if (Logging::Detail::IsAllowed(Logging::INFO)) {
-                    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-                                        std::chrono::system_clock::now() - start)
-                                        .count();
+                    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(clock_() - start).count();
                     QLOG(Logging::INFO) << "RPC: " << name << " " << us << " us";
                 }
                 try {
@@ -140,6 +138,7 @@ public:
     asio::io_context loop_;
     asio::steady_timer tick_;
     const std::chrono::milliseconds tickInterval_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     std::unique_ptr<MessageServer> messageServer_;
     std::map<std::string, CommandFunction> commands_;
     std::map<AbstractMessageSession*, std::shared_ptr<ClientSession>> sessions_;
@@ -218,6 +217,7 @@ void Server::registerCommandImpl(const std::string& name, CommandFunction comman
 }
 
 void Server::setExceptionMapper(const std::function<void()>& mapper) { impl_->mapper_ = mapper; }
+void Server::setClock(Clock clock) { impl_->clock_ = std::move(clock); }
 
 }  // namespace RPC
 }  // namespace Quandrel

@@ -95,6 +95,11 @@ public:
     // throws anything else, leaves the request unanswered.
     void setExceptionMapper(const std::function<void()>& mapper);
 
+    // The clock the logged command durations are read from (the steady
+    // clock unless replaced). Set before listen(); tests give one they move.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setClock(Clock clock);
+
     // Registers a synchronous typed command: `f(session, arguments...)`
     // returns Cmd::result_type (or nothing).
     template <class Cmd, class F>

@@ -75,6 +75,7 @@ private:
 struct ServerTest : ::testing::Test {
     Server server;
     std::vector<std::thread> background;
+    std::atomic<long long> laterClock{0};  // microseconds on the clock of the test that sets it
     std::mutex heldMutex;
     std::vector<Server::Completion> held;
 
@@ -95,8 +96,8 @@ struct ServerTest : ::testing::Test {
         server.registerCommand<PeerCmd::Fail>([](ClientSession&, const RemoteId&) -> int { throw std::runtime_error("no"); });
         server.registerCommand<PeerCmd::Big>([](ClientSession&, const std::string& s) { return s + s; });
         server.registerAsyncCommand<PeerCmd::Later>([this](ClientSession&, std::tuple<RemoteId, int> args, Server::Completion done) {
-            background.emplace_back([args, done] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            background.emplace_back([this, args, done] {
+                laterClock += std::chrono::microseconds(5000).count();  // the work takes 5 ms
                 done(Server::ReplyWith(std::get<1>(args) * 10));
             });
         });
@@ -158,14 +159,21 @@ TEST_F(ServerTest, ErrorsAnswerWithTheMappersNamesAndMessage) {
 
 TEST_F(ServerTest, CommandsCompletingLaterOnAnotherThread) {
     LogCapture log(Quandrel::Logging::INFO);
+    // The logged duration is read from the server's clock, which the
+    // command's own thread moves on.
+    server.setClock([this] {
+        return std::chrono::steady_clock::time_point(std::chrono::microseconds(laterClock.load()));
+    });
     Serving s(server);
     Client c("127.0.0.1", s.port(), 5);
     EXPECT_EQ(c.send<PeerCmd::Later>(RemoteId(1), 4), 40);
+    // The server's line gives the 5 ms the command took on its clock (the
+    // client logs its own round trip in the same form, on the real clock).
     bool timed = false;
     for (const auto& r : log.records()) {
         const std::string prefix = "RPC: PeerTest.Later ";
         if (r.first == Quandrel::Logging::INFO && r.second.rfind(prefix, 0) == 0)
-            timed = std::stoll(r.second.substr(prefix.size())) >= 5000;
+            timed = timed || r.second.substr(prefix.size()) == "5000 us";
     }
     EXPECT_TRUE(timed);
 }
