@@ -1,4 +1,5 @@
 #include "api/http/HTTPClient.h"
+#include "api/http/RequestStartTypeTexts.h"
 
 #include <boost/lexical_cast.hpp>
 #include <optional>

@@ -190,12 +190,4 @@ private:
     Detail::PrivateRecord<Impl> fImpl;
 };
 
-// "direct" or "scheduled"; any other value raises
-// InvalidEnumException<HTTPClient::RequestStartType>.
-std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type);
-
-// One of those texts in any mixture of cases; anything else raises
-// PrivateExceptions::ParseEnumException "RequestStartType: <text>".
-HTTPClient::RequestStartType ParseRequestStartType(std::string text);
-
 }  // namespace API

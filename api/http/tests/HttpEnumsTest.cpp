@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "api/http/HTTPClient.h"
+#include "api/http/RequestStartTypeTexts.h"
 #include "api/http/HTTPRequestMethod.h"
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"

@@ -1,0 +1,1 @@
+/* Documentation texts of the HTTP client, server, session information and captured data. */
