@@ -366,7 +366,7 @@ def test_removing_the_client_destroys_children_before_the_client(lw, emulator, c
 
 
 def test_the_description_lists_the_26_attributes_in_order(client):
-    text = client.DescriptionGet() if hasattr(client, "DescriptionGet") else str(client)
+    text = client.DescriptionGet()
     names = ["Capture.Enabled", "ClientId", "FlowLabel", "HasSession", "History.Sampling.BufferLength",
              "History.Sampling.IntervalDuration", "Local.Port", "Remote.Address", "Remote.Port",
              "Request.Duration", "Request.InitialTimeToWait", "Request.Method", "Request.Size",
