@@ -21,6 +21,8 @@ public:
     static constexpr T kMinimum = Min;
     static constexpr T kMaximum = Max;
 
+    // The least value (for decoding on the serving side).
+    RangedValue() : fValue(Min) {}
     // InvalidConfig(value) outside the range.
     explicit RangedValue(T value) : fValue(Checked(value)) {}
 
