@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 #include "api/detail/TryInstantiate.h"
 #include "communication/RangedValue.h"

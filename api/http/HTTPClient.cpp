@@ -440,7 +440,7 @@ bool HTTPClient::WaitUntilFinished(int64_t timeout) {
                 case HTTPRequestStatus::Stopped:
                     throw PrivateExceptions::InvalidActionForState(status);
                 case HTTPRequestStatus::Error:
-                    if (!fImpl->sessionInfo.IsSet()) HttpSessionInfoGet();
+                    HttpSessionInfoGet();  // made when the client holds none
                     fImpl->send<HttpClientCmd::RethrowException>();
                     // The server knows no error for the request: the wait
                     // cannot end well, so it ends here instead of polling on.

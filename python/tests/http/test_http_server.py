@@ -55,7 +55,7 @@ def test_caching_of_each_server_setting(emulator, http_server, getter, setter, v
 def test_defaults_of_the_emulated_server(lw, http_server):
     assert (http_server.MaximumSegmentSizeGet(), http_server.SlowStartThresholdGet(),
             http_server.ReceiveWindowScalingValueGet(), http_server.TcpCongestionAvoidanceAlgorithmGet()) == (
-        1460, 65535, 3, lw.TCPCongestionAvoidanceAlgorithm__None)
+        65535, 65535, 3, lw.TCPCongestionAvoidanceAlgorithm__None)
 
 
 def test_session_storage_is_kept_and_never_asked(lw, emulator, http_server):
@@ -169,3 +169,22 @@ def test_the_description_lists_twelve_attributes(lw, emulator, http_server):
     for name in ("NumberOfClients: 2", "Status: Stopped", "LocalPort: 80", "TCP.CongestionAvoidanceAlgorithm: none",
                  "TCP.ReceiveWindow.ScalingEnabled: 1"):
         assert name in text
+
+
+SERVER_SET_COMMANDS = {
+    "MaximumSegmentSizeSet": "SetMaximumSegmentSize", "HistorySamplingIntervalDurationSet": "SetHistoryIntervalDuration",
+    "HistorySamplingBufferLengthSet": "SetHistoryIntervalBufferLength",
+    "TcpHistorySamplingIntervalDurationSet": "SetTcpHistoryIntervalDuration",
+    "TcpHistorySamplingBufferLengthSet": "SetTcpHistoryIntervalBufferLength",
+}
+
+
+@pytest.mark.parametrize("getter,setter,value,once", [c for c in SERVER_CACHING if c[3]], ids=lambda c: str(c))
+def test_a_refused_server_set_keeps_the_copy(lw, emulator, http_server, getter, setter, value, once):
+    before = getattr(http_server, getter)()
+    emulator.reply_error("HTTP.Server." + SERVER_SET_COMMANDS[setter], "InvalidConfig", "refused")
+    with pytest.raises(lw.ConfigError):
+        getattr(http_server, setter)(value)
+    emulator.journal(clear=True)
+    assert getattr(http_server, getter)() == before
+    assert emulator.journal() == []

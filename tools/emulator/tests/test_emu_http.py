@@ -42,7 +42,7 @@ def status(wire, client):
 
 
 @pytest.mark.parametrize("getter,expected", [
-    ('HTTP.Client.GetMaximumSegmentSize', I32(1460)), ('HTTP.Client.GetInitialWindowSize', I32(65535)),
+    ('HTTP.Client.GetMaximumSegmentSize', I32(65535)), ('HTTP.Client.GetInitialWindowSize', I32(65535)),
     ('HTTP.Client.GetSlowStartThreshold', I32(65535)), ('HTTP.Client.GetReceiveWindowScale', I32(3)),
     ('HTTP.Client.IsWindowScaleEnabled', I32(1)), ('HTTP.Client.GetCongestionAvoidanceAlgorithm', STR(b'none')),
     ('HTTP.Client.GetMethod', STR(b'GET')), ('HTTP.Client.GetRequestStatus', I32(100)),

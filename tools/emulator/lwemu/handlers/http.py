@@ -19,7 +19,7 @@ HTTP.Client (class HTTPClient, a child of the port):
 | GetRequestURI | | STRING |
 | SetRemoteAddress / GetRemoteAddress | STRING | "" until set |
 | SetLocalPort, SetRemotePort / Get... | INT32 | 1..65535 else InvalidPortNumber; 49152 and 80 at first |
-| SetMaximumSegmentSize, SetInitialWindowSize, SetSlowStartThreshold / Get... | INT32 | 1460, 65535, 65535 at first |
+| SetMaximumSegmentSize, SetInitialWindowSize, SetSlowStartThreshold / Get... | INT32 | 65535 each at first |
 | SetWindowScaleEnabled / IsWindowScaleEnabled | INT32 0 or 1 | 1 at first |
 | SetReceiveWindowScale / GetReceiveWindowScale | INT32 | 0..8 else InvalidWindowScaleFactor; 3 at first |
 | SetCongestionAvoidanceAlgorithm / Get... | STRING | one of the five texts (any case; kept lower-case) else InvalidCongestionAvoider; "none" at first |
@@ -88,7 +88,7 @@ SERVICE_ID = 'lwemu-server'
 METHODS = ('UNDEFINED', 'OPTIONS', 'GET', 'HEAD', 'POST', 'PUT', 'DELETE', 'TRACE')
 ALGORITHMS = ('none', 'newreno', 'newreno-with-cubic', 'sack', 'sack-with-cubic')
 
-TCP_DEFAULTS = {'mss': 1460, 'window': 65535, 'scaling': True, 'scale': 3, 'ssthresh': 65535,
+TCP_DEFAULTS = {'mss': 65535, 'window': 65535, 'scaling': True, 'scale': 3, 'ssthresh': 65535,
                 'algorithm': 'none', 'history_interval': 1000000000, 'history_length': 600,
                 'tcp_history_interval': 1000000000, 'tcp_history_length': 600}
 
