@@ -9,6 +9,8 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/http/HTTPClient.h"
+#include "api/http/HTTPServer.h"
 #include "api/port/EthernetConfiguration.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/IPv6Configuration.h"
@@ -292,6 +294,8 @@ LW_PORT_CHILD_FAMILY(RxTriggerSizeDistribution, TriggerSizeDistribution, trigger
 LW_PORT_CHILD_FAMILY(RxLatencyBasic, LatencyBasic, latencyBasics, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxLatencyDistribution, LatencyDistribution, latencyDistributions, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxOutOfSequenceBasic, OutOfSequence, outOfSequences, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpClient, HTTPClient, httpClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpServer, HTTPServer, httpServers, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

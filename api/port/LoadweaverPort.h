@@ -29,6 +29,8 @@ namespace API {
 
 class Capability;
 class EthernetConfiguration;
+class HTTPClient;
+class HTTPServer;
 class IPv4Configuration;
 class IPv6Configuration;
 class LatencyBasic;
@@ -164,6 +166,17 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+
+    // HTTP traffic. Add sends "HTTP.Client.Create" or "HTTP.Server.Create"
+    // and nothing else; Remove releases the object's children (session
+    // information, captured data, schedules), then sends its destroy
+    // command unawaited.
+    HTTPClient* ProtocolHttpClientAdd();
+    std::vector<HTTPClient*> ProtocolHttpClientGet() const;
+    void ProtocolHttpClientRemove(HTTPClient& client);
+    HTTPServer* ProtocolHttpServerAdd();
+    std::vector<HTTPServer*> ProtocolHttpServerGet() const;
+    void ProtocolHttpServerRemove(HTTPServer& server);
 
 private:
     class Impl;

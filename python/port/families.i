@@ -39,5 +39,7 @@ LW_PORT_FAMILY(RxTriggerSizeDistribution)
 LW_PORT_FAMILY(RxLatencyBasic)
 LW_PORT_FAMILY(RxLatencyDistribution)
 LW_PORT_FAMILY(RxOutOfSequenceBasic)
+LW_PORT_FAMILY(ProtocolHttpClient)
+LW_PORT_FAMILY(ProtocolHttpServer)
 
 #endif

@@ -400,3 +400,27 @@ void TestSchedulableDestroy(API::SchedulableObject& owner) {
 }
 void TestSchedulablesClear() { TestSchedulables().clear(); }
 %}
+
+/* The waits' sleep seam: a recorder in place of the real sleep, so a test
+ * sees every sleep a wait takes (in ns) without waiting. */
+%{
+#include "api/detail/Sleep.h"
+
+static std::vector<long long>& RecordedSleeps() {
+  static std::vector<long long> sleeps;
+  return sleeps;
+}
+static void RecordSleep(long long nanoseconds) { RecordedSleeps().push_back(nanoseconds); }
+%}
+
+%inline %{
+/* Puts the recorder in place, with no sleep recorded. */
+void SleepRecorderInstall() {
+  RecordedSleeps().clear();
+  API::Detail::SetSleeper(&RecordSleep);
+}
+/* The real sleep again. */
+void SleepRecorderRemove() { API::Detail::SetSleeper(nullptr); }
+int SleepCount() { return static_cast<int>(RecordedSleeps().size()); }
+long long SleepAt(int index) { return RecordedSleeps().at(static_cast<std::size_t>(index)); }
+%}
