@@ -108,6 +108,12 @@ void ThrowApi(const std::string& info) {
 /* A list parameter and list results (a container, a tuple) of API objects;
  * the objects are this module's root. */
 std::size_t ObjectsCount(const std::vector<API::AbstractObject*>& objects) { return objects.size(); }
+/* Lists of API objects that the C++ side changes: emptied, or with every
+ * element replaced by the root (the size stays). */
+void ObjectsClear(std::vector<API::AbstractObject*>& objects) { objects.clear(); }
+void ObjectsToRoot(std::vector<API::AbstractObject*>& objects) {
+  for (API::AbstractObject*& object : objects) object = API::Loadweaver::InstanceGet();
+}
 std::vector<API::AbstractObject*> ObjectsMake() {
   return std::vector<API::AbstractObject*>(1, API::Loadweaver::InstanceGet());
 }
