@@ -2,10 +2,9 @@
 // A merge policy of the history core (HistoryCore.h) that keeps each list in
 // strictly ascending time order.
 //
-// The incoming sample is built first (its construction may itself send a
-// request), then placed by its key T, `TimestampGet()` (a sample without a
-// time stamp raises there and is not stored: the merge stops). With S the
-// stored keys:
+// What is stored of the incoming sample is prepared first (that may itself
+// send a request), then placed by its key T (a sample without a time stamp
+// raises there and is not stored: the merge stops). With S the stored keys:
 //
 //     empty list               append
 //     S == T                   the stored sample takes the new counters in
@@ -19,12 +18,11 @@
 // place is found by binary search: the outcome and the warning are those of
 // a walk from the newest stored sample towards the oldest.
 //
-// The list is the core's: `size()`, `operator[](i).Get()`, `push_back`; a
-// stored sample takes the new counters by `UpdateCounters(sample)`.
-// `build(counters)` gives a std::unique_ptr to a new sample; `adopt(ptr)`
-// gives the holder to append (the sample's Initialize runs there). A dropped
-// sample was never adopted (no Initialize, no Finalize); its destructor
-// releases what it holds.
+// Place does the same for a list of sample holders (`size()`,
+// `operator[](i).Get()`, `push_back`): the sample, built first, is read by
+// `TimestampGet()`, updated by `UpdateCounters(sample)`, and appended as
+// `adopt(ptr)` gives it; a dropped sample is never adopted and its
+// destructor releases what it holds.
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>
@@ -37,8 +35,6 @@ namespace API {
 namespace Detail {
 
 struct OrderedInsert {
-    static constexpr bool kBuildsFirst = true;
-
     enum class Outcome { Append, Update, Drop };
     struct Position {
         Outcome outcome;
@@ -71,6 +67,17 @@ struct OrderedInsert {
         return {Outcome::Drop, first};
     }
 
+    template <class List, class Entry, class Ops>
+    static void Apply(List& list, Entry& entry, const Ops& ops) {
+        decltype(auto) prepared = ops.Prepare(entry);
+        const Position at =
+            Locate(list.size(), [&list](std::size_t i) { return list.Timestamp(i); }, ops.Timestamp(prepared));
+        if (at.outcome == Outcome::Append)
+            ops.Append(std::move(prepared));
+        else if (at.outcome == Outcome::Update)
+            ops.Update(at.index, entry);
+    }
+
     template <class List, class Sample, class Adopt>
     static void Place(List& list, std::unique_ptr<Sample> sample, Adopt adopt) {
         const Position at = Locate(
@@ -79,11 +86,6 @@ struct OrderedInsert {
             list.push_back(adopt(std::move(sample)));
         else if (at.outcome == Outcome::Update)
             list[at.index].Get()->UpdateCounters(*sample);
-    }
-
-    template <class List, class Counters, class Build, class Adopt>
-    static void Apply(List& list, const Counters& counters, Build build, Adopt adopt) {
-        Place(list, build(counters), adopt);
     }
 };
 
