@@ -124,6 +124,7 @@ REPLIES = {
                                          lst(lst(i32(120), i64(10)), lst(i32(), i64())))),
     "ok_port_history": reply(100, lst(i64(9), lst(lst(lst(i32(120), i64(10)), lst(i32(120), i64(10)))), lst())),
     "ok_tracker_history": reply(100, lst(i64(9), lst(lst(i32(120), i64(10))), lst(), lst(i64(1, 2, 3)), lst())),
+    "ok_history_batch": reply(100, lst(lst(i64(9), lst(), lst(lst(i32(120), i64(10)))), lst(i64(8), lst(), lst()))),
     "error": error(["Exception", "RemoteException", "ResourceUnavailable"], "port 3 is reserved"),
     "error_no_names": error([], "text only"),
     "bad_code": reply(7, i32()),

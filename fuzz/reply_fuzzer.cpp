@@ -160,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadDirect<CounterHistory>(data, size);
     ReadDirect<Quandrel::Communication::Port::History>(data, size);
     ReadDirect<Quandrel::Communication::Latency::Tracker::ResultHistory>(data, size);
+    ReadDirect<std::vector<CounterHistory>>(data, size);
+    ReadDirect<std::vector<Quandrel::Communication::Port::History>>(data, size);
+    ReadDirect<std::vector<Quandrel::Communication::Latency::Tracker::ResultHistory>>(data, size);
     RecursiveAttribute reply;
     try {
         Deserialize(reinterpret_cast<const char*>(data), size, reply);

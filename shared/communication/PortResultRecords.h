@@ -62,13 +62,16 @@ struct History {
 
 namespace RPC {
 
-// A port's history read straight from the reply bytes, as the other
-// histories are (ResultRecords.h): each sample a LIST of its unicast and
-// broadcast maps.
+// A port's history read straight from the reply bytes, alone or batched, as
+// the other histories are (ResultRecords.h): each sample a LIST of its
+// unicast and broadcast maps.
 template <>
 struct DirectReply<Communication::Port::History> : std::true_type {
+    static bool readValue(WireCursor history, Communication::Port::History& out) {
+        return Detail::ReadHistory(history, out, readPair);
+    }
     static bool read(const char* data, std::size_t size, Communication::Port::History& out) {
-        return Detail::ReadHistory(data, size, out, readPair);
+        return Detail::ReadPayload(data, size, out, readValue);
     }
 
 private:

@@ -297,19 +297,30 @@ namespace RPC {
 
 namespace Detail {
 
-// A successful reply of a history read: its payload is a LIST [INT64 [time
-// stamp], LIST of interval maps, LIST of cumulative maps, ...], with
-// `readMap(cursor, map)` reading one map and `rest` the members that
-// follow, if any.
+// A history record, LIST [INT64 [time stamp], LIST of interval maps, LIST of
+// cumulative maps, ...], with `readMap(cursor, map)` reading one map and
+// `rest` the members that follow, if any.
 template <class History, class ReadMap, class... Rest>
-bool ReadHistory(const char* data, std::size_t size, History& out, ReadMap readMap, Rest... rest) {
-    WireCursor payload(nullptr, nullptr);
-    return WireCursor::successPayload(data, size, payload) &&
-           ReadRecord(
-               payload, [&out](WireCursor timestamp) { return timestamp.int64(out.timestamp); },
-               [&](WireCursor maps) { return ReadEach(maps, out.interval, readMap); },
-               [&](WireCursor maps) { return ReadEach(maps, out.cumulative, readMap); }, rest...);
+bool ReadHistory(WireCursor history, History& out, ReadMap readMap, Rest... rest) {
+    return ReadRecord(
+        history, [&out](WireCursor timestamp) { return timestamp.int64(out.timestamp); },
+        [&](WireCursor maps) { return ReadEach(maps, out.interval, readMap); },
+        [&](WireCursor maps) { return ReadEach(maps, out.cumulative, readMap); }, rest...);
 }
+
+// A successful reply whose payload `read(cursor, out)` reads.
+template <class T, class Read>
+bool ReadPayload(const char* data, std::size_t size, T& out, Read read) {
+    WireCursor payload(nullptr, nullptr);
+    return WireCursor::successPayload(data, size, payload) && read(payload, out);
+}
+
+// Whether a direct reader also reads one value from its node
+// (`readValue(cursor, value)`), so that the batched reply can be read too.
+template <class Reader, class = void>
+struct ReadsValue : std::false_type {};
+template <class Reader>
+struct ReadsValue<Reader, std::void_t<decltype(&Reader::readValue)>> : std::true_type {};
 
 }  // namespace Detail
 
@@ -321,9 +332,13 @@ bool ReadHistory(const char* data, std::size_t size, History& out, ReadMap readM
 template <class Id, std::size_t N>
 struct DirectReply<Communication::CounterHistory<Communication::StaticMap<Id, long long, N>>,
                    std::enable_if_t<std::is_enum<Id>::value>> : std::true_type {
-    static bool read(const char* data, std::size_t size,
-                     Communication::CounterHistory<Communication::StaticMap<Id, long long, N>>& out) {
-        return Detail::ReadHistory(data, size, out, Detail::ReadCounterMap<Id, N>);
+    using History = Communication::CounterHistory<Communication::StaticMap<Id, long long, N>>;
+
+    static bool readValue(WireCursor history, History& out) {
+        return Detail::ReadHistory(history, out, Detail::ReadCounterMap<Id, N>);
+    }
+    static bool read(const char* data, std::size_t size, History& out) {
+        return Detail::ReadPayload(data, size, out, readValue);
     }
 };
 
@@ -331,16 +346,32 @@ struct DirectReply<Communication::CounterHistory<Communication::StaticMap<Id, lo
 // (INT64 arrays) after the maps.
 template <>
 struct DirectReply<Communication::Latency::Tracker::ResultHistory> : std::true_type {
-    static bool read(const char* data, std::size_t size, Communication::Latency::Tracker::ResultHistory& out) {
+    using History = Communication::Latency::Tracker::ResultHistory;
+
+    static bool readValue(WireCursor history, History& out) {
         using Id = Communication::Latency::Tracker::CounterId;
         constexpr std::size_t N = 28;
         static_assert(std::is_same<Communication::Latency::Tracker::CounterMap,
                                    Communication::StaticMap<Id, long long, N>>::value,
                       "the tracker's counter map");
         return Detail::ReadHistory(
-            data, size, out, Detail::ReadCounterMap<Id, N>,
+            history, out, Detail::ReadCounterMap<Id, N>,
             [&out](WireCursor lists) { return Detail::ReadEach(lists, out.intervalBuckets, Detail::ReadInt64s); },
             [&out](WireCursor lists) { return Detail::ReadEach(lists, out.cumulativeBuckets, Detail::ReadInt64s); });
+    }
+    static bool read(const char* data, std::size_t size, History& out) {
+        return Detail::ReadPayload(data, size, out, readValue);
+    }
+};
+
+// The batched read of a history ("<Area>.GetHistoryCounters/Batch"), or of
+// any result whose direct reader reads one value: a LIST of the values.
+template <class T>
+struct DirectReply<std::vector<T>, std::enable_if_t<Detail::ReadsValue<DirectReply<T>>::value>> : std::true_type {
+    static bool read(const char* data, std::size_t size, std::vector<T>& out) {
+        return Detail::ReadPayload(data, size, out, [](WireCursor values, std::vector<T>& each) {
+            return Detail::ReadEach(values, each, DirectReply<T>::readValue);
+        });
     }
 };
 

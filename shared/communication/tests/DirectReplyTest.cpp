@@ -272,6 +272,32 @@ TEST(DirectReply, LatencyDistributionHistoriesReadAsTheTreeWayReadsThem) {
     });
 }
 
+TEST(DirectReply, BatchedHistoryRepliesReadAsTheTreeWayReadsThem) {
+    using TMap = Comm::Trigger::CounterMap;
+    using PMap = Comm::Port::CounterMap;
+    const Trigger trigger(4, {MapOf<TMap>({{120, 10}})}, {MapOf<TMap>({{120, 10}, {100, 2}})});
+    const Port port(4, {Comm::Port::Snapshot(MapOf<PMap>({{120, 10}}), PMap())}, {});
+    Tracker tracker;
+    tracker.cumulative = {MapOf<Comm::Latency::Tracker::CounterMap>({{120, 10}})};
+    tracker.cumulativeBuckets = {{5, 6}};
+    const RecursiveAttribute empty = List({I64({1}), List({}), List({})});
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Trigger>>({
+        {"no histories", Canonical(std::vector<Trigger>{}), true},
+        {"two histories", Canonical(std::vector<Trigger>{trigger, Trigger()}), true},
+        {"one with an extra member", Reply(List({empty, List({I64({1}), List({}), List({}), I32({9})})})), false},
+        {"one not a list", Reply(List({empty, I64({1})})), false},
+    });
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Port>>({
+        {"two histories", Canonical(std::vector<Port>{port, port}), true},
+        {"a sample of one map", Reply(List({List({I64({1}), List({List({MapNode({120}, {10})})}), List({})})})),
+         false},
+    });
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Tracker>>({
+        {"two histories", Canonical(std::vector<Tracker>{Tracker(), tracker}), true},
+        {"bucket lists missing", Reply(List({empty})), false},
+    });
+}
+
 }  // namespace history_replies
 
 }  // namespace
