@@ -54,7 +54,6 @@
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
