@@ -117,6 +117,14 @@ REPLIES = {
     # A batched counter read: records of a time stamp and a counter map.
     "ok_counter_batch": reply(100, lst(lst(i64(1700000000000000000), lst(i32(1, 2, 170), i64(1000, 64000, -1))),
                                        lst(i64(5), lst(i32(), i64())))),
+    # History reads: a time stamp, the interval maps, the cumulative maps;
+    # a port's samples are pairs of maps, a tracker's history adds two lists
+    # of bucket lists.
+    "ok_counter_history": reply(100, lst(i64(9), lst(lst(i32(120, 100), i64(10, 1))),
+                                         lst(lst(i32(120), i64(10)), lst(i32(), i64())))),
+    "ok_port_history": reply(100, lst(i64(9), lst(lst(lst(i32(120), i64(10)), lst(i32(120), i64(10)))), lst())),
+    "ok_tracker_history": reply(100, lst(i64(9), lst(lst(i32(120), i64(10))), lst(), lst(i64(1, 2, 3)), lst())),
+    "ok_history_batch": reply(100, lst(lst(i64(9), lst(), lst(lst(i32(120), i64(10)))), lst(i64(8), lst(), lst()))),
     "error": error(["Exception", "RemoteException", "ResourceUnavailable"], "port 3 is reserved"),
     "error_no_names": error([], "text only"),
     "bad_code": reply(7, i32()),

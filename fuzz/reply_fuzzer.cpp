@@ -10,9 +10,9 @@
 // is a fault. A value that was read packs into a tree that reads back as the
 // same value.
 //
-// The direct reader of batched counter replies (rpc/DirectReply.h) runs on
-// every input too: a body it takes must be one the tree way reads, with the
-// same records.
+// The direct readers of batched counter replies and of history replies
+// (rpc/DirectReply.h) run on every input too: a body one takes must be one
+// the tree way reads, with the same value.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "communication/PortResultRecords.h"
 #include "communication/ResultRecords.h"
 #include "rpc/DirectReply.h"
 #include "rpc/Exception.h"
@@ -136,23 +137,32 @@ enum CounterId : int {};
 using CounterRecords = std::vector<Quandrel::Communication::CounterResult<
     Quandrel::Communication::StaticMap<CounterId, long long, 16>>>;
 
-// The direct reader's records, when it takes the body, against the tree way.
+using CounterHistory =
+    Quandrel::Communication::CounterHistory<Quandrel::Communication::StaticMap<CounterId, long long, 16>>;
+
+// A direct reader's value, when it takes the body, against the tree way's:
+// the same once packed.
+template <class T>
 void ReadDirect(const std::uint8_t* data, std::size_t size) {
-    CounterRecords direct;
-    if (!DirectReply<CounterRecords>::read(reinterpret_cast<const char*>(data), size, direct)) return;
+    T direct;
+    if (!DirectReply<T>::read(reinterpret_cast<const char*>(data), size, direct)) return;
     const RecursiveAttribute reply = Deserialize(std::string(reinterpret_cast<const char*>(data), size));
     const auto& elements = reply.elements<RecursiveAttribute>();
     FUZZ_CHECK(Extract<int>(elements.at(0)) == ResultSuccess);
-    const CounterRecords tree = Extract<CounterRecords>(elements.at(1));
-    FUZZ_CHECK(tree.size() == direct.size());
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        FUZZ_CHECK(tree[i].timestamp == direct[i].timestamp && tree[i].counters == direct[i].counters);
+    const T tree = Extract<T>(elements.at(1));
+    FUZZ_CHECK(Serialize(Pack(tree)) == Serialize(Pack(direct)));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ReadDirect(data, size);
+    ReadDirect<CounterRecords>(data, size);
+    ReadDirect<CounterHistory>(data, size);
+    ReadDirect<Quandrel::Communication::Port::History>(data, size);
+    ReadDirect<Quandrel::Communication::Latency::Tracker::ResultHistory>(data, size);
+    ReadDirect<std::vector<CounterHistory>>(data, size);
+    ReadDirect<std::vector<Quandrel::Communication::Port::History>>(data, size);
+    ReadDirect<std::vector<Quandrel::Communication::Latency::Tracker::ResultHistory>>(data, size);
     RecursiveAttribute reply;
     try {
         Deserialize(reinterpret_cast<const char*>(data), size, reply);

@@ -59,4 +59,28 @@ struct History {
 
 }  // namespace Port
 }  // namespace Communication
+
+namespace RPC {
+
+// A port's history read straight from the reply bytes, alone or batched, as
+// the other histories are (ResultRecords.h): each sample a LIST of its
+// unicast and broadcast maps.
+template <>
+struct DirectReply<Communication::Port::History> : std::true_type {
+    static bool readValue(WireCursor history, Communication::Port::History& out) {
+        return Detail::ReadHistory(history, out, readPair);
+    }
+    static bool read(const char* data, std::size_t size, Communication::Port::History& out) {
+        return Detail::ReadPayload(data, size, out, readValue);
+    }
+
+private:
+    static bool readPair(WireCursor pair, Communication::Port::Snapshot& out) {
+        return Detail::ReadRecord(
+            pair, [&out](WireCursor map) { return Detail::ReadCounterMap(map, out.unicast); },
+            [&out](WireCursor map) { return Detail::ReadCounterMap(map, out.broadcast); });
+    }
+};
+
+}  // namespace RPC
 }  // namespace Quandrel

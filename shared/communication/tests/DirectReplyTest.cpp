@@ -1,8 +1,9 @@
-// The direct reader of batched counter replies against the tree way (parse,
-// code, Extract), over a table of reply bodies: a body the direct reader
-// takes must give the records the tree way gives, and every body the tree
-// way refuses, or reads by a rule the direct reader does not follow, must be
-// left to the tree way, so that the client raises the errors it always did.
+// The direct readers of batched counter replies and of history replies
+// against the tree way (parse, code, Extract), over tables of reply bodies:
+// a body a direct reader takes must give the records the tree way gives,
+// and every body the tree way refuses, or reads by a rule the direct reader
+// does not follow, must be left to the tree way, so that the client raises
+// the errors it always did.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Nodes.h"
+#include "communication/PortResultRecords.h"
 #include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 #include "rpc/DirectReply.h"
@@ -33,13 +35,16 @@ static_assert(!DirectReply<Record>::value, "single replies keep the tree way");
 
 // The client's tree way for a successful reply; other codes raise as the
 // client's own decoding does (the type of the error is what is compared).
-Records TreeWay(const std::string& body) {
+template <class T>
+T TreeRead(const std::string& body) {
     const RecursiveAttribute reply = Deserialize(body);
     const auto& elements = reply.elements<RecursiveAttribute>();
     const int code = Extract<int>(elements.at(0));
     if (code != RESULT_SUCCESS) throw std::domain_error("code " + std::to_string(code));
-    return Extract<Records>(elements.at(1));
+    return Extract<T>(elements.at(1));
 }
+
+Records TreeWay(const std::string& body) { return TreeRead<Records>(body); }
 
 // Bytes from hex text ("08 02 1A").
 std::string Bytes(const std::string& hex) {
@@ -61,7 +66,8 @@ RecursiveAttribute Rec(long long timestamp, std::vector<int> ids, std::vector<lo
     return List({I64({timestamp}), List({I32(std::move(ids)), I64(std::move(values))})});
 }
 
-std::string Canonical(const Records& records) {
+template <class T = Records>
+std::string Canonical(const T& records) {
     return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(records))));
 }
 
@@ -166,5 +172,132 @@ TEST(DirectReply, ReplacesWhatTheVectorHeld) {
     EXPECT_EQ(out[0].timestamp, 9);
     EXPECT_EQ(*out[0].counters.find(static_cast<Comm::Stream::CounterId>(1)), 2);
 }
+
+// ---- History replies ----
+
+namespace history_replies {
+
+using Trigger = Comm::Trigger::History;
+using Port = Comm::Port::History;
+using Tracker = Comm::Latency::Tracker::ResultHistory;
+static_assert(DirectReply<Trigger>::value && DirectReply<Port>::value && DirectReply<Tracker>::value,
+              "history replies have direct readers");
+
+template <class Map>
+Map MapOf(std::vector<std::pair<int, long long>> counters) {
+    Map m;
+    for (const auto& c : counters) m[static_cast<typename Map::key_type>(c.first)] = c.second;
+    return m;
+}
+
+RecursiveAttribute MapNode(std::vector<int> ids, std::vector<long long> values) {
+    return List({I32(std::move(ids)), I64(std::move(values))});
+}
+
+// A body of one history type, and whether the direct reader takes it.
+struct HistoryCase {
+    const char* name;
+    std::string body;
+    bool direct;
+};
+
+// Every case must be read by the direct reader as the tree way reads it
+// (compared as they pack), or left to the tree way.
+template <class History>
+void ExpectHistoriesReadAsTheTreeWayReadsThem(const std::vector<HistoryCase>& cases) {
+    for (const HistoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        History direct;
+        const bool taken = DirectReply<History>::read(c.body.data(), c.body.size(), direct);
+        EXPECT_EQ(taken, c.direct);
+        if (!taken) continue;
+        History tree;
+        ASSERT_NO_THROW(tree = TreeRead<History>(c.body));
+        EXPECT_EQ(Canonical(direct), Canonical(tree));
+    }
+}
+
+TEST(DirectReply, CounterHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Trigger::CounterMap;
+    Map sixteen;
+    for (int i = 0; i < 16; ++i) sixteen[static_cast<Comm::Trigger::CounterId>(i)] = i * 1000LL;
+    std::vector<int> seventeen(17, 1);
+    const Map a = MapOf<Map>({{120, 10}, {100, 1}}), b = MapOf<Map>({{120, LLONG_MIN}, {INT_MIN, LLONG_MAX}});
+    ExpectHistoriesReadAsTheTreeWayReadsThem<Trigger>({
+        {"empty lists", Canonical(Trigger(5, {}, {})), true},
+        {"samples in both lists", Canonical(Trigger(1700000000000000000LL, {a, b}, {b, Map(), a})), true},
+        {"sixteen counters", Canonical(Trigger(1, {sixteen}, {sixteen})), true},
+        {"extra member", Reply(List({I64({1}), List({}), List({}), I32({9})})), false},
+        {"extra array in a map", Reply(List({I64({1}), List({List({I32({1}), I64({2}), I64({3})})}), List({})})),
+         false},
+        {"a sample not a map", Reply(List({I64({1}), List({}), List({I64({1})})})), false},
+        {"seventeen counters",
+         Reply(List({I64({1}), List({MapNode(seventeen, std::vector<long long>(17, 1))}), List({})})), false},
+        {"arrays of two lengths", Reply(List({I64({1}), List({}), List({MapNode({1, 2}, {3})})})), false},
+        {"time stamp as INT32", Reply(List({I32({1}), List({}), List({})})), false},
+        {"cumulative list missing", Reply(List({I64({1}), List({})})), false},
+        {"error reply", Serialize(List({I32({RESULT_EXCEPTION}), List({Str({"E"}), Str({"m"})})})), false},
+    });
+}
+
+TEST(DirectReply, PortHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Port::CounterMap;
+    const Comm::Port::Snapshot pair(MapOf<Map>({{120, 10}, {100, 5}}), MapOf<Map>({{120, 10}, {100, 0}}));
+    const RecursiveAttribute map = MapNode({120}, {10});
+    ExpectHistoriesReadAsTheTreeWayReadsThem<Port>({
+        {"empty lists", Canonical(Port(1, {}, {})), true},
+        {"pairs in both lists", Canonical(Port(2, {pair, pair}, {Comm::Port::Snapshot(), pair})), true},
+        {"a sample of one map", Reply(List({I64({1}), List({List({map})}), List({})})), false},
+        {"a sample of three maps", Reply(List({I64({1}), List({List({map, map, map})}), List({})})), false},
+        {"a broadcast map of two lengths",
+         Reply(List({I64({1}), List({}), List({List({map, MapNode({120, 100}, {10})})})})), false},
+    });
+}
+
+TEST(DirectReply, LatencyDistributionHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Latency::Tracker::CounterMap;
+    Tracker full;
+    full.timestamp = 3;
+    full.interval = {MapOf<Map>({{120, 10}, {250, 3}})};
+    full.cumulative = {MapOf<Map>({{120, 10}}), Map()};
+    full.intervalBuckets = {{1, 2, 3}};
+    full.cumulativeBuckets = {{}, {LLONG_MAX, LLONG_MIN}, {7}};  // not paired by count: the merge's concern
+    const RecursiveAttribute maps = List({MapNode({120}, {10})});
+    ExpectHistoriesReadAsTheTreeWayReadsThem<Tracker>({
+        {"empty", Canonical(Tracker()), true},
+        {"maps and bucket lists", Canonical(full), true},
+        {"bucket lists missing", Reply(List({I64({1}), maps, maps})), false},
+        {"buckets as INT32", Reply(List({I64({1}), maps, maps, List({I32({1})}), List({})})), false},
+        {"a bucket list as a LIST", Reply(List({I64({1}), maps, maps, List({}), List({List({})})})), false},
+    });
+}
+
+TEST(DirectReply, BatchedHistoryRepliesReadAsTheTreeWayReadsThem) {
+    using TMap = Comm::Trigger::CounterMap;
+    using PMap = Comm::Port::CounterMap;
+    const Trigger trigger(4, {MapOf<TMap>({{120, 10}})}, {MapOf<TMap>({{120, 10}, {100, 2}})});
+    const Port port(4, {Comm::Port::Snapshot(MapOf<PMap>({{120, 10}}), PMap())}, {});
+    Tracker tracker;
+    tracker.cumulative = {MapOf<Comm::Latency::Tracker::CounterMap>({{120, 10}})};
+    tracker.cumulativeBuckets = {{5, 6}};
+    const RecursiveAttribute empty = List({I64({1}), List({}), List({})});
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Trigger>>({
+        {"no histories", Canonical(std::vector<Trigger>{}), true},
+        {"two histories", Canonical(std::vector<Trigger>{trigger, Trigger()}), true},
+        {"one with an extra member", Reply(List({empty, List({I64({1}), List({}), List({}), I32({9})})})), false},
+        {"one not a list", Reply(List({empty, I64({1})})), false},
+    });
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Port>>({
+        {"two histories", Canonical(std::vector<Port>{port, port}), true},
+        {"a sample of one map", Reply(List({List({I64({1}), List({List({MapNode({120}, {10})})}), List({})})})),
+         false},
+    });
+    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Tracker>>({
+        {"two histories", Canonical(std::vector<Tracker>{Tracker(), tracker}), true},
+        {"bucket lists missing", Reply(List({empty})), false},
+    });
+}
+
+}  // namespace history_replies
 
 }  // namespace
