@@ -4,6 +4,8 @@
 // afterwards, or the caller hears why not. Nothing fails silently.
 //
 // Threads: any.
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace API {
@@ -17,6 +19,26 @@ namespace Detail {
 //   a failed write or close: TechnicalError "Could not write <path>: <system
 //     error>" (the file may then hold part of the bytes).
 void WriteLocalFile(const std::string& path, const std::string& bytes);
+
+// The same file, written piece by piece (capture files): opened, created or
+// truncated, by the constructor with the errors above; a failed write or
+// close raises TechnicalError "Could not write <path>: <system error>".
+// Close reports what the last bytes met; a writer destroyed unclosed closes
+// silently (the caller is leaving by an error already).
+class LocalFileWriter {
+public:
+    explicit LocalFileWriter(const std::string& path);
+    ~LocalFileWriter();
+    LocalFileWriter(const LocalFileWriter&) = delete;
+    LocalFileWriter& operator=(const LocalFileWriter&) = delete;
+
+    void Write(const void* bytes, std::size_t count);
+    void Close();
+
+private:
+    std::string fPath;
+    std::FILE* fFile;
+};
 
 }  // namespace Detail
 }  // namespace API

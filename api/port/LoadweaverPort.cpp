@@ -26,6 +26,8 @@
 #include "api/server/LoadweaverServerServiceInfo.h"
 #include "api/server/PhysicalInterface.h"
 #include "api/stream/Stream.h"
+#include "api/tunnel/TCPTunnel.h"
+#include "api/tunnel/TelnetClient.h"
 #include "communication/Capabilities.h"
 #include "communication/PortTypes.h"
 
@@ -296,6 +298,8 @@ LW_PORT_CHILD_FAMILY(RxLatencyDistribution, LatencyDistribution, latencyDistribu
 LW_PORT_CHILD_FAMILY(RxOutOfSequenceBasic, OutOfSequence, outOfSequences, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolHttpClient, HTTPClient, httpClients, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolHttpServer, HTTPServer, httpServers, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(TunnelTcp, TCPTunnel, tcpTunnels, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolTelnetClient, TelnetClient, telnetClients, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

@@ -41,6 +41,8 @@ class LoadweaverPortResultSnapshot;
 class LoadweaverServer;
 class OutOfSequence;
 class Stream;
+class TCPTunnel;
+class TelnetClient;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
@@ -177,6 +179,21 @@ public:
     HTTPServer* ProtocolHttpServerAdd();
     std::vector<HTTPServer*> ProtocolHttpServerGet() const;
     void ProtocolHttpServerRemove(HTTPServer& server);
+
+    // TCP tunnels. Add makes a stopped tunnel and sends nothing; Remove
+    // stops a started one first (its local port stops listening).
+    TCPTunnel* TunnelTcpAdd();
+    std::vector<TCPTunnel*> TunnelTcpGet() const;
+    void TunnelTcpRemove(TCPTunnel& tunnel);
+
+    // Telnet clients. Add sends "Telnet.Client.Create" and needs the layer 3
+    // configuration (PrivateExceptions::Layer3NotSet, after which the new
+    // server object is destroyed again); Remove sends
+    // "Telnet.Client.Destroy" unawaited.
+    TelnetClient* ProtocolTelnetClientAdd();
+    std::vector<TelnetClient*> ProtocolTelnetClientGet() const;
+    void ProtocolTelnetClientRemove(TelnetClient& client);
+
 
 private:
     class Impl;

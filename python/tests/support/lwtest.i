@@ -430,3 +430,39 @@ void SleepRecorderRemove() { API::Detail::SetSleeper(nullptr); }
 int SleepCount() { return static_cast<int>(RecordedSleeps().size()); }
 long long SleepAt(int index) { return RecordedSleeps().at(static_cast<std::size_t>(index)); }
 %}
+
+/* The log records the library makes at WARNING and above, kept in place of
+ * the sink (the module installs none); the tunnel's and the dump's threads
+ * log too, hence the lock. */
+%{
+#include <mutex>
+#include "rpc/Logging.h"
+
+static std::mutex& LogLock() {
+  static std::mutex lock;
+  return lock;
+}
+static std::vector<std::string>& LoggedRecords() {
+  static std::vector<std::string> records;
+  return records;
+}
+%}
+
+%inline %{
+void LogRecorderInstall() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  LoggedRecords().clear();
+  Quandrel::Logging::Logger::Instance().setFlushFunction([](const Quandrel::Logging::LogRecord& record) {
+    std::lock_guard<std::mutex> held(LogLock());
+    LoggedRecords().push_back(std::string(Quandrel::Logging::ToString(record.first)) + " " + record.second);
+  });
+}
+void LogRecorderRemove() { Quandrel::Logging::Logger::Instance().setFlushFunction(nullptr); }
+/* "<LEVEL> <text>" of each record so far, in order, one a line. */
+std::string LogRecords() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  std::string out;
+  for (const std::string& record : LoggedRecords()) out += record + "\n";
+  return out;
+}
+%}

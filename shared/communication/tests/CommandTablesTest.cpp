@@ -13,7 +13,10 @@
 #include "communication/IPv4Types.h"
 #include "communication/IPv6Types.h"
 #include "communication/InterfaceTypes.h"
+#include "communication/CaptureTypes.h"
 #include "communication/PacketDumpTypes.h"
+#include "communication/TCPSocketTypes.h"
+#include "communication/TelnetTypes.h"
 #include "communication/PortTypes.h"
 #include "communication/ScheduleTypes.h"
 #include "communication/ServerTypes.h"
@@ -115,6 +118,41 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
         {Declared<C::PacketDump::Destroy, void, RemoteId>(), "PacketDump.Destroy"},
         {Declared<C::PacketDump::GetFilter, Text, RemoteId>(), "PacketDump.GetFilter"},
         {Declared<C::PacketDump::GetSnapshotLength, int, RemoteId>(), "PacketDump.GetSnapshotLength"},
+        {Declared<C::PacketDump::SetFilter, void, RemoteId, Text>(), "PacketDump.SetFilter"},
+        {Declared<C::PacketDump::SetSnapshotLength, void, RemoteId, int>(), "PacketDump.SetSnapshotLength"},
+        {Declared<C::PacketDump::Start, void, RemoteId>(), "PacketDump.Start"},
+        {Declared<C::PacketDump::Stop, void, RemoteId>(), "PacketDump.Stop"},
+        {Declared<C::PacketDump::DownloadPart, Text, RemoteId, long long, int>(), "PacketDump.DownloadPart"},
+        {Declared<C::TCP::Socket::Create, RemoteId, RemoteId>(), "TCP.Socket.Create"},
+        {Declared<C::TCP::Socket::Destroy, void, RemoteId>(), "TCP.Socket.Destroy"},
+        {Declared<C::TCP::Socket::SetRemotePort, void, RemoteId, int>(), "TCP.Socket.SetRemotePort"},
+        {Declared<C::TCP::Socket::SetRemoteAddress, void, RemoteId, Text>(), "TCP.Socket.SetRemoteAddress"},
+        {Declared<C::TCP::Socket::Open, void, RemoteId>(), "TCP.Socket.Open"},
+        {Declared<C::TCP::Socket::Send, void, RemoteId, Text>(), "TCP.Socket.Send"},
+        {Declared<C::TCP::Socket::Receive, Text, RemoteId>(), "TCP.Socket.Receive"},
+        {Declared<C::TCP::Socket::Shutdown, void, RemoteId>(), "TCP.Socket.Shutdown"},
+        {Declared<C::Telnet::Client::Create, RemoteId, RemoteId>(), "Telnet.Client.Create"},
+        {Declared<C::Telnet::Client::Destroy, void, RemoteId>(), "Telnet.Client.Destroy"},
+        {Declared<C::Telnet::Client::SetRemoteAddress, void, RemoteId, Text>(), "Telnet.Client.SetRemoteAddress"},
+        {Declared<C::Telnet::Client::GetRemoteAddress, Text, RemoteId>(), "Telnet.Client.GetRemoteAddress"},
+        {Declared<C::Telnet::Client::SetRemotePort, void, RemoteId, int>(), "Telnet.Client.SetRemotePort"},
+        {Declared<C::Telnet::Client::GetRemotePort, int, RemoteId>(), "Telnet.Client.GetRemotePort"},
+        {Declared<C::Telnet::Client::SetLocalPort, void, RemoteId, int>(), "Telnet.Client.SetLocalPort"},
+        {Declared<C::Telnet::Client::GetLocalPort, int, RemoteId>(), "Telnet.Client.GetLocalPort"},
+        {Declared<C::Telnet::Client::Open, void, RemoteId>(), "Telnet.Client.Open"},
+        {Declared<C::Telnet::Client::Send, void, RemoteId, Text>(), "Telnet.Client.Send"},
+        {Declared<C::Telnet::Client::Receive, Text, RemoteId>(), "Telnet.Client.Receive"},
+        {Declared<C::Telnet::Client::Close, void, RemoteId>(), "Telnet.Client.Close"},
+        {Declared<C::Telnet::Client::GetConnectionState, int, RemoteId>(), "Telnet.Client.GetConnectionState"},
+        {Declared<C::Telnet::Client::GetByteCounters, C::Telnet::Client::ByteCounters, RemoteId>(), "Telnet.Client.GetByteCounters"},
+        {Declared<C::Capture::Add, RemoteId, RemoteId>(), "Capture.Add"},
+        {Declared<C::Capture::Destroy, void, RemoteId>(), "Capture.Destroy"},
+        {Declared<C::Capture::SetFilter, void, RemoteId, Text>(), "Capture.SetFilter"},
+        {Declared<C::Capture::Start, void, RemoteId>(), "Capture.Start"},
+        {Declared<C::Capture::Stop, void, RemoteId>(), "Capture.Stop"},
+        {Declared<C::Capture::Clear, void, RemoteId>(), "Capture.Clear"},
+        {Declared<C::Capture::GetStatus, C::Capture::StatusMap, RemoteId>(), "Capture.GetStatus"},
+        {Declared<C::Capture::GetFrames, C::Capture::CaptureResult, RemoteId, long long, long long>(), "Capture.GetFrames"},
         {Declared<C::Schedule::SetInitialTimeToWait, void, RemoteId, long long>(), "Schedule.SetInitialTimeToWait"},
         {Declared<C::Schedule::Prepare, void, RemoteId>(), "Schedule.Prepare"},
         {Declared<C::Schedule::Start, void, RemoteId>(), "Schedule.Start"},
