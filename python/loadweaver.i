@@ -37,6 +37,7 @@
 %include "results/out_of_sequence_results.i"
 %include "results/latency_distribution_results.i"
 %include "http/http.i"
+%include "icmp/icmp.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"
