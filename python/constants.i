@@ -51,6 +51,7 @@
 #include "api/http/HTTPServerStatus.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+#include "api/dhcp/RetransmissionPolicy.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -99,9 +100,10 @@ namespace API {
 enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
 enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
 enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
-enum class RetransmissionPolicy { Unknown = 0, RfcSuggested = 1, FixedTiming = 2 };
 }  // namespace API
 %}
+
+%include "api/dhcp/RetransmissionPolicy.h"
 
 %include "api/core/TimeUnit.h"
 

@@ -38,6 +38,7 @@
 %include "results/latency_distribution_results.i"
 %include "http/http.i"
 %include "tunnel/tunnel.i"
+%include "icmp/icmp.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

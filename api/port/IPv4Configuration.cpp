@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/icmp/ICMPProtocol.h"
 #include "api/detail/PendingReplies.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
@@ -14,7 +16,6 @@ namespace API {
 // The protocol objects of the configuration come with their own areas: their
 // slots are declared here so that the teardown order is fixed; nothing makes
 // them yet.
-class ICMPProtocol;
 class DHCPv4Protocol;
 class IGMPProtocol;
 
@@ -131,6 +132,12 @@ LoadweaverServer* IPv4Configuration::ServerGet() { return fImpl->port.ServerGet(
 
 bool IPv4Configuration::IsValidLayer3Address(const std::string& address) {
     return Quandrel::IPv4Address::IsValidAddress(address);
+}
+
+ICMPProtocol* IPv4Configuration::ProtocolIcmpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.icmp.IsSet()) impl.icmp = AdoptChild(new ICMPProtocol(*this));
+    return impl.icmp.Get();
 }
 
 }  // namespace API

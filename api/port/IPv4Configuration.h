@@ -24,6 +24,7 @@
 namespace API {
 
 class LoadweaverServer;
+class ICMPProtocol;
 
 class IPv4Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv4Configuration>,
@@ -83,6 +84,9 @@ public:
     // An IPv4 address (unlike the base's test, an IPv6 text is not valid).
     // Never raises.
     static bool IsValidLayer3Address(const std::string& address);
+
+    // The echo host, made on the first call (nothing sent) and kept.
+    ICMPProtocol* ProtocolIcmpGet();
 
 private:
     class Impl;

@@ -4,7 +4,9 @@
 #include <tuple>
 #include <utility>
 
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/icmp/ICMPv6Protocol.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
 #include "communication/IPv6Types.h"
@@ -14,7 +16,6 @@ namespace API {
 // The protocol objects reached through the configuration come with their own
 // areas: their holders are declared here so that the teardown order is
 // fixed; nothing makes them yet.
-class ICMPv6Protocol;
 class DHCPv6Protocol;
 class MLDProtocol;
 
@@ -159,6 +160,12 @@ std::string IPv6Configuration::GetIPv6AddressWithoutNetmask(const std::string& a
 
 bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {
     return Detail::IsValidIPv6Address(address);
+}
+
+ICMPv6Protocol* IPv6Configuration::ProtocolIcmpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.icmp.IsSet()) impl.icmp = AdoptChild(new ICMPv6Protocol(*this));
+    return impl.icmp.Get();
 }
 
 }  // namespace API

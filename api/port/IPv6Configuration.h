@@ -29,6 +29,8 @@
 
 namespace API {
 
+class ICMPv6Protocol;
+
 class IPv6Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv6Configuration>,
                           public proxy::Proxiable<IPv6Configuration> {
@@ -92,6 +94,9 @@ public:
 
     // An IPv6 address (an IPv4 text is not); never raises.
     static bool IsValidLayer3Address(const std::string& address);
+
+    // The echo host, made on the first call (nothing sent) and kept.
+    ICMPv6Protocol* ProtocolIcmpGet();
 
 private:
     class Impl;

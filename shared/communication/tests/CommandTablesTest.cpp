@@ -29,6 +29,10 @@
 #include "communication/SizeDistributionTypes.h"
 #include "communication/LatencyTypes.h"
 #include "communication/OutOfSequenceTypes.h"
+#include "communication/DHCPv4Types.h"
+#include "communication/DHCPv6Types.h"
+#include "communication/ICMPv4Types.h"
+#include "communication/ICMPv6Types.h"
 
 namespace {
 
@@ -379,6 +383,121 @@ TEST(CommandTables, EveryCommandKeepsItsWireNameAndShape) {
         {Declared<H::SessionInfo::GetMethod, Text, RemoteId>(), "HTTP.SessionInfo.GetMethod"},
         {Declared<H::SessionInfo::GetRequestStatus, H::RequestStatus, RemoteId>(), "HTTP.SessionInfo.GetRequestStatus"},
         {Declared<H::SessionInfo::Destroy, void, RemoteId>(), "HTTP.SessionInfo.Destroy"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.name, c.expected);
+}
+
+TEST(CommandTables, DhcpAndIcmpCommandsKeepTheirWireNamesAndShapes) {
+    namespace D4 = Quandrel::Communication::DHCPv4;
+    namespace D6 = Quandrel::Communication::DHCPv6;
+    namespace I4 = Quandrel::Communication::ICMPv4;
+    namespace I6 = Quandrel::Communication::ICMPv6;
+    const struct {
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {Declared<D4::Create, RemoteId, RemoteId>(), "DHCPv4.Create"},
+        {Declared<D4::Perform, void, RemoteId>(), "DHCPv4.Perform"},
+        {Declared<D4::Release, void, RemoteId>(), "DHCPv4.Release"},
+        {Declared<D4::SetReleaseEnabled, void, RemoteId, bool>(), "DHCPv4.SetReleaseEnabled"},
+        {Declared<D4::GetReleaseEnabled, bool, RemoteId>(), "DHCPv4.GetReleaseEnabled"},
+        {Declared<D4::SetRetransmissionPolicy, void, RemoteId, D4::RetransmissionPolicy>(), "DHCPv4.SetRetransmissionPolicy"},
+        {Declared<D4::GetRetransmissionPolicy, int, RemoteId>(), "DHCPv4.GetRetransmissionPolicy"},
+        {Declared<D4::SessionInfo::CreateSessionInfo, RemoteId, RemoteId>(), "DHCPv4.SessionInfo.CreateSessionInfo"},
+        {Declared<D4::SessionInfo::GetCurrentStats, D4::SessionInfo::Stats, RemoteId>(), "DHCPv4.SessionInfo.GetCurrentStats"},
+        {Declared<D6::Create, RemoteId, RemoteId>(), "DHCPv6.Create"},
+        {Declared<D6::Perform, void, RemoteId>(), "DHCPv6.Perform"},
+        {Declared<D6::Release, void, RemoteId>(), "DHCPv6.Release"},
+        {Declared<D6::SetReleaseEnabled, void, RemoteId, bool>(), "DHCPv6.SetReleaseEnabled"},
+        {Declared<D6::GetReleaseEnabled, bool, RemoteId>(), "DHCPv6.GetReleaseEnabled"},
+        {Declared<D6::SetRetransmissionPolicy, void, RemoteId, D6::RetransmissionPolicy>(), "DHCPv6.SetRetransmissionPolicy"},
+        {Declared<D6::GetRetransmissionPolicy, int, RemoteId>(), "DHCPv6.GetRetransmissionPolicy"},
+        {Declared<D6::SessionInfo::CreateSessionInfo, RemoteId, RemoteId>(), "DHCPv6.SessionInfo.CreateSessionInfo"},
+        {Declared<D6::SessionInfo::GetCurrentStats, D6::SessionInfo::Stats, RemoteId>(), "DHCPv6.SessionInfo.GetCurrentStats"},
+        {Declared<D4::SetBroadcastFlag, void, RemoteId, bool>(), "DHCPv4.SetBroadcastFlag"},
+        {Declared<D4::GetBroadcastFlag, bool, RemoteId>(), "DHCPv4.GetBroadcastFlag"},
+        {Declared<D4::SetInitialDiscoverTimeout, void, RemoteId, long long>(), "DHCPv4.SetInitialDiscoverTimeout"},
+        {Declared<D4::GetInitialDiscoverTimeout, long long, RemoteId>(), "DHCPv4.GetInitialDiscoverTimeout"},
+        {Declared<D4::SetMaximumDiscoverRetries, void, RemoteId, int>(), "DHCPv4.SetMaximumDiscoverRetries"},
+        {Declared<D4::GetMaximumDiscoverRetries, int, RemoteId>(), "DHCPv4.GetMaximumDiscoverRetries"},
+        {Declared<D4::SetInitialRequestTimeout, void, RemoteId, long long>(), "DHCPv4.SetInitialRequestTimeout"},
+        {Declared<D4::GetInitialRequestTimeout, long long, RemoteId>(), "DHCPv4.GetInitialRequestTimeout"},
+        {Declared<D4::SetMaximumRequestRetries, void, RemoteId, int>(), "DHCPv4.SetMaximumRequestRetries"},
+        {Declared<D4::GetMaximumRequestRetries, int, RemoteId>(), "DHCPv4.GetMaximumRequestRetries"},
+        {Declared<D4::SessionInfo::GetLeaseTime, long long, RemoteId>(), "DHCPv4.SessionInfo.GetLeaseTime"},
+        {Declared<D4::SessionInfo::GetTransactionID, int, RemoteId>(), "DHCPv4.SessionInfo.GetTransactionID"},
+        {Declared<D4::SessionInfo::GetSiAddr, Text, RemoteId>(), "DHCPv4.SessionInfo.GetSiAddr"},
+        {Declared<D4::SessionInfo::GetGiAddr, Text, RemoteId>(), "DHCPv4.SessionInfo.GetGiAddr"},
+        {Declared<D4::SessionInfo::GetDHCPServerAddr, Text, RemoteId>(), "DHCPv4.SessionInfo.GetDHCPServerAddr"},
+        {Declared<D4::SessionInfo::GetDHCPOptions, std::map<long long, Text>, RemoteId>(), "DHCPv4.SessionInfo.GetDHCPOptions"},
+        {Declared<D6::SetSolicitInitialTimeout, void, RemoteId, long long>(), "DHCPv6.SetSolicitInitialTimeout"},
+        {Declared<D6::GetSolicitInitialTimeout, long long, RemoteId>(), "DHCPv6.GetSolicitInitialTimeout"},
+        {Declared<D6::SetSolicitMaxTimeout, void, RemoteId, long long>(), "DHCPv6.SetSolicitMaxTimeout"},
+        {Declared<D6::GetSolicitMaxTimeout, long long, RemoteId>(), "DHCPv6.GetSolicitMaxTimeout"},
+        {Declared<D6::SetSolicitMaxRetries, void, RemoteId, int>(), "DHCPv6.SetSolicitMaxRetries"},
+        {Declared<D6::GetSolicitMaxRetries, int, RemoteId>(), "DHCPv6.GetSolicitMaxRetries"},
+        {Declared<D6::SetSolicitMaxDuration, void, RemoteId, long long>(), "DHCPv6.SetSolicitMaxDuration"},
+        {Declared<D6::GetSolicitMaxDuration, long long, RemoteId>(), "DHCPv6.GetSolicitMaxDuration"},
+        {Declared<D6::SetRequestInitialTimeout, void, RemoteId, long long>(), "DHCPv6.SetRequestInitialTimeout"},
+        {Declared<D6::GetRequestInitialTimeout, long long, RemoteId>(), "DHCPv6.GetRequestInitialTimeout"},
+        {Declared<D6::SetRequestMaxTimeout, void, RemoteId, long long>(), "DHCPv6.SetRequestMaxTimeout"},
+        {Declared<D6::GetRequestMaxTimeout, long long, RemoteId>(), "DHCPv6.GetRequestMaxTimeout"},
+        {Declared<D6::SetRequestMaxRetries, void, RemoteId, int>(), "DHCPv6.SetRequestMaxRetries"},
+        {Declared<D6::GetRequestMaxRetries, int, RemoteId>(), "DHCPv6.GetRequestMaxRetries"},
+        {Declared<D6::SetRequestMaxDuration, void, RemoteId, long long>(), "DHCPv6.SetRequestMaxDuration"},
+        {Declared<D6::GetRequestMaxDuration, long long, RemoteId>(), "DHCPv6.GetRequestMaxDuration"},
+        {Declared<D6::SetConfirmInitialTimeout, void, RemoteId, long long>(), "DHCPv6.SetConfirmInitialTimeout"},
+        {Declared<D6::GetConfirmInitialTimeout, long long, RemoteId>(), "DHCPv6.GetConfirmInitialTimeout"},
+        {Declared<D6::SetConfirmMaxTimeout, void, RemoteId, long long>(), "DHCPv6.SetConfirmMaxTimeout"},
+        {Declared<D6::GetConfirmMaxTimeout, long long, RemoteId>(), "DHCPv6.GetConfirmMaxTimeout"},
+        {Declared<D6::SetConfirmMaxRetries, void, RemoteId, int>(), "DHCPv6.SetConfirmMaxRetries"},
+        {Declared<D6::GetConfirmMaxRetries, int, RemoteId>(), "DHCPv6.GetConfirmMaxRetries"},
+        {Declared<D6::SetConfirmMaxDuration, void, RemoteId, long long>(), "DHCPv6.SetConfirmMaxDuration"},
+        {Declared<D6::GetConfirmMaxDuration, long long, RemoteId>(), "DHCPv6.GetConfirmMaxDuration"},
+        {Declared<D6::SetRenewInitialTimeout, void, RemoteId, long long>(), "DHCPv6.SetRenewInitialTimeout"},
+        {Declared<D6::GetRenewInitialTimeout, long long, RemoteId>(), "DHCPv6.GetRenewInitialTimeout"},
+        {Declared<D6::SetRenewMaxTimeout, void, RemoteId, long long>(), "DHCPv6.SetRenewMaxTimeout"},
+        {Declared<D6::GetRenewMaxTimeout, long long, RemoteId>(), "DHCPv6.GetRenewMaxTimeout"},
+        {Declared<D6::SetRenewMaxRetries, void, RemoteId, int>(), "DHCPv6.SetRenewMaxRetries"},
+        {Declared<D6::GetRenewMaxRetries, int, RemoteId>(), "DHCPv6.GetRenewMaxRetries"},
+        {Declared<D6::SetRenewMaxDuration, void, RemoteId, long long>(), "DHCPv6.SetRenewMaxDuration"},
+        {Declared<D6::GetRenewMaxDuration, long long, RemoteId>(), "DHCPv6.GetRenewMaxDuration"},
+        {Declared<D6::SetInformInitialTimeout, void, RemoteId, long long>(), "DHCPv6.SetInformInitialTimeout"},
+        {Declared<D6::GetInformInitialTimeout, long long, RemoteId>(), "DHCPv6.GetInformInitialTimeout"},
+        {Declared<D6::SetInformMaxTimeout, void, RemoteId, long long>(), "DHCPv6.SetInformMaxTimeout"},
+        {Declared<D6::GetInformMaxTimeout, long long, RemoteId>(), "DHCPv6.GetInformMaxTimeout"},
+        {Declared<D6::SetInformMaxRetries, void, RemoteId, int>(), "DHCPv6.SetInformMaxRetries"},
+        {Declared<D6::GetInformMaxRetries, int, RemoteId>(), "DHCPv6.GetInformMaxRetries"},
+        {Declared<D6::SetInformMaxDuration, void, RemoteId, long long>(), "DHCPv6.SetInformMaxDuration"},
+        {Declared<D6::GetInformMaxDuration, long long, RemoteId>(), "DHCPv6.GetInformMaxDuration"},
+        {Declared<I4::CreateSession, RemoteId, RemoteId, int>(), "ICMPv4.CreateSession"},
+        {Declared<I4::DestroySession, void, RemoteId>(), "ICMPv4.DestroySession"},
+        {Declared<I4::SetDestinationIP, void, RemoteId, Text>(), "ICMPv4.SetDestinationIP"},
+        {Declared<I4::SetDataSize, void, RemoteId, int>(), "ICMPv4.SetDataSize"},
+        {Declared<I4::SetTTL, void, RemoteId, int>(), "ICMPv4.SetTTL"},
+        {Declared<I4::SetTypeOfService, void, RemoteId, int>(), "ICMPv4.SetTypeOfService"},
+        {Declared<I4::SetEchoLoopInterval, void, RemoteId, long long>(), "ICMPv4.SetEchoLoopInterval"},
+        {Declared<I4::SetEchoLoopCount, void, RemoteId, long long>(), "ICMPv4.SetEchoLoopCount"},
+        {Declared<I4::SendEchoRequest, void, RemoteId>(), "ICMPv4.SendEchoRequest"},
+        {Declared<I4::StartEchoLoop, void, RemoteId>(), "ICMPv4.StartEchoLoop"},
+        {Declared<I4::StopEchoLoop, void, RemoteId>(), "ICMPv4.StopEchoLoop"},
+        {Declared<I4::ClearStats, void, RemoteId>(), "ICMPv4.ClearStats"},
+        {Declared<I4::GetStats, I4::Snapshot, RemoteId>(), "ICMPv4.GetStats"},
+        {Declared<I4::SessionInfo::GetCumulativeSnapshot, I4::ICMPv4Result, RemoteId>(), "ICMPv4.SessionInfo.GetCumulativeSnapshot"},
+        {Declared<I6::CreateSession, RemoteId, RemoteId, int>(), "ICMPv6.CreateSession"},
+        {Declared<I6::DestroySession, void, RemoteId>(), "ICMPv6.DestroySession"},
+        {Declared<I6::SetDestinationIP, void, RemoteId, Text>(), "ICMPv6.SetDestinationIP"},
+        {Declared<I6::SetDataSize, void, RemoteId, int>(), "ICMPv6.SetDataSize"},
+        {Declared<I6::SetHopLimit, void, RemoteId, int>(), "ICMPv6.SetHopLimit"},
+        {Declared<I6::SetTrafficClass, void, RemoteId, int>(), "ICMPv6.SetTrafficClass"},
+        {Declared<I6::SetEchoLoopInterval, void, RemoteId, long long>(), "ICMPv6.SetEchoLoopInterval"},
+        {Declared<I6::SetEchoLoopCount, void, RemoteId, long long>(), "ICMPv6.SetEchoLoopCount"},
+        {Declared<I6::SendEchoRequest, void, RemoteId>(), "ICMPv6.SendEchoRequest"},
+        {Declared<I6::StartEchoLoop, void, RemoteId>(), "ICMPv6.StartEchoLoop"},
+        {Declared<I6::StopEchoLoop, void, RemoteId>(), "ICMPv6.StopEchoLoop"},
+        {Declared<I6::ClearStats, void, RemoteId>(), "ICMPv6.ClearStats"},
+        {Declared<I6::GetStats, I6::Snapshot, RemoteId>(), "ICMPv6.GetStats"},
+        {Declared<I6::SessionInfo::GetCumulativeSnapshot, I6::ICMPv6Result, RemoteId>(), "ICMPv6.SessionInfo.GetCumulativeSnapshot"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.name, c.expected);
 }
