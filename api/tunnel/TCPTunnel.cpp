@@ -5,7 +5,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
-#include <array>
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "api/core/PrivateExceptions.h"
 #include "api/port/LoadweaverPort.h"
@@ -200,7 +200,10 @@ private:
     std::deque<Quandrel::RPC::Future<void>> fSends;
     bool fShutdownSent = false;
     bool fClosed = false;
-    std::array<char, kReadBufferSize> fBuffer;
+    // On the heap, not inline: the object stays small (its virtual bases
+    // sit after its members, and some tools refuse a base a megabyte away
+    // from the object's start).
+    std::vector<char> fBuffer = std::vector<char>(kReadBufferSize);
 };
 
 // The listener, event loop and thread of a started tunnel.

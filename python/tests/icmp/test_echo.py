@@ -111,6 +111,8 @@ def test_destroying_a_session_of_another_protocol_changes_nothing(emulator, fami
     assert sent(emulator, family) == []
     protocol.SessionDestroy(mine[1])
     assert [s.this for s in protocol.SessionGet()] == [mine[0].this, mine[2].this]
+    # The IPv4 destroy is not awaited: wait until it arrived before reading.
+    emulator.wait_requests(1, family.area + ".DestroySession")
     assert [c for c, _ in sent(emulator, family)] == ["DestroySession"]
     assert len(family.protocol(second_port).SessionGet()) == 1
 
