@@ -39,6 +39,7 @@
 %include "http/http.i"
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"
+%include "dhcp/dhcp.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"

@@ -24,6 +24,7 @@
 namespace API {
 
 class LoadweaverServer;
+class DHCPv4Protocol;
 class ICMPProtocol;
 
 class IPv4Configuration : public Layer3Configuration,
@@ -87,6 +88,9 @@ public:
 
     // The echo host, made on the first call (nothing sent) and kept.
     ICMPProtocol* ProtocolIcmpGet();
+    // The DHCPv4 client, made on the first call ("DHCPv4.Create" on the
+    // port) and kept; a refused creation keeps nothing.
+    DHCPv4Protocol* ProtocolDhcpGet();
 
 private:
     class Impl;

@@ -29,6 +29,7 @@
 
 namespace API {
 
+class DHCPv6Protocol;
 class ICMPv6Protocol;
 
 class IPv6Configuration : public Layer3Configuration,
@@ -97,6 +98,9 @@ public:
 
     // The echo host, made on the first call (nothing sent) and kept.
     ICMPv6Protocol* ProtocolIcmpGet();
+    // The DHCPv6 client, made on the first call ("DHCPv6.Create" on the
+    // port) and kept; a refused creation keeps nothing.
+    DHCPv6Protocol* ProtocolDhcpGet();
 
 private:
     class Impl;
