@@ -53,6 +53,12 @@ void LocalFileWriter::Write(const void* bytes, std::size_t count) {
     if (std::fwrite(bytes, 1, count, fFile) != count) WriteFailed(fPath, errno);
 }
 
+void LocalFileWriter::Flush() {
+    if (fFile == nullptr) WriteFailed(fPath, EBADF);
+    errno = 0;
+    if (std::fflush(fFile) != 0) WriteFailed(fPath, errno);
+}
+
 void LocalFileWriter::Close() {
     std::FILE* file = fFile;
     fFile = nullptr;

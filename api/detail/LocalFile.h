@@ -33,6 +33,8 @@ public:
     LocalFileWriter& operator=(const LocalFileWriter&) = delete;
 
     void Write(const void* bytes, std::size_t count);
+    // Hands what is buffered to the system; a failure raises as Write's.
+    void Flush();
     void Close();
 
 private:

@@ -26,6 +26,7 @@
 #include "api/server/LoadweaverServerServiceInfo.h"
 #include "api/server/PhysicalInterface.h"
 #include "api/stream/Stream.h"
+#include "api/capture/CaptureRawPacket.h"
 #include "api/tunnel/TCPTunnel.h"
 #include "api/tunnel/TelnetClient.h"
 #include "communication/Capabilities.h"
@@ -300,6 +301,7 @@ LW_PORT_CHILD_FAMILY(ProtocolHttpClient, HTTPClient, httpClients, Detail::NoPrec
 LW_PORT_CHILD_FAMILY(ProtocolHttpServer, HTTPServer, httpServers, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(TunnelTcp, TCPTunnel, tcpTunnels, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolTelnetClient, TelnetClient, telnetClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxCaptureBasic, CaptureRawPacket, captureRawPackets, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

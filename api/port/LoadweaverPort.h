@@ -42,6 +42,7 @@ class LoadweaverServer;
 class OutOfSequence;
 class Stream;
 class TCPTunnel;
+class CaptureRawPacket;
 class TelnetClient;
 class TriggerBasic;
 class TriggerSizeDistribution;
@@ -168,6 +169,12 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+    // Frame captures: Add sends "Capture.Add" and sets the empty filter; a
+    // capture records nothing until started. Remove releases its result
+    // snapshot, then sends "Capture.Destroy" unawaited.
+    CaptureRawPacket* RxCaptureBasicAdd();
+    std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
+    void RxCaptureBasicRemove(CaptureRawPacket& capture);
 
     // HTTP traffic. Add sends "HTTP.Client.Create" or "HTTP.Server.Create"
     // and nothing else; Remove releases the object's children (session

@@ -43,5 +43,6 @@ LW_PORT_FAMILY(ProtocolHttpClient)
 LW_PORT_FAMILY(ProtocolHttpServer)
 LW_PORT_FAMILY(TunnelTcp)
 LW_PORT_FAMILY(ProtocolTelnetClient)
+LW_PORT_FAMILY(RxCaptureBasic)
 
 #endif

@@ -437,6 +437,21 @@ LW_DOC(API::LoadweaverPort::TunnelTcpGet, "Returns the TCP tunnels of the port, 
 Returns:
   TCPTunnelList: the port's tunnels
 ")
+LW_DOC(API::LoadweaverPort::RxCaptureBasicAdd, "Adds a frame capture to the port.
+
+The capture has the empty filter and records nothing until it is started.
+
+Returns:
+  CaptureRawPacket: the new capture
+
+Example:
+  capture = port.RxCaptureBasicAdd()
+")
+LW_DOC(API::LoadweaverPort::RxCaptureBasicGet, "Returns the frame captures of the port, in the order in which they were added.
+
+Returns:
+  CaptureRawPacketList: the port's captures
+")
 LW_DOC(API::LoadweaverPort::ProtocolTelnetClientAdd, "Adds a telnet client to the port.
 
 Raises:
