@@ -41,5 +41,7 @@ LW_PORT_FAMILY(RxLatencyDistribution)
 LW_PORT_FAMILY(RxOutOfSequenceBasic)
 LW_PORT_FAMILY(ProtocolHttpClient)
 LW_PORT_FAMILY(ProtocolHttpServer)
+LW_PORT_FAMILY(ProtocolHttpMultiClient)
+LW_PORT_FAMILY(ProtocolHttpMultiServer)
 
 #endif
