@@ -45,6 +45,8 @@
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
 #include "api/http/HTTPClient.h"
+#include "api/http/HTTPMultiClientStatus.h"
+#include "api/http/HTTPMultiServerStatus.h"
 #include "api/http/HTTPRequestMethod.h"
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"
@@ -142,24 +144,14 @@ enum class TCPConnectionState {
 %include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 %include "api/http/HTTPRequestMethod.h"
 %include "api/http/HTTPRequestStatus.h"
-%rename("%s", %$isfunction) "";
-/* Pending. */
-%inline %{
-namespace API {
-enum class HTTPMultiClientStatus { Configuration = 0, Scheduled = 1, Running = 2, Finished = 3, Stopped = 4 };
-}  // namespace API
-%}
-%rename("$ignore", %$isfunction) "";
+%include "api/http/HTTPMultiClientStatus.h"
 %include "api/http/HTTPRequestType.h"
 %rename("%s", %$isfunction) "";
 %constant int HTTPSessionInfo_Role_Client = static_cast<int>(API::HTTPSessionInfo::Role::Client);
 %constant int HTTPSessionInfo_Role_Server = static_cast<int>(API::HTTPSessionInfo::Role::Server);
-/* Pending. */
-%inline %{
-namespace API {
-enum class HTTPMultiServerStatus { Stopped = 0, Started = 1 };
-}  // namespace API
-%}
+%rename("$ignore", %$isfunction) "";
+%include "api/http/HTTPMultiServerStatus.h"
+%rename("%s", %$isfunction) "";
 %constant int HTTPClient_RequestStartType_Direct = static_cast<int>(API::HTTPClient::RequestStartType::Direct);
 %constant int HTTPClient_RequestStartType_Scheduled = static_cast<int>(API::HTTPClient::RequestStartType::Scheduled);
 %rename("$ignore", %$isfunction) "";

@@ -10,6 +10,7 @@
 %{
 #include "api/server/CapabilityValue.h"
 #include "api/port/EthernetEncoding.h"
+#include "api/http/HTTPMultiClientStatus.h"
 #include "api/http/HTTPRequestMethod.h"
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"
@@ -45,6 +46,7 @@ API::Loadweaver* LW();
 namespace API {
 std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
+std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
 std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method);
 HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text);
 std::string ConvertHTTPRequestStatusToString(HTTPRequestStatus status);

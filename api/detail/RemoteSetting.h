@@ -10,6 +10,9 @@
 //          back is not seen.
 //   Once   asked on the first read and kept; an accepted set replaces it.
 //   Live   never kept: every read asks the server.
+//   OnceNonZero
+//          as Once, but 0 counts as not known: a kept 0 (an answer or an
+//          accepted set) is asked for again on the next read.
 //
 // A refused set, a failed read or a failed check leaves the kept value as it
 // was. Numbers, switches and the narrower wire widths travel through one
@@ -36,7 +39,7 @@
 namespace API {
 namespace Detail {
 
-enum class Caching { Local, Once, Live };
+enum class Caching { Local, Once, Live, OnceNonZero };
 
 // What a value must be before it is sent.
 enum class SettingCheck {
@@ -80,9 +83,9 @@ public:
     // The kept value, or the server's answer (kept for a Once setting).
     long long Get(std::size_t setting, const Quandrel::RPC::AbstractClientObject& target) {
         const RemoteSettingRow& row = fRows[setting];
-        if (row.caching != Caching::Live && fValues[setting]) return *fValues[setting];
+        if (Known(setting)) return *fValues[setting];
         const long long value = row.read(target.getClient(), target.getRemoteId());
-        if (row.caching == Caching::Once) fValues[setting] = value;
+        if (row.caching != Caching::Live) fValues[setting] = value;
         return value;
     }
 
@@ -104,6 +107,18 @@ public:
     void Keep(std::size_t setting, long long value) { fValues[setting] = value; }
 
 private:
+    bool Known(std::size_t setting) const {
+        const std::optional<long long>& kept = fValues[setting];
+        switch (fRows[setting].caching) {
+            case Caching::Live:
+                return false;
+            case Caching::OnceNonZero:
+                return kept && *kept != 0;
+            default:
+                return kept.has_value();
+        }
+    }
+
     const RemoteSettingRow (&fRows)[N];
     std::array<std::optional<long long>, N> fValues{};
 };

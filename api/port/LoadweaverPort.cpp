@@ -10,6 +10,8 @@
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
 #include "api/http/HTTPClient.h"
+#include "api/http/HTTPMultiClient.h"
+#include "api/http/HTTPMultiServer.h"
 #include "api/http/HTTPServer.h"
 #include "api/port/EthernetConfiguration.h"
 #include "api/port/IPv4Configuration.h"
@@ -299,6 +301,8 @@ LW_PORT_CHILD_FAMILY(RxLatencyDistribution, LatencyDistribution, latencyDistribu
 LW_PORT_CHILD_FAMILY(RxOutOfSequenceBasic, OutOfSequence, outOfSequences, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolHttpClient, HTTPClient, httpClients, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolHttpServer, HTTPServer, httpServers, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpMultiClient, HTTPMultiClient, httpMultiClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpMultiServer, HTTPMultiServer, httpMultiServers, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(TunnelTcp, TCPTunnel, tcpTunnels, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolTelnetClient, TelnetClient, telnetClients, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxCaptureBasic, CaptureRawPacket, captureRawPackets, Detail::NoPrecondition{})

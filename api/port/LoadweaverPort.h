@@ -31,6 +31,8 @@ class Capability;
 class EthernetConfiguration;
 class HTTPClient;
 class HTTPServer;
+class HTTPMultiClient;
+class HTTPMultiServer;
 class IPv4Configuration;
 class IPv6Configuration;
 class LatencyBasic;
@@ -176,7 +178,8 @@ public:
     std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
     void RxCaptureBasicRemove(CaptureRawPacket& capture);
 
-    // HTTP traffic. Add sends "HTTP.Client.Create" or "HTTP.Server.Create"
+    // HTTP traffic. Add sends the class's create command ("HTTP.Client.Create",
+    // "HTTP.Server.Create", "HTTP.MultiClient.Create", "HTTP.MultiServer.Create")
     // and nothing else; Remove releases the object's children (session
     // information, captured data, schedules), then sends its destroy
     // command unawaited.
@@ -186,6 +189,12 @@ public:
     HTTPServer* ProtocolHttpServerAdd();
     std::vector<HTTPServer*> ProtocolHttpServerGet() const;
     void ProtocolHttpServerRemove(HTTPServer& server);
+    HTTPMultiClient* ProtocolHttpMultiClientAdd();
+    std::vector<HTTPMultiClient*> ProtocolHttpMultiClientGet() const;
+    void ProtocolHttpMultiClientRemove(HTTPMultiClient& client);
+    HTTPMultiServer* ProtocolHttpMultiServerAdd();
+    std::vector<HTTPMultiServer*> ProtocolHttpMultiServerGet() const;
+    void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
 
     // TCP tunnels. Add makes a stopped tunnel and sends nothing; Remove
     // stops a started one first (its local port stops listening).

@@ -12,6 +12,8 @@
 %{
 #include "api/http/CapturedHTTPData.h"
 #include "api/http/HTTPClient.h"
+#include "api/http/HTTPMultiClient.h"
+#include "api/http/HTTPMultiServer.h"
 #include "api/http/HTTPServer.h"
 #include "api/http/HTTPSessionInfo.h"
 %}
@@ -28,6 +30,14 @@ LW_API_CLASS(HTTPClient)
 
 LW_API_CLASS(HTTPServer)
 %include "api/http/HTTPServer.h"
+
+/* The multi-session client's local port range comes back as a new
+ * IntegerList each call. */
+LW_API_CLASS(HTTPMultiClient)
+%include "api/http/HTTPMultiClient.h"
+
+LW_API_CLASS(HTTPMultiServer)
+%include "api/http/HTTPMultiServer.h"
 
 LW_API_CLASS(HTTPSessionInfo)
 %ignore API::HTTPSessionInfo::Role::Client;

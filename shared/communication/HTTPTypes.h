@@ -2,7 +2,9 @@
 // The wire vocabulary of a port's HTTP traffic objects: the single-session
 // client (area "HTTP.Client"), the server (area "HTTP.Server") and the
 // information on one exchange, seen from the client or from the server for
-// one of its clients (area "HTTP.SessionInfo").
+// one of its clients (area "HTTP.SessionInfo"), and the multi-session
+// flows: a client keeping many requests running (area "HTTP.MultiClient")
+// towards a multi-session server (area "HTTP.MultiServer").
 //
 // Every command but the three create commands carries the object's
 // identifier first. A client's request runs on the server: the client reads
@@ -169,6 +171,103 @@ struct SetTcpHistoryIntervalBufferLength : OnObject<void, long long> {};
 struct GetTcpHistoryBufferLength : OnObject<long long> {};
 
 }  // namespace Server
+
+namespace MultiClient {
+
+// The run state of a multi-session flow.
+enum class Status { Configuration = 100, Scheduled = 110, Running = 120, Finished = 130, Stopped = 140 };
+
+// Creates a flow on the port whose identifier it is sent on; replies with
+// the new flow's identifier.
+struct Create : OnObject<RPC::RemoteId> {};
+// Destroys the flow; sent without waiting for the reply.
+struct Destroy : OnObject<void> {};
+
+struct Start : OnObject<void> {};
+struct Stop : OnObject<void> {};
+struct GetStatus : OnObject<Status> {};
+struct IsFinished : OnObject<bool> {};
+
+// Limits of the flow and of each request (ns, bytes, bytes per second;
+// 0: none), the number of requests kept running and the connection limit.
+struct SetTotalDuration : OnObject<void, long long> {};
+struct SetTotalSize : OnObject<void, long long> {};
+struct SetSessionDuration : OnObject<void, long long> {};
+struct SetSessionSize : OnObject<void, long long> {};
+struct SetSessionRateLimit : OnObject<void, long long> {};
+struct SetInitialTimeToWait : OnObject<void, long long> {};
+struct SetMaximumConcurrentRequests : OnObject<void, int> {};
+struct SetCumulativeConnectionLimit : OnObject<void, int> {};
+struct SetMaximumConcurrentConnectionAttempts : OnObject<void, int> {};
+struct GetMaximumConcurrentConnectionAttempts : OnObject<int> {};
+
+// The destination, sent as given (neither address nor port is checked).
+struct SetRemoteAddress : OnObject<void, std::string> {};
+struct SetRemotePort : OnObject<void, int> {};
+// The local TCP port range, min then max as given; read as a list.
+struct SetLocalPortRange : OnObject<void, int, int> {};
+struct GetLocalPortRange : OnObject<std::vector<int>> {};
+
+// TCP and IP options of the connections.
+struct SetMaximumSegmentSize : OnObject<void, int> {};
+struct GetMaximumSegmentSize : OnObject<int> {};
+struct SetInitialWindowSize : OnObject<void, int> {};
+struct GetInitialWindowSize : OnObject<int> {};
+struct SetWindowScaleEnabled : OnObject<void, bool> {};
+struct IsWindowScaleEnabled : OnObject<bool> {};
+struct SetReceiveWindowScale : OnObject<void, int> {};
+struct GetReceiveWindowScale : OnObject<int> {};
+struct SetSlowStartThreshold : OnObject<void, int> {};
+struct GetSlowStartThreshold : OnObject<int> {};
+struct SetCongestionAvoidanceAlgorithm : OnObject<void, std::string> {};
+struct GetCongestionAvoidanceAlgorithm : OnObject<std::string> {};
+struct SetTypeOfService : OnObject<void, int> {};
+struct SetFlowLabel : OnObject<void, int> {};
+struct SetHTTPMethod : OnObject<void, std::string> {};
+struct GetHTTPMethod : OnObject<std::string> {};
+
+// The sampling of the result history (ns; samples kept by the server).
+struct SetSnapshotInterval : OnObject<void, long long> {};
+struct GetSnapshotInterval : OnObject<long long> {};
+struct SetSnapshotBufferLength : OnObject<void, long long> {};
+struct GetSnapshotBufferLength : OnObject<long long> {};
+
+}  // namespace MultiClient
+
+namespace MultiServer {
+
+// Creates a multi-session server on the port whose identifier it is sent
+// on; replies with its identifier. The area has no status command.
+struct Create : OnObject<RPC::RemoteId> {};
+// Destroys the server; sent without waiting for the reply.
+struct Destroy : OnObject<void> {};
+
+struct Start : OnObject<void> {};
+struct Stop : OnObject<void> {};
+
+// The port is checked (at least 1) before it is sent.
+struct SetPort : OnObject<void, PortNumber> {};
+struct GetPort : OnObject<int> {};
+struct SetMaximumSegmentSize : OnObject<void, int> {};
+struct GetMaximumSegmentSize : OnObject<int> {};
+struct SetInitialWindowSize : OnObject<void, int> {};
+struct GetInitialWindowSize : OnObject<int> {};
+struct SetWindowScaleEnabled : OnObject<void, bool> {};
+// Non-zero: enabled.
+struct IsWindowScaleEnabled : OnObject<int> {};
+struct SetWindowScaleFactor : OnObject<void, int> {};
+struct GetWindowScaleFactor : OnObject<int> {};
+struct SetSlowStartThreshold : OnObject<void, int> {};
+struct GetSlowStartThreshold : OnObject<int> {};
+struct SetCongestionAvoidanceAlgorithm : OnObject<void, std::string> {};
+struct GetCongestionAvoidanceAlgorithm : OnObject<std::string> {};
+
+struct SetSnapshotInterval : OnObject<void, long long> {};
+struct GetSnapshotInterval : OnObject<long long> {};
+struct SetSnapshotBufferLength : OnObject<void, long long> {};
+struct GetSnapshotBufferLength : OnObject<long long> {};
+
+}  // namespace MultiServer
 
 namespace SessionInfo {
 
