@@ -323,11 +323,13 @@ public:
         return pending;
     }
 
+    // The error is handed on, not kept: a woken caller may be done with it
+    // before this returns, and then the last reference is the caller's.
     static void fail(Outgoing& request, std::exception_ptr error) {
         if (request.sent)
-            request.sent->set_exception(error);
+            request.sent->set_exception(std::move(error));
         else if (request.callback)
-            request.callback(Expected<std::string>(error));
+            request.callback(Expected<std::string>(std::move(error)));
     }
 
     // I/O thread, after a loss: no request is taken from now on, and those

@@ -104,8 +104,13 @@ public:
         sleeping_.store(false, std::memory_order_relaxed);
     }
 
-    // After wait(): the reply, or the error thrown.
-    std::string take() { return std::move(reply_.get()); }
+    // After wait(): the reply, or the error thrown. The slot keeps neither,
+    // so that whichever thread lets the slot go last never holds the
+    // caller's reply or exception.
+    std::string take() {
+        Expected<std::string> reply = std::move(reply_);
+        return std::move(reply.get());
+    }
     // True while the caller sleeps (for tests).
     bool sleeping() const { return sleeping_.load(std::memory_order_relaxed); }
 
