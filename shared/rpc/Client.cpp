@@ -19,7 +19,6 @@ namespace Quandrel {
 namespace RPC {
 
 namespace asio = boost::asio;
-using Detail::SpinPause;
 using MessageProtocol::Message;
 using MessageProtocol::MessageClient;
 
@@ -84,18 +83,19 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 
 // Ownership and threads: callers touch only the hand-over state (under
 // handoverMutex_), the mapper (under mapperMutex_) and the atomics of the
-// wait (gauge_, spinners_, outboxSize_). The message client, its socket and
+// wait (gauge_, pollers_, outboxSize_). The message client, its socket and
 // tables, and the loop's own state (watchUntil_, watching_) belong to the
 // I/O thread. Members are ordered so that destruction releases the message
 // client before the loop it refers to.
 //
 // Waiting (ReplyWait.h): a synchronous caller spins briefly for its reply
-// before it sleeps. While one spins, the I/O thread polls the loop instead
-// of sleeping in the reactor, and after it has delivered replies to spinning
-// callers it watches the outbox for a short while: a script's next request
-// usually follows within microseconds. Neither thread then has to be woken
-// for a small call, neither spins for long, and a connection whose replies
-// come late stops spinning altogether.
+// before it sleeps, and the gauge says whether the I/O thread polls for the
+// reply meanwhile instead of sleeping in the reactor. After it has delivered
+// replies to spinning callers, the I/O thread watches the outbox for a short
+// while: a script's next request usually follows within microseconds. A
+// small call then needs no wake-up on the client's side, or only the
+// cheapest, nobody spins for long, and a connection whose replies come late
+// stops spinning altogether.
 //
 // Fork: a child process has a copy of every connection but none of their I/O
 // threads. Around fork() every connection's two locks are held (so that the
@@ -140,8 +140,8 @@ public:
     // threads waiting on connections do not burn the machine.
     static constexpr int MaxSpinners = 2;
     static std::atomic<int> processSpinners_;
-    Detail::SpinGauge gauge_;
-    std::atomic<int> spinners_{0};  // this connection's callers spinning now
+    Detail::WaitGauge gauge_;
+    std::atomic<int> pollers_{0};  // callers spinning now that have the I/O thread poll
     const Detail::ReplySlot::Clock clock_ = &SteadyNow;
     std::chrono::steady_clock::time_point watchUntil_;  // I/O thread
     bool watching_ = false;                             // I/O thread
@@ -288,18 +288,23 @@ public:
     }
 
     // I/O thread, when no handler is ready: true to look again at once, false
-    // to sleep in the reactor. Busy while a caller spins for its reply (the
-    // reply is then read as soon as it lands) and while watching the outbox;
-    // meanwhile callers queue without posting (drainComing_ is held), and
-    // whatever they queued is drained before the loop sleeps.
+    // to sleep in the reactor. Busy while a spinning caller has it poll for
+    // its reply (which is then read as soon as it lands), and while watching
+    // the outbox, until the next request comes or the watch ends; meanwhile
+    // callers queue without posting (drainComing_ is held), and whatever they
+    // queued is drained before the loop sleeps. Between looks the thread
+    // yields: a thread waiting for its CPU (the serving side on loopback, on
+    // a busy machine) runs at once instead of after a time slice, and on an
+    // idle CPU the yield returns at once.
     bool keepBusy() {
+        using TimePoint = std::chrono::steady_clock::time_point;
         if (outboxSize_.load(std::memory_order_acquire) != 0) {
+            watchUntil_ = TimePoint();  // what it watched for has come
             drain();
             return true;
         }
-        using TimePoint = std::chrono::steady_clock::time_point;
         const bool busy =
-            spinners_.load(std::memory_order_relaxed) > 0 || (watchUntil_ != TimePoint() && clock_() < watchUntil_);
+            pollers_.load(std::memory_order_relaxed) > 0 || (watchUntil_ != TimePoint() && clock_() < watchUntil_);
         if (busy) {
             if (!watching_) {
                 std::lock_guard<std::mutex> lock(handoverMutex_);
@@ -307,7 +312,7 @@ public:
                 drainComing_ = true;
                 watching_ = true;
             }
-            SpinPause();
+            std::this_thread::yield();
             return true;
         }
         watchUntil_ = TimePoint();
@@ -364,34 +369,37 @@ public:
         return future;
     }
 
-    // A caller's turn to spin: one of the process's MaxSpinners, counted in
-    // the connection's spinners_ (from before the hand-over, so that the I/O
-    // thread polls for the reply as soon as the request is out).
+    // A caller's turn to spin, when the gauge says so and one of the
+    // process's MaxSpinners is free; counted in pollers_ when the I/O thread
+    // is to poll meanwhile (from before the hand-over, so that it polls as
+    // soon as the request is out).
     class SpinTurn {
     public:
-        explicit SpinTurn(Impl& impl) : impl_(impl) {
-            if (!impl.gauge_.worthSpinning()) return;
+        explicit SpinTurn(Impl& impl) : impl_(impl), plan_(impl.gauge_.next()) {
+            if (!plan_.spin) return;
             if (processSpinners_.fetch_add(1, std::memory_order_relaxed) >= MaxSpinners) {
                 processSpinners_.fetch_sub(1, std::memory_order_relaxed);
+                plan_ = Detail::WaitGauge::Plan();
                 return;
             }
-            impl.spinners_.fetch_add(1, std::memory_order_relaxed);
-            taken_ = true;
+            if (plan_.poll) impl.pollers_.fetch_add(1, std::memory_order_relaxed);
+            held_ = true;
         }
         ~SpinTurn() { release(); }
         SpinTurn(const SpinTurn&) = delete;
         SpinTurn& operator=(const SpinTurn&) = delete;
-        bool taken() const { return taken_; }
+        const Detail::WaitGauge::Plan& plan() const { return plan_; }
         void release() {
-            if (!taken_) return;
-            taken_ = false;
-            impl_.spinners_.fetch_sub(1, std::memory_order_relaxed);
+            if (!held_) return;
+            held_ = false;
+            if (plan_.poll) impl_.pollers_.fetch_sub(1, std::memory_order_relaxed);
             processSpinners_.fetch_sub(1, std::memory_order_relaxed);
         }
 
     private:
         Impl& impl_;
-        bool taken_ = false;
+        Detail::WaitGauge::Plan plan_;
+        bool held_ = false;
     };
 
     // The synchronous road: like send(), but the caller waits on a reply
@@ -405,14 +413,16 @@ public:
             sync->slot.complete(std::move(reply));
         };
         SpinTurn turn(*this);
-        const auto spinUntil = turn.taken() ? clock_() + Detail::SpinGauge::Bound : std::chrono::steady_clock::time_point();
+        const auto start = turn.plan().spin ? clock_() : std::chrono::steady_clock::time_point();
         if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
-        if (turn.taken()) {
-            const bool caught = sync->slot.spin(spinUntil, clock_);
+        if (turn.plan().spin) {
+            const bool caught = sync->slot.spin(start + Detail::WaitGauge::Bound, clock_);
             turn.release();
-            gauge_.spun(caught);
+            if (!caught) sync->slot.wait();
+            gauge_.waited(turn.plan(), caught, clock_() - start);
+        } else {
+            sync->slot.wait();
         }
-        sync->slot.wait();
         return sync->slot.take();
     }
 

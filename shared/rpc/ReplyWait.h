@@ -6,11 +6,11 @@
 // microseconds, and waking a sleeping thread costs about as much again (on a
 // virtual machine more: the wake-up of an idle virtual CPU goes through the
 // hypervisor). So a caller spins first, and while it spins the connection's
-// I/O thread polls the socket instead of sleeping in the reactor (Client.cpp):
-// the reply then passes from the wire to the caller without a single
-// wake-up on the client's side. A spin is bounded, and a connection whose
-// replies keep coming later than the bound stops spinning: a slow server
-// must not cost its callers a core.
+// I/O thread may poll the socket instead of sleeping in the reactor
+// (Client.cpp): the reply then passes from the wire to the caller without a
+// single wake-up on the client's side. A spin is bounded, and a connection
+// whose replies keep coming later than the bound stops spinning: a slow
+// server must not cost its callers a core.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -32,43 +32,92 @@ inline void SpinPause() {
 #endif
 }
 
-// Whether the callers of one connection spin, learnt from how their spins
-// ended. A spin that caught its reply earns a credit, one that ran out
-// loses one; without credit a caller sleeps at once, and one wait in
-// ProbeEvery spins all the same, so that a server that has become fast
-// again is noticed. Any thread.
-class SpinGauge {
+// How the callers of one connection wait, learnt from their waits. Any
+// thread.
+//
+// Whether to spin: a spin that caught its reply earns a credit, one that ran
+// out loses one; without credit a caller sleeps at once, and one wait in
+// ProbeEvery spins all the same, so that a server that has become fast again
+// is noticed.
+//
+// What the I/O thread does while a caller spins: it polls for the reply, or
+// it sleeps in the reactor until the reply wakes it. Polling spares that
+// wake-up, which is dear where CPUs are idle (on a virtual machine above
+// all: an idle virtual CPU is woken through the hypervisor). Sleeping frees
+// the I/O thread's CPU, and a loaded machine's scheduler then runs the
+// thread that answers (the serving side, on loopback) right there, and the
+// I/O thread after it, without waking another CPU. Which is quicker depends
+// on the machine and its load, so the mean wait of each way is kept, the
+// quicker taken, and the other tried once in TryOtherEvery spinning waits.
+class WaitGauge {
 public:
     // The longest spin of one wait.
     static constexpr std::chrono::microseconds Bound{100};
     static constexpr int MaxCredit = 4;
     static constexpr unsigned ProbeEvery = 32;
+    static constexpr unsigned TryOtherEvery = 32;
+
+    struct Plan {
+        bool spin = false;  // the caller spins before it sleeps
+        bool poll = false;  // meanwhile the I/O thread polls for the reply
+    };
 
     // `pays`: whether spinning can pay at all; not with a single CPU, where
     // the thread a spinner waits for cannot run meanwhile.
-    explicit SpinGauge(bool pays = std::thread::hardware_concurrency() != 1) : pays_(pays) {}
+    explicit WaitGauge(bool pays = std::thread::hardware_concurrency() != 1) : pays_(pays) {}
 
-    // True when the next wait should spin before it sleeps.
-    bool worthSpinning() {
-        if (!pays_) return false;
-        if (credit_.load(std::memory_order_relaxed) > 0) return true;
-        return probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery == 0;
+    // How the next wait goes.
+    Plan next() {
+        Plan plan;
+        if (!pays_) return plan;
+        if (credit_.load(std::memory_order_relaxed) == 0 &&
+            probes_.fetch_add(1, std::memory_order_relaxed) % ProbeEvery != 0)
+            return plan;
+        plan.spin = true;
+        const long long polled = mean_[1].load(std::memory_order_relaxed);
+        const long long slept = mean_[0].load(std::memory_order_relaxed);
+        if (polled == Unknown || slept == Unknown) {
+            plan.poll = polled == Unknown;
+        } else {
+            plan.poll = polled <= slept;
+            if (tries_.fetch_add(1, std::memory_order_relaxed) % TryOtherEvery == 0) plan.poll = !plan.poll;
+        }
+        return plan;
     }
-    // True while spins have recently caught their replies.
-    bool spinning() const { return pays_ && credit_.load(std::memory_order_relaxed) > 0; }
-    // How a spin ended: with the reply (caught) or at the bound.
-    void spun(bool caught) {
+
+    // How a wait went: whether its spin caught the reply, and how long the
+    // reply took from the hand-over.
+    void waited(const Plan& plan, bool caught, std::chrono::nanoseconds took) {
+        if (!plan.spin) return;
         int c = credit_.load(std::memory_order_relaxed);
         for (;;) {
             const int next = caught ? std::min(c + 1, MaxCredit) : std::max(c - 1, 0);
-            if (next == c || credit_.compare_exchange_weak(c, next, std::memory_order_relaxed)) return;
+            if (next == c || credit_.compare_exchange_weak(c, next, std::memory_order_relaxed)) break;
         }
+        // A moving mean over about eight waits, to which one wait adds at
+        // most an eighth of the mean: a single stall of the machine does not
+        // turn the choice.
+        std::atomic<long long>& mean = mean_[plan.poll ? 1 : 0];
+        const long long sample = std::max<long long>(took.count(), 1);
+        const long long m = mean.load(std::memory_order_relaxed);
+        mean.store(m == Unknown ? sample : m + (std::min(sample, 2 * m) - m) / 8, std::memory_order_relaxed);
+    }
+
+    // True while spins have recently caught their replies.
+    bool spinning() const { return pays_ && credit_.load(std::memory_order_relaxed) > 0; }
+    // The mean wait with the I/O thread polling or sleeping; zero before the
+    // first such wait.
+    std::chrono::nanoseconds mean(bool polled) const {
+        return std::chrono::nanoseconds(mean_[polled ? 1 : 0].load(std::memory_order_relaxed));
     }
 
 private:
+    static constexpr long long Unknown = 0;
     const bool pays_;
     std::atomic<int> credit_{MaxCredit};
     std::atomic<unsigned> probes_{0};
+    std::atomic<unsigned> tries_{0};
+    std::atomic<long long> mean_[2] = {{Unknown}, {Unknown}};  // nanoseconds: sleeping, polling
 };
 
 // The reply of one synchronous call: completed once (by the I/O thread, or

@@ -1,5 +1,6 @@
 // A synchronous caller's wait: the spin, the sleep after it and the
-// hand-over between the two; and when the callers of a connection spin.
+// hand-over between the two; and how the waits of a connection go: whether
+// callers spin, whether the I/O thread polls meanwhile.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,7 +17,7 @@ namespace replywait {
 
 using Quandrel::RPC::Expected;
 using Quandrel::RPC::Detail::ReplySlot;
-using Quandrel::RPC::Detail::SpinGauge;
+using Quandrel::RPC::Detail::WaitGauge;
 using TimePoint = std::chrono::steady_clock::time_point;
 
 // A clock the test sets; `onRead` runs at every reading, on the reading
@@ -118,51 +119,101 @@ TEST(ReplyWait, AnErrorInTheSlotIsThrownToTheCaller) {
     }
 }
 
-// Waits until the gauge says to spin, each spin ending as `caught` says;
-// returns how many of `waits` spun.
-int spinsOver(SpinGauge& gauge, int waits, bool caught) {
+using Micros = std::chrono::microseconds;
+
+// Runs `waits` waits through the gauge. A wait that spins catches its reply
+// or not as `caught` says, after `polled` when the I/O thread polled and
+// `slept` when it slept meanwhile.
+struct Waits {
     int spun = 0;
+    int polled = 0;
+};
+Waits run(WaitGauge& gauge, int waits, bool caught, Micros polled = Micros(30), Micros slept = Micros(30)) {
+    Waits w;
     for (int i = 0; i < waits; ++i) {
-        if (!gauge.worthSpinning()) continue;
-        ++spun;
-        gauge.spun(caught);
+        const WaitGauge::Plan plan = gauge.next();
+        if (!plan.spin) {
+            EXPECT_FALSE(plan.poll) << "the I/O thread polls only for a spinning caller";
+            continue;
+        }
+        ++w.spun;
+        w.polled += plan.poll;
+        gauge.waited(plan, caught, plan.poll ? polled : slept);
     }
-    return spun;
+    return w;
 }
 
-TEST(SpinGauge, SpinsWhileSpinsCatchTheirRepliesAndProbesOtherwise) {
-    SpinGauge gauge(true);
-    const int probe = static_cast<int>(SpinGauge::ProbeEvery);
+TEST(WaitGauge, SpinsWhileSpinsCatchTheirRepliesAndProbesOtherwise) {
+    WaitGauge gauge(true);
+    const int probe = static_cast<int>(WaitGauge::ProbeEvery);
     EXPECT_TRUE(gauge.spinning()) << "a new connection spins";
-    EXPECT_EQ(spinsOver(gauge, 1000, true), 1000);
+    EXPECT_EQ(run(gauge, 1000, true).spun, 1000);
 
     // Replies that keep coming late: the spinning stops after MaxCredit
     // spins in vain, then only one wait in ProbeEvery spins.
-    EXPECT_EQ(spinsOver(gauge, SpinGauge::MaxCredit, false), SpinGauge::MaxCredit);
+    EXPECT_EQ(run(gauge, WaitGauge::MaxCredit, false).spun, WaitGauge::MaxCredit);
     EXPECT_FALSE(gauge.spinning());
-    EXPECT_EQ(spinsOver(gauge, 10 * probe, false), 10);
+    EXPECT_EQ(run(gauge, 10 * probe, false).spun, 10);
     EXPECT_FALSE(gauge.spinning());
 
     // A probe that catches its reply brings the spinning back.
     int waits = 0;
-    while (!gauge.worthSpinning()) ++waits;
+    WaitGauge::Plan plan;
+    while (!(plan = gauge.next()).spin) ++waits;
     EXPECT_LT(waits, probe);
-    gauge.spun(true);
+    gauge.waited(plan, true, Micros(30));
     EXPECT_TRUE(gauge.spinning());
-    EXPECT_TRUE(gauge.worthSpinning());
-    gauge.spun(true);
+    EXPECT_EQ(run(gauge, 1, true).spun, 1);
 
     // A server slow every other time: the fast calls keep the spinning.
-    for (int i = 0; i < 100; ++i) {
-        ASSERT_TRUE(gauge.worthSpinning()) << i;
-        gauge.spun(i % 2 == 0);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(run(gauge, 1, i % 2 == 0).spun, 1) << i;
+}
+
+TEST(WaitGauge, NeverSpinsWhereSpinningCannotPay) {
+    WaitGauge gauge(false);
+    EXPECT_FALSE(gauge.spinning());
+    EXPECT_EQ(run(gauge, 10 * static_cast<int>(WaitGauge::ProbeEvery), true).spun, 0);
+}
+
+TEST(WaitGauge, TheIOThreadPollsOrSleepsWhicheverHasBeenQuicker) {
+    const int waits = 32 * static_cast<int>(WaitGauge::TryOtherEvery);
+    const int tries = waits / static_cast<int>(WaitGauge::TryOtherEvery);
+    const struct {
+        const char* name;
+        Micros polled, slept;
+        bool polls;
+    } cases[] = {
+        {"polling quicker (idle CPUs)", Micros(30), Micros(80), true},
+        {"sleeping quicker (a loaded machine)", Micros(40), Micros(12), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitGauge gauge(true);
+        const Waits w = run(gauge, waits, true, c.polled, c.slept);
+        ASSERT_EQ(w.spun, waits);
+        // The other way is tried about once in TryOtherEvery waits.
+        const int other = c.polls ? waits - w.polled : w.polled;
+        EXPECT_GE(other, tries - 2);
+        EXPECT_LE(other, tries + 2);
+        EXPECT_EQ(gauge.mean(true), c.polled);
+        EXPECT_EQ(gauge.mean(false), c.slept);
     }
 }
 
-TEST(SpinGauge, NeverSpinsWhereSpinningCannotPay) {
-    SpinGauge gauge(false);
-    EXPECT_FALSE(gauge.spinning());
-    EXPECT_EQ(spinsOver(gauge, 10 * static_cast<int>(SpinGauge::ProbeEvery), true), 0);
+TEST(WaitGauge, AChangeOfTheMachineTurnsTheChoiceAndOneStallDoesNot) {
+    const int window = 4 * static_cast<int>(WaitGauge::TryOtherEvery);
+    WaitGauge gauge(true);
+    run(gauge, window, true, Micros(30), Micros(80));
+
+    // One polled wait of 10 ms: the polling goes on.
+    WaitGauge::Plan plan;
+    while (!(plan = gauge.next()).poll) gauge.waited(plan, true, Micros(80));
+    gauge.waited(plan, true, std::chrono::milliseconds(10));
+    EXPECT_GT(run(gauge, window, true, Micros(30), Micros(80)).polled, window * 3 / 4);
+
+    // The machine gets loaded: sleeping becomes the quicker way.
+    run(gauge, 4 * window, true, Micros(60), Micros(20));
+    EXPECT_LT(run(gauge, window, true, Micros(60), Micros(20)).polled, window / 4);
 }
 
 }  // namespace replywait
