@@ -83,7 +83,7 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 
 // Ownership and threads: callers touch only the hand-over state (under
 // handoverMutex_), the mapper (under mapperMutex_) and the atomics of the
-// wait (gauge_, pollers_, outboxSize_). The message client, its socket and
+// wait (gauge_, spinners_, pollers_, outboxSize_). The message client, its socket and
 // tables, and the loop's own state (watchUntil_, watching_) belong to the
 // I/O thread. Members are ordered so that destruction releases the message
 // client before the loop it refers to.
@@ -141,7 +141,8 @@ public:
     static constexpr int MaxSpinners = 2;
     static std::atomic<int> processSpinners_;
     Detail::WaitGauge gauge_;
-    std::atomic<int> pollers_{0};  // callers spinning now that have the I/O thread poll
+    std::atomic<int> spinners_{0};  // callers spinning now
+    std::atomic<int> pollers_{0};   // those of them that have the I/O thread poll
     const Detail::ReplySlot::Clock clock_ = &SteadyNow;
     std::chrono::steady_clock::time_point watchUntil_;  // I/O thread
     bool watching_ = false;                             // I/O thread
@@ -282,9 +283,11 @@ public:
 
     // I/O thread, after a batch of replies was delivered: watch the outbox
     // for a while when the connection's callers spin (and so come back with
-    // their next request at once).
+    // their next request at once), or one spins now for its reply (a probe
+    // of the gauge, whose verdict is not in yet).
     void delivered() {
-        if (gauge_.spinning()) watchUntil_ = clock_() + WatchOutbox;
+        if (gauge_.spinning() || spinners_.load(std::memory_order_relaxed) > 0)
+            watchUntil_ = clock_() + WatchOutbox;
     }
 
     // I/O thread, when no handler is ready: true to look again at once, false
@@ -370,9 +373,9 @@ public:
     }
 
     // A caller's turn to spin, when the gauge says so and one of the
-    // process's MaxSpinners is free; counted in pollers_ when the I/O thread
-    // is to poll meanwhile (from before the hand-over, so that it polls as
-    // soon as the request is out).
+    // process's MaxSpinners is free; counted in spinners_, and in pollers_
+    // when the I/O thread is to poll meanwhile (from before the hand-over,
+    // so that it polls as soon as the request is out).
     class SpinTurn {
     public:
         explicit SpinTurn(Impl& impl) : impl_(impl), plan_(impl.gauge_.next()) {
@@ -382,6 +385,7 @@ public:
                 plan_ = Detail::WaitGauge::Plan();
                 return;
             }
+            impl.spinners_.fetch_add(1, std::memory_order_relaxed);
             if (plan_.poll) impl.pollers_.fetch_add(1, std::memory_order_relaxed);
             held_ = true;
         }
@@ -393,6 +397,7 @@ public:
             if (!held_) return;
             held_ = false;
             if (plan_.poll) impl_.pollers_.fetch_sub(1, std::memory_order_relaxed);
+            impl_.spinners_.fetch_sub(1, std::memory_order_relaxed);
             processSpinners_.fetch_sub(1, std::memory_order_relaxed);
         }
 
