@@ -202,6 +202,8 @@ public:
             impl->handoverMutex_.unlock();
         }
         r.mutex.unlock();
+        // Spin turns held at the fork belong to threads the child lacks.
+        processSpinners_.store(0, std::memory_order_relaxed);
     }
 
     std::shared_ptr<const ExceptionMapper> mapper() const {
