@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -83,10 +82,10 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 
 // Ownership and threads: callers touch only the hand-over state (under
 // handoverMutex_), the mapper (under mapperMutex_) and the atomics of the
-// wait (gauge_, spinners_, pollers_, outboxSize_). The message client, its socket and
-// tables, and the loop's own state (watchUntil_, watching_) belong to the
-// I/O thread. Members are ordered so that destruction releases the message
-// client before the loop it refers to.
+// wait (gauge_, spinners_, pollers_, outboxSize_). The message client, its
+// socket and tables, and the loop's own state (watchUntil_, watching_)
+// belong to the I/O thread. Members are ordered so that destruction releases
+// the message client before the loop it refers to.
 //
 // Waiting (ReplyWait.h): a synchronous caller spins briefly for its reply
 // before it sleeps, and the gauge says whether the I/O thread polls for the
