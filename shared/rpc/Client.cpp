@@ -296,10 +296,12 @@ public:
     // its reply (which is then read as soon as it lands), and while watching
     // the outbox, until the next request comes or the watch ends; meanwhile
     // callers queue without posting (drainComing_ is held), and whatever they
-    // queued is drained before the loop sleeps. Between looks the thread
-    // yields: a thread waiting for its CPU (the serving side on loopback, on
-    // a busy machine) runs at once instead of after a time slice, and on an
-    // idle CPU the yield returns at once.
+    // queued is drained before the loop sleeps. Between looks for a reply
+    // the thread yields: a thread waiting for its CPU (the serving side on
+    // loopback, on a busy machine) then runs at once instead of after a time
+    // slice, and on an idle CPU the yield returns at once. While it only
+    // watches the outbox it spins between looks instead, on the outbox's
+    // size: the next request is a memory read away.
     bool keepBusy() {
         using TimePoint = std::chrono::steady_clock::time_point;
         if (outboxSize_.load(std::memory_order_acquire) != 0) {
@@ -307,16 +309,19 @@ public:
             drain();
             return true;
         }
-        const bool busy =
-            pollers_.load(std::memory_order_relaxed) > 0 || (watchUntil_ != TimePoint() && clock_() < watchUntil_);
-        if (busy) {
+        const bool polling = pollers_.load(std::memory_order_relaxed) > 0;
+        if (polling || (watchUntil_ != TimePoint() && clock_() < watchUntil_)) {
             if (!watching_) {
                 std::lock_guard<std::mutex> lock(handoverMutex_);
                 if (stopped_) return false;
                 drainComing_ = true;
                 watching_ = true;
             }
-            std::this_thread::yield();
+            if (polling) {
+                std::this_thread::yield();
+            } else {
+                for (int i = 0; i < 64 && outboxSize_.load(std::memory_order_relaxed) == 0; ++i) Detail::SpinPause();
+            }
             return true;
         }
         watchUntil_ = TimePoint();
@@ -422,7 +427,8 @@ public:
         const auto start = turn.plan().spin ? clock_() : std::chrono::steady_clock::time_point();
         if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
         if (turn.plan().spin) {
-            const bool caught = sync->slot.spin(start + Detail::WaitGauge::Bound, clock_);
+            const bool caught = sync->slot.spin(start + Detail::WaitGauge::YieldAfter,
+                                                start + Detail::WaitGauge::Bound, clock_);
             turn.release();
             if (!caught) sync->slot.wait();
             gauge_.waited(turn.plan(), caught, clock_() - start);

@@ -51,8 +51,10 @@ inline void SpinPause() {
 // quicker taken, and the other tried once in TryOtherEvery spinning waits.
 class WaitGauge {
 public:
-    // The longest spin of one wait.
+    // The longest spin of one wait, and when in it the spinner starts to
+    // yield.
     static constexpr std::chrono::microseconds Bound{100};
+    static constexpr std::chrono::microseconds YieldAfter{20};
     static constexpr int MaxCredit = 4;
     static constexpr unsigned ProbeEvery = 32;
     static constexpr unsigned TryOtherEvery = 32;
@@ -136,11 +138,18 @@ public:
     }
 
     // Spins until the reply is there (true) or `clock` has passed
-    // `spinUntil` (false).
-    bool spin(std::chrono::steady_clock::time_point spinUntil, const Clock& clock) const {
+    // `spinUntil` (false). From `yieldFrom` on it yields the CPU at every
+    // look at the clock: a reply that late suggests that the thread bringing
+    // it waits for a CPU, maybe this one.
+    bool spin(std::chrono::steady_clock::time_point yieldFrom, std::chrono::steady_clock::time_point spinUntil,
+              const Clock& clock) const {
         for (unsigned i = 1;; ++i) {
             if (done_.load(std::memory_order_acquire)) return true;
-            if (i % 64 == 0 && clock() >= spinUntil) return done_.load(std::memory_order_acquire);
+            if (i % 64 == 0) {
+                const auto now = clock();
+                if (now >= spinUntil) return done_.load(std::memory_order_acquire);
+                if (now >= yieldFrom) std::this_thread::yield();
+            }
             SpinPause();
         }
     }

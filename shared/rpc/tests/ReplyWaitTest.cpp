@@ -37,13 +37,14 @@ struct TestClock {
     static TimePoint at(long long us) { return TimePoint(std::chrono::microseconds(us)); }
 };
 
-// The caller's side of a call: spin until 100 us on the clock, then sleep.
+// The caller's side of a call: spin until 100 us on the clock (yielding
+// from 20 us on), then sleep.
 struct Waiter {
     bool caught = false;
     std::string reply;
 
     void run(ReplySlot& slot, const ReplySlot::Clock& clock) {
-        caught = slot.spin(TestClock::at(100), clock);
+        caught = slot.spin(TestClock::at(20), TestClock::at(100), clock);
         slot.wait();
         reply = slot.take();
     }
@@ -54,17 +55,20 @@ TEST(ReplyWait, TheReplyReachesTheCallerWhereverItFallsInTheWait) {
     const struct {
         const char* name;
         When when;
-        bool caught;  // by the spin, without sleeping
+        long long clock;  // microseconds on the clock while the caller spins
+        bool caught;      // by the spin, without sleeping
     } cases[] = {
-        {"before the spin", When::BeforeTheSpin, true},
-        {"during the spin", When::DuringTheSpin, true},
-        {"as the spin ends: the caller must not sleep past it", When::AsTheSpinEnds, true},
-        {"after the spin, while the caller sleeps", When::AfterTheSpin, false},
+        {"before the spin", When::BeforeTheSpin, 0, true},
+        {"during the spin", When::DuringTheSpin, 0, true},
+        {"during the spin, once it yields", When::DuringTheSpin, 50, true},
+        {"as the spin ends: the caller must not sleep past it", When::AsTheSpinEnds, 50, true},
+        {"after the spin, while the caller sleeps", When::AfterTheSpin, 100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReplySlot slot;
         TestClock time;
+        time.micros = c.clock;
         Waiter waiter;
         switch (c.when) {
             case When::BeforeTheSpin:
@@ -73,7 +77,8 @@ TEST(ReplyWait, TheReplyReachesTheCallerWhereverItFallsInTheWait) {
                 EXPECT_EQ(time.reads.load(), 0) << "no spin at all";
                 break;
             case When::DuringTheSpin: {
-                // The clock stands still: the spin lasts until the reply.
+                // The clock stands still before the bound: the spin lasts
+                // until the reply.
                 std::thread caller([&] { waiter.run(slot, time.clock()); });
                 while (time.reads.load() == 0) std::this_thread::yield();
                 slot.complete(std::string("reply"));
@@ -89,7 +94,6 @@ TEST(ReplyWait, TheReplyReachesTheCallerWhereverItFallsInTheWait) {
                 waiter.run(slot, time.clock());
                 break;
             case When::AfterTheSpin: {
-                time.micros = 100;
                 std::thread caller([&] { waiter.run(slot, time.clock()); });
                 while (!slot.sleeping()) std::this_thread::yield();
                 slot.complete(std::string("reply"));
@@ -108,7 +112,7 @@ TEST(ReplyWait, AnErrorInTheSlotIsThrownToTheCaller) {
     TestClock time;
     time.micros = 100;
     std::thread io([&] { slot.complete(Expected<std::string>(std::make_exception_ptr(std::runtime_error("lost")))); });
-    slot.spin(TestClock::at(100), time.clock());
+    slot.spin(TestClock::at(20), TestClock::at(100), time.clock());
     slot.wait();
     io.join();
     try {
