@@ -2,20 +2,33 @@
 // ping-pong of frames of the same size over loopback with plain sockets; and
 // what closing a connection (removing a server) costs.
 //
+// Beside the wall time per call, the CPU time per call of the calling thread
+// (caller_cpu_us) and of the client side as a whole (client_cpu_us: the
+// process without the threads that serve), for a small call and for one
+// whose reply comes 10 ms late (RemoteCallSlowReply): a waiting caller may
+// spin briefly, but a slow server must not cost the client a core.
+//
 //   build/bench/rpc_bench            (all)
 //   build/bench/rpc_bench --benchmark_filter=ClientClose
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "rpc/Client.h"
 #include "rpc/Server.h"
@@ -24,6 +37,7 @@ namespace Quandrel {
 namespace Communication {
 namespace Bench {
 struct Echo : OnObject<std::string, std::string> {};
+struct SlowEcho : OnObject<std::string, std::string> {};
 }  // namespace Bench
 }  // namespace Communication
 }  // namespace Quandrel
@@ -48,6 +62,45 @@ const std::string& payload(bool large) {
     }();
     return large ? big : small;
 }
+
+// ------------------------------------------------------------- CPU time
+
+double secondsOf(clockid_t clock) {
+    timespec ts{};
+    ::clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// CPU time spent during a benchmark run, per iteration: by the calling
+// thread, and by the whole process less the threads named as serving ones
+// (whose clocks are read the same way).
+class CpuMeter {
+public:
+    explicit CpuMeter(std::vector<std::thread*> serving = {}) {
+        for (std::thread* t : serving) {
+            clockid_t c;
+            if (::pthread_getcpuclockid(t->native_handle(), &c) == 0) serving_.push_back(c);
+        }
+        caller_ = secondsOf(CLOCK_THREAD_CPUTIME_ID);
+        client_ = clientSeconds();
+    }
+    void report(benchmark::State& state) const {
+        const double n = static_cast<double>(state.iterations());
+        if (n == 0) return;
+        state.counters["caller_cpu_us"] = (secondsOf(CLOCK_THREAD_CPUTIME_ID) - caller_) * 1e6 / n;
+        state.counters["client_cpu_us"] = (clientSeconds() - client_) * 1e6 / n;
+    }
+
+private:
+    double clientSeconds() const {
+        double s = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        for (clockid_t c : serving_) s -= secondsOf(c);
+        return s;
+    }
+    std::vector<clockid_t> serving_;
+    double caller_ = 0;
+    double client_ = 0;
+};
 
 // ------------------------------------------------------------- the floor
 
@@ -122,10 +175,12 @@ void RawPingPong(benchmark::State& state) {
     });
     int fd = connectTo(port);
     std::string reply(frame.size(), '\0');
+    const CpuMeter cpu({&echo});
     for (auto _ : state) {
         writeAll(fd, frame.data(), frame.size());
         readAll(fd, &reply[0], reply.size());
     }
+    cpu.report(state);
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
     echo.join();
@@ -136,14 +191,75 @@ BENCHMARK(RawPingPong)->Arg(0)->Arg(1)->ArgName("large")->UseRealTime();
 
 // ------------------------------------------------------------- the client
 
+// Completes the slow echo's requests 10 ms after they arrived, on a thread
+// of its own, so the serving loop stays free.
+class LateReplies {
+public:
+    static constexpr std::chrono::milliseconds Delay{10};
+
+    LateReplies() : thread_([this] { run(); }) {}
+    ~LateReplies() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void add(std::string text, Server::Completion done) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            due_.push_back({std::chrono::steady_clock::now() + Delay, std::move(text), std::move(done)});
+        }
+        wake_.notify_one();
+    }
+    std::thread& thread() { return thread_; }
+
+private:
+    struct Due {
+        std::chrono::steady_clock::time_point at;
+        std::string text;
+        Server::Completion done;
+    };
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            if (stopping_) return;
+            if (due_.empty()) {
+                wake_.wait(lock);
+                continue;
+            }
+            if (wake_.wait_until(lock, due_.front().at) != std::cv_status::timeout &&
+                std::chrono::steady_clock::now() < due_.front().at)
+                continue;
+            Due next = std::move(due_.front());
+            due_.pop_front();
+            lock.unlock();
+            next.done(Server::ReplyWith(std::move(next.text)));
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Due> due_;  // in arrival order, so in order of their time
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 // One serving side and one client connection shared by the benchmarks.
 struct Peer {
     Server server;
+    LateReplies late;
     std::thread thread;
     std::unique_ptr<Client> client;
 
     Peer() {
         server.registerCommand<Cmd::Echo>([](ClientSession&, const RemoteId&, std::string s) { return s; });
+        server.registerAsyncCommand<Cmd::SlowEcho>(
+            [this](ClientSession&, std::tuple<RemoteId, std::string> args, Server::Completion done) {
+                late.add(std::move(std::get<1>(args)), std::move(done));
+            });
         std::promise<std::uint16_t> bound;
         auto port = bound.get_future();
         server.post_task([&] { bound.set_value(server.getLocalPort()); });
@@ -163,15 +279,33 @@ struct Peer {
 
 void RemoteCall(benchmark::State& state) {
     const std::string& body = payload(state.range(0) != 0);
-    Client& client = *Peer::get().client;
+    Peer& peer = Peer::get();
+    Client& client = *peer.client;
     const RemoteId id(7);
+    const CpuMeter cpu({&peer.thread, &peer.late.thread()});
     for (auto _ : state) {
         std::string back = client.send<Cmd::Echo>(id, body);
         benchmark::DoNotOptimize(back);
     }
+    cpu.report(state);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()) * 2);
 }
 BENCHMARK(RemoteCall)->Arg(0)->Arg(1)->ArgName("large")->UseRealTime();
+
+// A small call whose reply comes 10 ms after the request: the wall time is
+// the delay; the CPU time is what waiting costs the client.
+void RemoteCallSlowReply(benchmark::State& state) {
+    Peer& peer = Peer::get();
+    Client& client = *peer.client;
+    const RemoteId id(7);
+    const CpuMeter cpu({&peer.thread, &peer.late.thread()});
+    for (auto _ : state) {
+        std::string back = client.send<Cmd::SlowEcho>(id, payload(false));
+        benchmark::DoNotOptimize(back);
+    }
+    cpu.report(state);
+}
+BENCHMARK(RemoteCallSlowReply)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Several threads issuing small calls on one connection; time per call.
 void RemoteCallThreads(benchmark::State& state) {
@@ -224,10 +358,12 @@ void ClientToPlainServer(benchmark::State& state) {
     {
         Client client("127.0.0.1", port, 5);
         const RemoteId id(7);
+        const CpuMeter cpu({&peer});
         for (auto _ : state) {
             std::string back = client.send<Cmd::Echo>(id, payload(false));
             benchmark::DoNotOptimize(back);
         }
+        cpu.report(state);
     }
     peer.join();
     ::close(lfd);

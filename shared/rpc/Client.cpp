@@ -7,26 +7,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "rpc/Logging.h"
 #include "rpc/MessageClient.h"
+#include "rpc/ReplyWait.h"
 
 namespace Quandrel {
 namespace RPC {
 
 namespace asio = boost::asio;
 using MessageProtocol::Message;
-
-namespace {
-inline void SpinPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-}  // namespace
 using MessageProtocol::MessageClient;
 
 // ---------------------------------------------------------------- errors
@@ -74,62 +66,35 @@ private:
 
 namespace {
 
-// The reply slot of one synchronous call. The caller spins for a short while
-// before it sleeps: on loopback and LAN the reply usually arrives within
-// tens of microseconds, and waking a sleeping thread costs about as much as
-// the round trip itself. Few callers spin at once, so many threads waiting
-// on one connection do not burn the machine.
-class SyncReply {
-public:
-    void complete(Expected<std::string> reply) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            reply_ = std::make_unique<Expected<std::string>>(std::move(reply));
-            done_.store(true, std::memory_order_release);
-        }
-        cv_.notify_one();
-    }
-
-    std::string wait() {
-        if (!done_.load(std::memory_order_acquire)) {
-            if (spinners_.fetch_add(1, std::memory_order_relaxed) < MaxSpinners) {
-                // Pause-spin first; past that, yield, so that a busy machine
-                // still runs the thread that is about to deliver the reply.
-                const auto start = std::chrono::steady_clock::now();
-                for (int i = 0; !done_.load(std::memory_order_acquire); ++i) {
-                    if ((i & 63) == 63) {
-                        const auto spent = std::chrono::steady_clock::now() - start;
-                        if (spent > std::chrono::microseconds(100)) break;
-                        if (spent > std::chrono::microseconds(20)) std::this_thread::yield();
-                    }
-                    SpinPause();
-                }
-            }
-            spinners_.fetch_sub(1, std::memory_order_relaxed);
-        }
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait(lock, [this] { return done_.load(std::memory_order_relaxed); });
-        return std::move(reply_->get());
-    }
-
-private:
-    static constexpr int MaxSpinners = 2;
-    static std::atomic<int> spinners_;
-    std::atomic<bool> done_{false};
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    std::unique_ptr<Expected<std::string>> reply_;
+// One synchronous call's reply slot and request timer, in one allocation
+// shared by the caller and the request's callback.
+struct SyncCall {
+    explicit SyncCall(const std::string& name) : timer(name) {}
+    Detail::ReplySlot slot;
+    Detail::Benchmark timer;
 };
-std::atomic<int> SyncReply::spinners_{0};
+
+std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
 
 // ---------------------------------------------------------------- Impl
 
 // Ownership and threads: callers touch only the hand-over state (under
-// handoverMutex_) and the mapper (under mapperMutex_). The message client,
-// its socket and tables belong to the I/O thread. Members are ordered so that
-// destruction releases the message client before the loop it refers to.
+// handoverMutex_), the mapper (under mapperMutex_) and the atomics of the
+// wait (gauge_, spinners_, pollers_, outboxSize_). The message client, its
+// socket and tables, and the loop's own state (watchUntil_, watching_)
+// belong to the I/O thread. Members are ordered so that destruction releases
+// the message client before the loop it refers to.
+//
+// Waiting (ReplyWait.h): a synchronous caller spins briefly for its reply
+// before it sleeps, and the gauge says whether the I/O thread polls for the
+// reply meanwhile instead of sleeping in the reactor. After it has delivered
+// replies to spinning callers, the I/O thread watches the outbox for a short
+// while: a script's next request usually follows within microseconds. A
+// small call then needs no wake-up on the client's side, or only the
+// cheapest, nobody spins for long, and a connection whose replies come late
+// stops spinning altogether.
 //
 // Fork: a child process has a copy of every connection but none of their I/O
 // threads. Around fork() every connection's two locks are held (so that the
@@ -162,9 +127,24 @@ public:
     std::mutex handoverMutex_;
     bool stopped_ = false;
     bool inherited_ = false;  // set in a forked child, with stopped_
-    bool drainPosted_ = false;
+    // A drain is posted, or the I/O thread is watching the outbox: a
+    // hand-over need not wake the loop.
+    bool drainComing_ = false;
     std::vector<Outgoing> outbox_;
     std::atomic<std::size_t> outboxSize_{0};
+
+    // How long the I/O thread watches the outbox after delivering replies.
+    static constexpr std::chrono::microseconds WatchOutbox{50};
+    // At most this many callers of the process spin at once, so that many
+    // threads waiting on connections do not burn the machine.
+    static constexpr int MaxSpinners = 2;
+    static std::atomic<int> processSpinners_;
+    Detail::WaitGauge gauge_;
+    std::atomic<int> spinners_{0};  // callers spinning now
+    std::atomic<int> pollers_{0};   // those of them that have the I/O thread poll
+    const Detail::ReplySlot::Clock clock_ = &SteadyNow;
+    std::chrono::steady_clock::time_point watchUntil_;  // I/O thread
+    bool watching_ = false;                             // I/O thread
 
     std::thread thread_;
 
@@ -221,6 +201,8 @@ public:
             impl->handoverMutex_.unlock();
         }
         r.mutex.unlock();
+        // Spin turns held at the fork belong to threads the child lacks.
+        processSpinners_.store(0, std::memory_order_relaxed);
     }
 
     std::shared_ptr<const ExceptionMapper> mapper() const {
@@ -272,8 +254,8 @@ public:
         if (stopped_) return false;
         outbox_.push_back(std::move(request));
         outboxSize_.store(outbox_.size(), std::memory_order_release);
-        if (!drainPosted_) {
-            drainPosted_ = true;
+        if (!drainComing_) {
+            drainComing_ = true;
             asio::post(*loop_, [this] { drain(); });
         }
         return true;
@@ -286,7 +268,7 @@ public:
             std::lock_guard<std::mutex> lock(handoverMutex_);
             batch.swap(outbox_);
             outboxSize_.store(0, std::memory_order_relaxed);
-            drainPosted_ = false;
+            drainComing_ = false;
         }
         for (auto& request : batch) {
             try {
@@ -300,37 +282,68 @@ public:
         }
     }
 
-    // I/O thread, after replies were delivered: a script usually sends its
-    // next request within microseconds of getting a reply. Watching the
-    // outbox for a short while lets that request go out at once instead of
-    // waking the event loop through the reactor. While watching, callers
-    // queue without posting (drainPosted_ is held).
-    void watchOutbox() {
-        {
-            std::lock_guard<std::mutex> lock(handoverMutex_);
-            if (stopped_ || drainPosted_) return;
-            drainPosted_ = true;
+    // I/O thread, after a batch of replies was delivered: watch the outbox
+    // for a while when the connection's callers spin (and so come back with
+    // their next request at once), or one spins now for its reply (a probe
+    // of the gauge, whose verdict is not in yet).
+    void delivered() {
+        if (gauge_.spinning() || spinners_.load(std::memory_order_relaxed) > 0)
+            watchUntil_ = clock_() + WatchOutbox;
+    }
+
+    // I/O thread, when no handler is ready: true to look again at once, false
+    // to sleep in the reactor. Busy while a spinning caller has it poll for
+    // its reply (which is then read as soon as it lands), and while watching
+    // the outbox, until the next request comes or the watch ends; meanwhile
+    // callers queue without posting (drainComing_ is held), and whatever they
+    // queued is drained before the loop sleeps. Between looks for a reply
+    // the thread yields: a thread waiting for its CPU (the serving side on
+    // loopback, on a busy machine) then runs at once instead of after a time
+    // slice, and on an idle CPU the yield returns at once. While it only
+    // watches the outbox it spins between looks instead, on the outbox's
+    // size: the next request is a memory read away.
+    bool keepBusy() {
+        using TimePoint = std::chrono::steady_clock::time_point;
+        if (outboxSize_.load(std::memory_order_acquire) != 0) {
+            watchUntil_ = TimePoint();  // what it watched for has come
+            drain();
+            return true;
         }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
-        for (int i = 0;; ++i) {
-            if (outboxSize_.load(std::memory_order_acquire) != 0) break;
-            if ((i & 63) == 63 && std::chrono::steady_clock::now() > until) break;
-            SpinPause();
+        const bool polling = pollers_.load(std::memory_order_relaxed) > 0;
+        if (polling || (watchUntil_ != TimePoint() && clock_() < watchUntil_)) {
+            if (!watching_) {
+                std::lock_guard<std::mutex> lock(handoverMutex_);
+                if (stopped_) return false;
+                drainComing_ = true;
+                watching_ = true;
+            }
+            if (polling) {
+                std::this_thread::yield();
+            } else {
+                for (int i = 0; i < 64 && outboxSize_.load(std::memory_order_relaxed) == 0; ++i) Detail::SpinPause();
+            }
+            return true;
         }
+        watchUntil_ = TimePoint();
+        if (!watching_) return false;
+        watching_ = false;
         bool pending;
         {
             std::lock_guard<std::mutex> lock(handoverMutex_);
             pending = !outbox_.empty();
-            if (!pending) drainPosted_ = false;
+            if (!pending) drainComing_ = false;
         }
         if (pending) drain();
+        return pending;
     }
 
+    // The error is handed on, not kept: a woken caller may be done with it
+    // before this returns, and then the last reference is the caller's.
     static void fail(Outgoing& request, std::exception_ptr error) {
         if (request.sent)
-            request.sent->set_exception(error);
+            request.sent->set_exception(std::move(error));
         else if (request.callback)
-            request.callback(Expected<std::string>(error));
+            request.callback(Expected<std::string>(std::move(error)));
     }
 
     // I/O thread, after a loss: no request is taken from now on, and those
@@ -365,18 +378,64 @@ public:
         return future;
     }
 
+    // A caller's turn to spin, when the gauge says so and one of the
+    // process's MaxSpinners is free; counted in spinners_, and in pollers_
+    // when the I/O thread is to poll meanwhile (from before the hand-over,
+    // so that it polls as soon as the request is out).
+    class SpinTurn {
+    public:
+        explicit SpinTurn(Impl& impl) : impl_(impl), plan_(impl.gauge_.next()) {
+            if (!plan_.spin) return;
+            if (processSpinners_.fetch_add(1, std::memory_order_relaxed) >= MaxSpinners) {
+                processSpinners_.fetch_sub(1, std::memory_order_relaxed);
+                plan_ = Detail::WaitGauge::Plan();
+                return;
+            }
+            impl.spinners_.fetch_add(1, std::memory_order_relaxed);
+            if (plan_.poll) impl.pollers_.fetch_add(1, std::memory_order_relaxed);
+            held_ = true;
+        }
+        ~SpinTurn() { release(); }
+        SpinTurn(const SpinTurn&) = delete;
+        SpinTurn& operator=(const SpinTurn&) = delete;
+        const Detail::WaitGauge::Plan& plan() const { return plan_; }
+        void release() {
+            if (!held_) return;
+            held_ = false;
+            if (plan_.poll) impl_.pollers_.fetch_sub(1, std::memory_order_relaxed);
+            impl_.spinners_.fetch_sub(1, std::memory_order_relaxed);
+            processSpinners_.fetch_sub(1, std::memory_order_relaxed);
+        }
+
+    private:
+        Impl& impl_;
+        Detail::WaitGauge::Plan plan_;
+        bool held_ = false;
+    };
+
     // The synchronous road: like send(), but the caller waits on a reply
-    // slot of its own instead of a future.
+    // slot of its own instead of a future, spinning first when that pays.
     std::string call(const std::string& name, const RecursiveAttribute& arguments) {
-        auto slot = std::make_shared<SyncReply>();
+        auto sync = std::make_shared<SyncCall>(name);
         Outgoing request;
         request.frame = reservedFrame(name, arguments);
-        request.callback = [slot, benchmark = std::make_shared<Detail::Benchmark>(name)](Expected<std::string> reply) {
-            benchmark->report();
-            slot->complete(std::move(reply));
+        request.callback = [sync](Expected<std::string> reply) {
+            sync->timer.report();
+            sync->slot.complete(std::move(reply));
         };
+        SpinTurn turn(*this);
+        const auto start = turn.plan().spin ? clock_() : std::chrono::steady_clock::time_point();
         if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
-        return slot->wait();
+        if (turn.plan().spin) {
+            const bool caught = sync->slot.spin(start + Detail::WaitGauge::YieldAfter,
+                                                start + Detail::WaitGauge::Bound, clock_);
+            turn.release();
+            if (!caught) sync->slot.wait();
+            gauge_.waited(turn.plan(), caught, clock_() - start);
+        } else {
+            sync->slot.wait();
+        }
+        return sync->slot.take();
     }
 
     std::uint32_t sendWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
@@ -398,10 +457,20 @@ public:
         asio::post(*loop_, [client, id] { client->removePersistentCallback(id); });
     }
 
+    // I/O thread: runs handlers as they become ready; when none is, looks
+    // again at once while keepBusy() says so, and sleeps in the reactor
+    // otherwise. Ends when the loop stops or runs out of work.
+    void serve() {
+        asio::io_context& loop = *loop_;
+        while (!loop.stopped()) {
+            if (loop.poll() == 0 && !loop.stopped() && !keepBusy()) loop.run_one();
+        }
+    }
+
     void runLoop() {
         for (;;) {
             try {
-                loop_->run();
+                serve();
                 return;
             } catch (const std::exception& e) {
                 // A handler must never end the process: treat it as a loss.
@@ -483,6 +552,8 @@ public:
     }
 };
 
+std::atomic<int> Client::Impl::processSpinners_{0};
+
 // ---------------------------------------------------------------- Client
 
 Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) : impl_(new Impl) {
@@ -498,7 +569,7 @@ Client::Client(const std::string& host, std::uint16_t port, int timeoutSeconds) 
     }
     Impl* impl = impl_.get();
     impl_->messageClient_->setLossHandler([impl] { impl->onLoss(); });
-    impl_->messageClient_->setIdleHandler([impl] { impl->watchOutbox(); });
+    impl_->messageClient_->setIdleHandler([impl] { impl->delivered(); });
     impl_->enlist();
     impl_->loop_->restart();
     impl_->thread_ = std::thread([impl] { impl->runLoop(); });

@@ -4,8 +4,9 @@
 // Threads: any number of threads may call one Client at once (the script's
 // thread, packet-dump download threads, tunnel threads). Each Client owns one
 // I/O thread that does all socket work; callers serialise their requests,
-// hand them over and block on a future until the reply arrives. There is no
-// time-out, and a lost connection is never re-established.
+// hand them over and wait until the reply arrives (a synchronous caller spins
+// briefly before it sleeps, see ReplyWait.h). There is no time-out, and a
+// lost connection is never re-established.
 #include <chrono>
 #include <exception>
 #include <functional>
