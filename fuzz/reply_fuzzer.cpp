@@ -10,9 +10,10 @@
 // is a fault. A value that was read packs into a tree that reads back as the
 // same value.
 //
-// The direct reader of batched counter replies (rpc/DirectReply.h) runs on
-// every input too: a body it takes must be one the tree way reads, with the
-// same records.
+// The direct readers (rpc/DirectReply.h) run on every input too, for each
+// shape they read (batched counter snapshots, a port's pair of maps, a
+// latency distribution with its buckets, single and batched): a body one
+// takes must be one the tree way reads, with the same records.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "communication/PortResultRecords.h"
 #include "communication/ResultRecords.h"
 #include "rpc/DirectReply.h"
 #include "rpc/Exception.h"
@@ -133,20 +135,44 @@ void ReadError(const RecursiveAttribute& payload) {
 }
 
 enum CounterId : int {};
-using CounterRecords = std::vector<Quandrel::Communication::CounterResult<
-    Quandrel::Communication::StaticMap<CounterId, long long, 16>>>;
+using CounterRecord = Quandrel::Communication::CounterResult<Quandrel::Communication::StaticMap<CounterId, long long, 16>>;
+using PortRecord = Quandrel::Communication::Port::Result;
+using TrackerRecord = Quandrel::Communication::Latency::Tracker::Result;
 
-// The direct reader's records, when it takes the body, against the tree way.
-void ReadDirect(const std::uint8_t* data, std::size_t size) {
-    CounterRecords direct;
-    if (!DirectReply<CounterRecords>::read(reinterpret_cast<const char*>(data), size, direct)) return;
+bool Same(const CounterRecord& a, const CounterRecord& b) {
+    return a.timestamp == b.timestamp && a.counters == b.counters;
+}
+bool Same(const PortRecord& a, const PortRecord& b) {
+    return a.timestamp == b.timestamp && a.counters.unicast == b.counters.unicast &&
+           a.counters.broadcast == b.counters.broadcast;
+}
+bool Same(const TrackerRecord& a, const TrackerRecord& b) {
+    return a.timestamp == b.timestamp && a.counters == b.counters && a.buckets == b.buckets;
+}
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!Same(a[i], b[i])) return false;
+    return true;
+}
+
+// A direct reader's value, when it takes the body, against the tree way.
+template <class T>
+void ReadDirectAs(const std::uint8_t* data, std::size_t size) {
+    T direct;
+    if (!DirectReply<T>::read(reinterpret_cast<const char*>(data), size, direct)) return;
     const RecursiveAttribute reply = Deserialize(std::string(reinterpret_cast<const char*>(data), size));
     const auto& elements = reply.elements<RecursiveAttribute>();
     FUZZ_CHECK(Extract<int>(elements.at(0)) == ResultSuccess);
-    const CounterRecords tree = Extract<CounterRecords>(elements.at(1));
-    FUZZ_CHECK(tree.size() == direct.size());
-    for (std::size_t i = 0; i < tree.size(); ++i)
-        FUZZ_CHECK(tree[i].timestamp == direct[i].timestamp && tree[i].counters == direct[i].counters);
+    FUZZ_CHECK(Same(Extract<T>(elements.at(1)), direct));
+}
+
+void ReadDirect(const std::uint8_t* data, std::size_t size) {
+    ReadDirectAs<std::vector<CounterRecord>>(data, size);
+    ReadDirectAs<std::vector<PortRecord>>(data, size);
+    ReadDirectAs<TrackerRecord>(data, size);
+    ReadDirectAs<std::vector<TrackerRecord>>(data, size);
 }
 
 }  // namespace

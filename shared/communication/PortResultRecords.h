@@ -59,4 +59,13 @@ struct History {
 
 }  // namespace Port
 }  // namespace Communication
+
+namespace RPC {
+// A batched read ("Port.GetCounters/Batch") is read straight from the reply
+// bytes (DirectReply.h): LIST of records LIST [INT64 [time stamp], LIST
+// [unicast map, broadcast map]], each map LIST [INT32 identifiers, INT64
+// values].
+template <>
+struct DirectReply<std::vector<Communication::Port::Result>> : DirectReplyOf<std::vector<Communication::Port::Result>> {};
+}  // namespace RPC
 }  // namespace Quandrel

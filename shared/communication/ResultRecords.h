@@ -42,55 +42,18 @@ struct CounterResult {
 
 namespace RPC {
 
-// A batched read of counter snapshots ("<Area>.GetCounters/Batch") read
-// straight from the reply bytes into the records (DirectReply.h): the
-// payload is a LIST of records LIST [INT64 [time stamp], LIST [INT32
-// identifiers, INT64 values]]. A record the tree way reads differently or
-// refuses (an extra element or member, more than N counters, arrays of two
-// lengths) sends the whole reply the tree way.
+// Replies read straight from their bytes into the records (DirectReply.h):
+// the batched reads of counter snapshots ("<Area>.GetCounters/Batch"), LIST
+// of records LIST [INT64 [time stamp], LIST [INT32 identifiers, INT64
+// values]], and the latency distribution reads, single and batched, whose
+// records carry an array of tens of thousands of bucket counts. A record
+// the tree way reads differently or refuses (an extra element or member,
+// more than N counters, arrays of two lengths) sends the whole reply the
+// tree way.
 template <class Id, std::size_t N>
 struct DirectReply<std::vector<Communication::CounterResult<Communication::StaticMap<Id, long long, N>>>,
-                   std::enable_if_t<std::is_enum<Id>::value>> : std::true_type {
-    using Record = Communication::CounterResult<Communication::StaticMap<Id, long long, N>>;
-
-    static bool read(const char* data, std::size_t size, std::vector<Record>& out) {
-        WireCursor payload(nullptr, nullptr);
-        if (!WireCursor::successPayload(data, size, payload) || !payload.kind(RecursiveAttribute::LIST)) return false;
-        // Counted first, so that the records are made in place once.
-        std::size_t count = 0;
-        WireCursor record(nullptr, nullptr);
-        for (WireCursor counting = payload; !counting.atEnd(); ++count)
-            if (!counting.child(record)) return false;
-        out.clear();
-        out.resize(count);
-        for (Record& r : out)
-            if (!payload.child(record) || !readRecord(record, r)) return false;
-        return true;
-    }
-
-private:
-    static bool readRecord(WireCursor& record, Record& out) {
-        WireCursor timestamp(nullptr, nullptr), map(nullptr, nullptr), ids(nullptr, nullptr),
-            values(nullptr, nullptr);
-        if (!record.kind(RecursiveAttribute::LIST) || !record.child(timestamp) || !record.child(map) ||
-            !record.atEnd() || !timestamp.int64(out.timestamp) || !map.kind(RecursiveAttribute::LIST) ||
-            !map.child(ids) || !map.child(values) || !map.atEnd())
-            return false;
-        auto& keys = out.counters.keys;
-        auto& counts = out.counters.values;
-        return ids.kind(RecursiveAttribute::INT32) && ids.int32s([&keys](int v) {
-                   if (keys.size() == N) return false;
-                   keys.push_back(static_cast<Id>(v));
-                   return true;
-               }) &&
-               values.kind(RecursiveAttribute::INT64) && values.int64s([&counts](long long v) {
-                   if (counts.size() == N) return false;
-                   counts.push_back(v);
-                   return true;
-               }) &&
-               keys.size() == counts.size();
-    }
-};
+                   std::enable_if_t<std::is_enum<Id>::value>>
+    : DirectReplyOf<std::vector<Communication::CounterResult<Communication::StaticMap<Id, long long, N>>>> {};
 
 }  // namespace RPC
 
@@ -217,6 +180,17 @@ struct ResultHistory {
 };
 }  // namespace Tracker
 }  // namespace Latency
+}  // namespace Communication
+
+namespace RPC {
+template <>
+struct DirectReply<Communication::Latency::Tracker::Result> : DirectReplyOf<Communication::Latency::Tracker::Result> {};
+template <>
+struct DirectReply<std::vector<Communication::Latency::Tracker::Result>>
+    : DirectReplyOf<std::vector<Communication::Latency::Tracker::Result>> {};
+}  // namespace RPC
+
+namespace Communication {
 
 namespace OutOfSequence {
 typedef StaticMap<CounterId, long long, 20> CounterMap;
