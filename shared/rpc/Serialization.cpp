@@ -67,7 +67,8 @@ google::protobuf::ArenaOptions TreeArena() {
 // writing it.
 class Writer {
 public:
-    // The body sizes of `tree` and its descendants, in pre-order.
+    // The body sizes of `tree` and its descendants, in pre-order, each
+    // integer array's followed by the size of its packed elements.
     void measure(const RecursiveAttribute& tree) {
         sizes_.clear();
         size(tree);
@@ -80,13 +81,10 @@ public:
     }
 
 private:
+    // Seven bits per byte: ceil(significant bits / 7), at least one byte.
     static std::size_t varintSize(std::uint64_t v) {
-        std::size_t n = 1;
-        while (v >= 0x80) {
-            v >>= 7;
-            ++n;
-        }
-        return n;
+        const int bits = 64 - __builtin_clzll(v | 1);
+        return static_cast<std::size_t>(bits + 6) / 7;
     }
     void varint(std::uint64_t v) {
         while (v >= 0x80) {
@@ -135,17 +133,20 @@ private:
         for (T v : elements) n += varintSize(wire(v));
         return n;
     }
+    // The field of a packed array; its payload size is kept after the
+    // node's own size, so that the writing pass does not measure it again.
     template <class T>
-    static std::size_t packedSize(const std::vector<T>& elements) {
-        if (elements.empty()) return 0;
+    std::size_t packedSize(const std::vector<T>& elements) {
         const std::size_t n = payloadSize(elements);
-        return 1 + varintSize(n) + n;
+        sizes_.push_back(n);
+        return n == 0 ? 0 : 1 + varintSize(n) + n;
     }
     template <class T>
     void packed(char key, const std::vector<T>& elements) {
-        if (elements.empty()) return;
+        const std::size_t n = sizes_[next_++];
+        if (n == 0) return;
         *p_++ = key;
-        varint(payloadSize(elements));
+        varint(n);
         for (T v : elements) varint(wire(v));
     }
 
