@@ -81,17 +81,22 @@ public:
     }
 
 private:
-    // Seven bits per byte: ceil(significant bits / 7), at least one byte.
+    // Seven bits per byte: ceil(significant bits / 7), at least one byte,
+    // which for 1 to 64 bits is (bits * 9 + 64) / 64.
     static std::size_t varintSize(std::uint64_t v) {
-        const int bits = 64 - __builtin_clzll(v | 1);
-        return static_cast<std::size_t>(bits + 6) / 7;
+        const unsigned bits = 64u - static_cast<unsigned>(__builtin_clzll(v | 1));
+        return (bits * 9u + 64u) >> 6;
     }
-    void varint(std::uint64_t v) {
+    void varint(std::uint64_t v) { p_ = varint(p_, v); }
+    // On a local pointer: a write through p_ itself could alias p_, which
+    // would then be reloaded after every byte of a long array.
+    static char* varint(char* p, std::uint64_t v) {
         while (v >= 0x80) {
-            *p_++ = static_cast<char>((v & 0x7F) | 0x80);
+            *p++ = static_cast<char>((v & 0x7F) | 0x80);
             v >>= 7;
         }
-        *p_++ = static_cast<char>(v);
+        *p++ = static_cast<char>(v);
+        return p;
     }
     // int32 elements travel sign-extended to 64 bits, as protobuf writes them.
     static std::uint64_t wire(int v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v)); }
@@ -147,7 +152,9 @@ private:
         if (n == 0) return;
         *p_++ = key;
         varint(n);
-        for (T v : elements) varint(wire(v));
+        char* p = p_;
+        for (T v : elements) p = varint(p, wire(v));
+        p_ = p;
     }
 
     void emit(const RecursiveAttribute& tree) {
