@@ -139,24 +139,6 @@ using CounterRecord = Quandrel::Communication::CounterResult<Quandrel::Communica
 using PortRecord = Quandrel::Communication::Port::Result;
 using TrackerRecord = Quandrel::Communication::Latency::Tracker::Result;
 
-bool Same(const CounterRecord& a, const CounterRecord& b) {
-    return a.timestamp == b.timestamp && a.counters == b.counters;
-}
-bool Same(const PortRecord& a, const PortRecord& b) {
-    return a.timestamp == b.timestamp && a.counters.unicast == b.counters.unicast &&
-           a.counters.broadcast == b.counters.broadcast;
-}
-bool Same(const TrackerRecord& a, const TrackerRecord& b) {
-    return a.timestamp == b.timestamp && a.counters == b.counters && a.buckets == b.buckets;
-}
-template <class T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i])) return false;
-    return true;
-}
-
 // A direct reader's value, when it takes the body, against the tree way.
 template <class T>
 void ReadDirectAs(const std::uint8_t* data, std::size_t size) {
@@ -165,7 +147,7 @@ void ReadDirectAs(const std::uint8_t* data, std::size_t size) {
     const RecursiveAttribute reply = Deserialize(std::string(reinterpret_cast<const char*>(data), size));
     const auto& elements = reply.elements<RecursiveAttribute>();
     FUZZ_CHECK(Extract<int>(elements.at(0)) == ResultSuccess);
-    FUZZ_CHECK(Same(Extract<T>(elements.at(1)), direct));
+    FUZZ_CHECK(fuzz::SameTree(Pack(Extract<T>(elements.at(1))), Pack(direct)));
 }
 
 void ReadDirect(const std::uint8_t* data, std::size_t size) {

@@ -181,19 +181,11 @@ using Trackers = std::vector<Tracker>;
 static_assert(DirectReply<PortRecords>::value && DirectReply<Tracker>::value && DirectReply<Trackers>::value,
               "these replies have direct readers");
 
-bool Same(const Comm::Port::Result& a, const Comm::Port::Result& b) {
-    return a.timestamp == b.timestamp && a.counters.unicast == b.counters.unicast &&
-           a.counters.broadcast == b.counters.broadcast;
-}
-bool Same(const Tracker& a, const Tracker& b) {
-    return a.timestamp == b.timestamp && a.counters == b.counters && a.buckets == b.buckets;
-}
+// A value as the structural text of its packed tree: equal values, equal
+// texts, and a failure shows where they part.
 template <class T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i])) return false;
-    return true;
+std::string Shown(const T& value) {
+    return nodes::Show(Pack(value));
 }
 
 template <class T>
@@ -270,7 +262,7 @@ void ExpectAsTreeWay(const std::vector<Case>& cases) {
         if (!taken) continue;
         T tree;
         ASSERT_NO_THROW(tree = TreeWay<T>(c.body));
-        EXPECT_TRUE(Same(direct, tree));
+        EXPECT_EQ(Shown(direct), Shown(tree));
     }
 }
 
@@ -355,12 +347,12 @@ TEST(DirectReply, ReadsReplaceEveryArrayTheyFill) {
     used.counters[Comm::Latency::Tracker::Jitter] = 4;
     const std::string one = Canonical(Distribution(2, {5}));
     ASSERT_TRUE(DirectReply<Tracker>::read(one.data(), one.size(), used));
-    EXPECT_TRUE(Same(used, Distribution(2, {5})));
+    EXPECT_EQ(Shown(used), Shown(Distribution(2, {5})));
 
     Trackers records(3, Distribution(1, {7, 8, 9}));
     const std::string batch = Canonical(Trackers{Distribution(4, {})});
     ASSERT_TRUE(DirectReply<Trackers>::read(batch.data(), batch.size(), records));
-    EXPECT_TRUE(Same(records, Trackers{Distribution(4, {})}));
+    EXPECT_EQ(Shown(records), Shown(Trackers{Distribution(4, {})}));
 }
 
 }  // namespace otherShapes
