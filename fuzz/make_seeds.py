@@ -126,6 +126,11 @@ REPLIES = {
     "ok_distribution": reply(100, lst(i64(9), lst(i32(1, 250), i64(1000, 4)), i64(0, 127, 128, 2**40))),
     "ok_distribution_batch": reply(100, lst(lst(i64(9), lst(i32(250), i64(2)), i64(3, -1)),
                                             lst(i64(10), lst(i32(), i64()), i64()))),
+    # Histories: time stamp, interval and cumulative samples (maps, or a
+    # port's pairs of maps), then a latency distribution's bucket lists.
+    "ok_history": reply(100, lst(i64(9), lst(lst(i32(120), i64(9))), lst())),
+    "ok_port_history": reply(100, lst(i64(9), lst(), lst(lst(lst(i32(120), i64(9)), lst(i32(), i64()))))),
+    "ok_distribution_history": reply(100, lst(i64(9), lst(lst(i32(250), i64(2))), lst(), lst(i64(4, 5)), lst())),
     "error": error(["Exception", "RemoteException", "ResourceUnavailable"], "port 3 is reserved"),
     "error_no_names": error([], "text only"),
     "bad_code": reply(7, i32()),

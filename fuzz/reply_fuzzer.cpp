@@ -12,7 +12,8 @@
 //
 // The direct readers (rpc/DirectReply.h) run on every input too, for each
 // shape they read (batched counter snapshots, a port's pair of maps, a
-// latency distribution with its buckets, single and batched): a body one
+// latency distribution with its buckets, single and batched, and the
+// histories of each): a body one
 // takes must be one the tree way reads, with the same records.
 #include <cstddef>
 #include <cstdint>
@@ -135,7 +136,8 @@ void ReadError(const RecursiveAttribute& payload) {
 }
 
 enum CounterId : int {};
-using CounterRecord = Quandrel::Communication::CounterResult<Quandrel::Communication::StaticMap<CounterId, long long, 16>>;
+using CounterMap = Quandrel::Communication::StaticMap<CounterId, long long, 16>;
+using CounterRecord = Quandrel::Communication::CounterResult<CounterMap>;
 using PortRecord = Quandrel::Communication::Port::Result;
 using TrackerRecord = Quandrel::Communication::Latency::Tracker::Result;
 
@@ -155,6 +157,9 @@ void ReadDirect(const std::uint8_t* data, std::size_t size) {
     ReadDirectAs<std::vector<PortRecord>>(data, size);
     ReadDirectAs<TrackerRecord>(data, size);
     ReadDirectAs<std::vector<TrackerRecord>>(data, size);
+    ReadDirectAs<Quandrel::Communication::CounterHistory<CounterMap>>(data, size);
+    ReadDirectAs<Quandrel::Communication::Port::History>(data, size);
+    ReadDirectAs<Quandrel::Communication::Latency::Tracker::ResultHistory>(data, size);
 }
 
 }  // namespace

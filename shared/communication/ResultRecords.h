@@ -45,8 +45,9 @@ namespace RPC {
 // Replies read straight from their bytes into the records (DirectReply.h):
 // the batched reads of counter snapshots ("<Area>.GetCounters/Batch"), LIST
 // of records LIST [INT64 [time stamp], LIST [INT32 identifiers, INT64
-// values]], and the latency distribution reads, single and batched, whose
-// records carry an array of tens of thousands of bucket counts. A record
+// values]], the histories of such maps (below), and the latency
+// distribution reads, single, batched and history, whose records carry
+// arrays of tens of thousands of bucket counts. A record
 // the tree way reads differently or refuses (an extra element or member,
 // more than N counters, arrays of two lengths) sends the whole reply the
 // tree way.
@@ -74,6 +75,19 @@ struct CounterHistory {
         return std::tie(timestamp, interval, cumulative);
     }
 };
+
+}  // namespace Communication
+
+namespace RPC {
+// A history of fixed counter maps is read straight from the reply bytes
+// (DirectReply.h): LIST [INT64 [time stamp], LIST of interval maps, LIST of
+// cumulative maps].
+template <class Map>
+struct DirectReply<Communication::CounterHistory<Map>, std::enable_if_t<DirectRead<Map>::value>>
+    : DirectReplyOf<Communication::CounterHistory<Map>> {};
+}  // namespace RPC
+
+namespace Communication {
 
 namespace Frame {
 typedef StaticMap<CounterId, long long, 16> CounterMap;
@@ -188,6 +202,11 @@ struct DirectReply<Communication::Latency::Tracker::Result> : DirectReplyOf<Comm
 template <>
 struct DirectReply<std::vector<Communication::Latency::Tracker::Result>>
     : DirectReplyOf<std::vector<Communication::Latency::Tracker::Result>> {};
+// The history: time stamp, interval maps, cumulative maps, then one LIST of
+// bucket arrays (INT64 nodes) per kind.
+template <>
+struct DirectReply<Communication::Latency::Tracker::ResultHistory>
+    : DirectReplyOf<Communication::Latency::Tracker::ResultHistory> {};
 }  // namespace RPC
 
 namespace Communication {

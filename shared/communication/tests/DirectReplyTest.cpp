@@ -4,7 +4,8 @@
 // or reads by a rule the direct reader does not follow, must be left to the
 // tree way, so that the client raises the errors it always did. The shapes:
 // batched counter snapshots, a port's pair of maps (batched), a latency
-// distribution's counters with its bucket array (single and batched).
+// distribution's counters with its bucket array (single and batched), and
+// the histories of each.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -337,6 +338,53 @@ TEST(DirectReply, LatencyDistributionsReadAsTheTreeWayReadsThem) {
         {"one record in another form",
          Reply(List({Pack(Distribution(1, {1})), List({I64({9}), List({I32({1}), I64({2})}), I64({1}), I64({2})})})),
          false},
+    });
+}
+
+TEST(DirectReply, HistoriesReadAsTheTreeWayReadsThem) {
+    using TriggerHistory = Comm::Trigger::History;
+    using PortHistory = Comm::Port::History;
+    using TrackerHistory = Comm::Latency::Tracker::ResultHistory;
+    static_assert(DirectReply<TriggerHistory>::value && DirectReply<PortHistory>::value &&
+                      DirectReply<TrackerHistory>::value,
+                  "histories have direct readers");
+    static_assert(!DirectReply<Comm::HTTP::MultiClient::History>::value, "growable maps keep the tree way");
+
+    Comm::Trigger::CounterMap sample;
+    sample[Comm::Trigger::Timestamp] = 20;
+    sample[Comm::Trigger::PacketCount] = LLONG_MIN;
+    const RecursiveAttribute map = List({I32({120}), I64({20})});
+    ExpectAsTreeWay<TriggerHistory>({
+        {"empty", Canonical(TriggerHistory()), true},
+        {"two lists", Canonical(TriggerHistory(7, {sample}, {sample, Comm::Trigger::CounterMap()})), true},
+        {"a fourth member", Reply(List({I64({7}), List({map}), List({map}), I64({1})})), false},
+        {"no cumulative list", Reply(List({I64({7}), List({map})})), false},
+        {"a sample of two lengths", Reply(List({I64({7}), List({List({I32({1, 2}), I64({3})})}), List({})})), false},
+    });
+
+    const Comm::Port::Snapshot pair = Port(0, {{120, 20}}, {{120, 20}, {1, 3}}).counters;
+    ExpectAsTreeWay<PortHistory>({
+        {"empty", Canonical(PortHistory()), true},
+        {"pairs", Canonical(PortHistory(9, {pair, pair}, {pair})), true},
+        {"a pair of one map", Reply(List({I64({9}), List({List({map})}), List({})})), false},
+    });
+
+    TrackerHistory tracker;
+    tracker.timestamp = 11;
+    tracker.interval = {Distribution(1, {}).counters};
+    tracker.cumulative = {Distribution(2, {}).counters, Distribution(3, {}).counters};
+    tracker.intervalBuckets = {ManyBuckets()};
+    tracker.cumulativeBuckets = {{}, {1, 2, 3}};
+    const auto trackerReply = [&map](RecursiveAttribute cumulativeBuckets) {
+        return Reply(List({I64({11}), List({map}), List({map}), List({I64({1})}), std::move(cumulativeBuckets)}));
+    };
+    ExpectAsTreeWay<TrackerHistory>({
+        {"empty", Canonical(TrackerHistory()), true},
+        {"maps and buckets", Canonical(tracker), true},
+        // Bucket lists are not paired with maps when read: as many as sent.
+        {"more bucket lists than maps", trackerReply(List({I64({1}), I64({2}), I64({})})), true},
+        {"bucket list as INT32", trackerReply(List({I32({1})})), false},
+        {"bucket lists not a list", trackerReply(I64({1})), false},
     });
 }
 
