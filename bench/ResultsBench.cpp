@@ -17,7 +17,12 @@
 //             record becomes a new sample object, batched and one by one;
 //   history   the resident memory of a trigger's result history refreshed
 //             100,000 times, each refresh bringing one new interval and one
-//             new cumulative sample.
+//             new cumulative sample;
+//   refill    for N = 10,000, 20,000 and 40,000, every kind of result
+//             history (port first) refreshed with a reply of N new interval
+//             and N new cumulative samples, then with that same reply again,
+//             as a server that returns its whole sample buffer at every read
+//             does: the client CPU per received sample of each refresh.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -30,7 +35,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill]...
 #include <time.h>
 #include <unistd.h>
 
@@ -43,13 +48,21 @@
 #include <utility>
 #include <vector>
 
+#include "api/analyser/LatencyBasic.h"
 #include "api/analyser/LatencyDistribution.h"
+#include "api/analyser/OutOfSequence.h"
 #include "api/analyser/TriggerBasic.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/FrameResultHistory.h"
+#include "api/results/LatencyBasicResultHistory.h"
+#include "api/results/LatencyDistributionResultHistory.h"
 #include "api/results/LatencyDistributionResultSnapshot.h"
+#include "api/results/LoadweaverPortResultHistory.h"
 #include "api/results/LoadweaverPortResultSnapshot.h"
+#include "api/results/OutOfSequenceResultHistory.h"
+#include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
@@ -60,6 +73,7 @@
 #include "api/testing/TrafficServer.h"
 #include "communication/FrameTypes.h"
 #include "communication/LatencyTypes.h"
+#include "communication/OutOfSequenceTypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "rpc/Command.h"
@@ -161,6 +175,29 @@ TrafficServer::Server::Options Serving() {
                 auto stamp = std::make_shared<long long>(1);
                 s.serve<C::Trigger::GetHistoryCounters>([stamp](const RemoteId&) { return TriggerHistory((*stamp)++); });
                 s.serve<C::Trigger::GetIntervalDuration>([](const RemoteId&) { return 1000000000LL; });
+                // The histories of the refill section, answered by scripted
+                // trees.
+                namespace LB = C::Latency::Basic;
+                namespace LT = C::Latency::Tracker;
+                namespace OOS = C::OutOfSequence;
+                s.serve<C::Stream::GetHistoryCounters>([](const RemoteId&) { return C::Stream::History(); });
+                s.serve<C::Frame::GetHistoryCounters>([](const RemoteId&) { return C::Frame::History(); });
+                s.serve<LB::Create>(create);
+                s.serve<LB::Destroy>([](const RemoteId&) {});
+                s.serve<LB::SetFilter>([](const RemoteId&, const std::string&) {});
+                s.serve<LB::ClearCounters>([](const RemoteId&) {});
+                s.serve<LB::GetHistoryCounters>([](const RemoteId&) { return LB::History(); });
+                s.serve<LT::Create>(create);
+                s.serve<LT::Destroy>([](const RemoteId&) {});
+                s.serve<LT::SetFilter>([](const RemoteId&, const std::string&) {});
+                s.serve<LT::Reset>([](const RemoteId&) {});
+                s.serve<LT::GetRange>([](const RemoteId&) { return std::pair<long long, long long>(0, 1000000000LL); });
+                s.serve<LT::GetHistoryCounters>([](const RemoteId&) { return LT::ResultHistory(); });
+                s.serve<OOS::Create>(create);
+                s.serve<OOS::Destroy>([](const RemoteId&) {});
+                s.serve<OOS::SetFilter>([](const RemoteId&, const std::string&) {});
+                s.serve<OOS::ClearCounters>([](const RemoteId&) {});
+                s.serve<OOS::GetHistoryCounters>([](const RemoteId&) { return OOS::History(); });
             }};
 }
 
@@ -439,12 +476,158 @@ void TriggerHistoryFigures(Bench& b) {
     }
 }
 
+// ---- History refills ----
+
+// A counter map holding `ids`, every counter a plausible constant except the
+// time stamp (120 in every area), which is `t`.
+template <class Map>
+Map Sampled(const std::vector<int>& ids, long long t) {
+    Map m;
+    for (int id : ids) m[static_cast<typename Map::key_type>(id)] = id == 120 ? t : 1000LL * id + 7;
+    return m;
+}
+
+const std::vector<int> kFlow = {100, 110, 120, 130, 140, 150, 160, 170};
+const std::vector<int> kLatency = {100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220};
+const std::vector<int> kTracker = {100, 110, 120, 130, 140, 150, 160, 170, 180, 190,
+                                   200, 220, 230, 240, 250, 260, 270, 280, 290};
+const std::vector<int> kSequence = {100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210};
+constexpr std::size_t kRefillBuckets = 16;
+
+// N samples per list with the time stamps 1..N, as a history reply of the
+// area packs them.
+template <class History, class Map>
+RecursiveAttribute FlowHistoryReply(const std::vector<int>& ids, std::size_t n) {
+    std::vector<Map> samples;
+    samples.reserve(n);
+    for (std::size_t i = 1; i <= n; ++i) samples.push_back(Sampled<Map>(ids, static_cast<long long>(i)));
+    return Quandrel::RPC::Pack(History(static_cast<long long>(n), samples, samples));
+}
+
+RecursiveAttribute PortHistoryReply(std::size_t n) {
+    std::vector<C::Port::Snapshot> samples;
+    samples.reserve(n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto unicast = Sampled<C::Port::CounterMap>(kFlow, static_cast<long long>(i));
+        samples.emplace_back(unicast, unicast);
+    }
+    return Quandrel::RPC::Pack(C::Port::History(static_cast<long long>(n), samples, samples));
+}
+
+RecursiveAttribute TrackerHistoryReply(std::size_t n) {
+    namespace LT = C::Latency::Tracker;
+    LT::ResultHistory history;
+    history.timestamp = static_cast<long long>(n);
+    for (std::size_t i = 1; i <= n; ++i)
+        history.interval.push_back(Sampled<LT::CounterMap>(kTracker, static_cast<long long>(i)));
+    history.cumulative = history.interval;
+    history.intervalBuckets.assign(n, std::vector<long long>(kRefillBuckets, 3));
+    history.cumulativeBuckets = history.intervalBuckets;
+    return Quandrel::RPC::Pack(history);
+}
+
+// What the refill figures do with a history of a kind: count the samples
+// it holds, and clear it locally.
+struct HistoryOps {
+    std::function<std::size_t(API::AbstractRefreshableResult*)> held;
+    std::function<void(API::AbstractRefreshableResult*)> clear;
+};
+
+template <class History>
+HistoryOps OpsOf() {
+    return {[](API::AbstractRefreshableResult* h) {
+                const auto* history = static_cast<History*>(h);
+                return history->CumulativeLengthGet() + history->IntervalLengthGet();
+            },
+            [](API::AbstractRefreshableResult* h) { static_cast<History*>(h)->Clear(); }};
+}
+
+// One kind of history in the refill figures: its read, how it is made on
+// the bench's port (after an empty first read), its reply of N samples per
+// list, and what is done with it.
+struct RefillKind {
+    const char* name;
+    std::string read;
+    std::function<API::AbstractRefreshableResult*(Bench&)> make;
+    std::function<RecursiveAttribute(std::size_t)> reply;
+    HistoryOps ops;
+};
+
+std::vector<RefillKind> RefillKinds() {
+    namespace LB = C::Latency::Basic;
+    namespace LT = C::Latency::Tracker;
+    namespace OOS = C::OutOfSequence;
+    using Quandrel::RPC::WireName;
+    return {
+        {"port", WireName<C::Port::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* {
+             return b.server->PortCreate("trunk-1-2")->ResultHistoryGet();
+         },
+         PortHistoryReply, OpsOf<API::LoadweaverPortResultHistory>()},
+        {"stream", WireName<C::Stream::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* { return b.port->TxStreamAdd()->ResultHistoryGet(); },
+         [](std::size_t n) { return FlowHistoryReply<C::Stream::History, C::Stream::CounterMap>(kFlow, n); },
+         OpsOf<API::StreamResultHistory>()},
+        {"frame", WireName<C::Frame::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* {
+             return b.port->TxStreamAdd()->FrameAdd()->ResultHistoryGet();
+         },
+         [](std::size_t n) { return FlowHistoryReply<C::Frame::History, C::Frame::CounterMap>(kFlow, n); },
+         OpsOf<API::FrameResultHistory>()},
+        {"trigger", WireName<C::Trigger::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* { return b.port->RxTriggerBasicAdd()->ResultHistoryGet(); },
+         [](std::size_t n) { return FlowHistoryReply<C::Trigger::History, C::Trigger::CounterMap>(kFlow, n); },
+         OpsOf<API::TriggerBasicResultHistory>()},
+        {"latency", WireName<LB::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* { return b.port->RxLatencyBasicAdd()->ResultHistoryGet(); },
+         [](std::size_t n) { return FlowHistoryReply<LB::History, LB::CounterMap>(kLatency, n); },
+         OpsOf<API::LatencyBasicResultHistory>()},
+        {"tracker", WireName<LT::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* {
+             return b.port->RxLatencyDistributionAdd()->ResultHistoryGet();
+         },
+         TrackerHistoryReply, OpsOf<API::LatencyDistributionResultHistory>()},
+        {"sequence", WireName<OOS::GetHistoryCounters>::get(),
+         [](Bench& b) -> API::AbstractRefreshableResult* {
+             return b.port->RxOutOfSequenceBasicAdd()->ResultHistoryGet();
+         },
+         [](std::size_t n) { return FlowHistoryReply<OOS::History, OOS::CounterMap>(kSequence, n); },
+         OpsOf<API::OutOfSequenceResultHistory>()},
+    };
+}
+
+void RefillFigures(Bench& b) {
+    auto& peer = b.peer;
+    std::printf("%-9s %8s %8s %18s %18s %10s\n", "history", "N", "received", "first cpu us/smp", "repeat cpu us/smp",
+                "held after");
+    for (const RefillKind& kind : RefillKinds()) {
+        API::AbstractRefreshableResult* history = kind.make(b);
+        for (std::size_t n : {10000u, 20000u, 40000u}) {
+            peer.answer(kind.read, kind.reply(n));
+            const Figures first = Measure(peer, [&] { history->Refresh(); });
+            const Figures repeat = Measure(peer, [&] { history->Refresh(); });
+            const double received = 2.0 * static_cast<double>(n);
+            // The samples held after the repeat show the kind's merge rule:
+            // N per list when equal time stamps merge, about 2N when only
+            // the newest sample is compared.
+            const std::size_t held = kind.ops.held(history);
+            std::printf("%-9s %8zu %8.0f %18.3f %18.3f %10zu\n", kind.name, n, received, first.cpu / received * 1e6,
+                        repeat.cpu / received * 1e6, held);
+            std::fflush(stdout);  // a long section: each row as it comes
+            kind.ops.clear(history);
+            peer.forget();
+        }
+        peer.clear(kind.read);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void(Bench&)>>> sections = {
         {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
+        {"refill", RefillFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

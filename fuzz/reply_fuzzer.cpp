@@ -12,9 +12,9 @@
 //
 // The direct readers (rpc/DirectReply.h) run on every input too, for each
 // shape they read (batched counter snapshots, a port's pair of maps, a
-// latency distribution with its buckets, single and batched, and the
-// histories of each): a body one
-// takes must be one the tree way reads, with the same records.
+// latency distribution with its buckets, single and batched, the histories
+// of each, single and batched): a body one takes must be one the tree way
+// reads, with the same value.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -141,7 +141,12 @@ using CounterRecord = Quandrel::Communication::CounterResult<CounterMap>;
 using PortRecord = Quandrel::Communication::Port::Result;
 using TrackerRecord = Quandrel::Communication::Latency::Tracker::Result;
 
-// A direct reader's value, when it takes the body, against the tree way.
+using CounterHistory = Quandrel::Communication::CounterHistory<CounterMap>;
+using PortHistory = Quandrel::Communication::Port::History;
+using TrackerHistory = Quandrel::Communication::Latency::Tracker::ResultHistory;
+
+// A direct reader's value, when it takes the body, against the tree way's:
+// the same once packed.
 template <class T>
 void ReadDirectAs(const std::uint8_t* data, std::size_t size) {
     T direct;
@@ -157,9 +162,12 @@ void ReadDirect(const std::uint8_t* data, std::size_t size) {
     ReadDirectAs<std::vector<PortRecord>>(data, size);
     ReadDirectAs<TrackerRecord>(data, size);
     ReadDirectAs<std::vector<TrackerRecord>>(data, size);
-    ReadDirectAs<Quandrel::Communication::CounterHistory<CounterMap>>(data, size);
-    ReadDirectAs<Quandrel::Communication::Port::History>(data, size);
-    ReadDirectAs<Quandrel::Communication::Latency::Tracker::ResultHistory>(data, size);
+    ReadDirectAs<CounterHistory>(data, size);
+    ReadDirectAs<PortHistory>(data, size);
+    ReadDirectAs<TrackerHistory>(data, size);
+    ReadDirectAs<std::vector<CounterHistory>>(data, size);
+    ReadDirectAs<std::vector<PortHistory>>(data, size);
+    ReadDirectAs<std::vector<TrackerHistory>>(data, size);
 }
 
 }  // namespace

@@ -15,6 +15,13 @@
  *   LW_API_CLASS_DELETE(Name)   the same, for the few library-owned classes
  *                               that keep a delete_ function: it only drops
  *                               Python's claim and never frees the object.
+ *   LW_API_CLASS_CONSTRUCTIBLE(Name)
+ *                               a class of the tree whose constructor Python
+ *                               may call; the object it makes is not freed
+ *                               by the module. The class must keep no link
+ *                               its tree could leave dangling (the
+ *                               description tree's parent link is an
+ *                               observer).
  *   LW_TUPLE_RESULT(Function, Class)
  *                               a function returning a constant reference to
  *                               a list of API::Class pointers hands Python a
@@ -161,6 +168,16 @@ LW_API_CLASS_COMMON(Name)
 /* The library's tree owns the object: delete_ only gives up Python's claim,
  * whether or not the class declares its destructor. */
 %feature("unref") API::Name "(void)$this;";
+%enddef
+
+%define LW_API_CLASS_CONSTRUCTIBLE(Name)
+%warnfilter(401) API::Name;
+%ignore API::Name::Initialize;
+%ignore API::Name::Finalize;
+%ignore API::Name::RefreshImpl;
+%init %{
+  lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
+%}
 %enddef
 
 /* The tuple of borrowed instances made from the list `List`. */

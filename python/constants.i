@@ -44,6 +44,16 @@
 #include "api/stream/ModifierType.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
+#include "api/http/HTTPClient.h"
+#include "api/http/HTTPMultiClientStatus.h"
+#include "api/http/HTTPMultiServerStatus.h"
+#include "api/http/HTTPRequestMethod.h"
+#include "api/http/HTTPRequestStatus.h"
+#include "api/http/HTTPRequestType.h"
+#include "api/http/HTTPServerStatus.h"
+#include "api/http/HTTPSessionInfo.h"
+#include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+#include "api/dhcp/RetransmissionPolicy.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -92,9 +102,10 @@ namespace API {
 enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
 enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
 enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
-enum class RetransmissionPolicy { Unknown = 0, RfcSuggested = 1, FixedTiming = 2 };
 }  // namespace API
 %}
+
+%include "api/dhcp/RetransmissionPolicy.h"
 
 %include "api/core/TimeUnit.h"
 
@@ -117,28 +128,35 @@ enum class RetransmissionPolicy { Unknown = 0, RfcSuggested = 1, FixedTiming = 2
 %constant int StreamRuntimeStatus_transmit_status_INACTIVE = static_cast<int>(API::StreamRuntimeStatus::transmit_status::INACTIVE);
 %constant int StreamRuntimeStatus_transmit_status_ACTIVE = static_cast<int>(API::StreamRuntimeStatus::transmit_status::ACTIVE);
 
-/* Pending. "None" is Python's: the constant has always carried SWIG's
- * keyword prefix. */
+/* "None" is Python's: the constant has always carried SWIG's keyword
+ * prefix. Enumerations only, as above. */
 %rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
+/* Pending. */
 %inline %{
 namespace API {
 enum class TCPConnectionState {
     CLOSED = 1, LISTEN = 2, SYN_RECEIVED = 3, SYN_SENT = 4, ESTABLISHED = 5, FIN_WAIT_1 = 6,
     FIN_WAIT_2 = 7, CLOSING = 8, CLOSE_WAIT = 9, LAST_ACK = 10, TIME_WAIT = 11
 };
-enum class TCPCongestionAvoidanceAlgorithm { None = 0, NewReno = 1, NewRenoWithCubic = 2, Sack = 3, SackWithCubic = 4 };
-enum class HTTPRequestMethod { Undefined = 0, Options = 1, Get = 2, Head = 3, Post = 4, Put = 5, Delete = 6, Trace = 7 };
-enum class HTTPRequestStatus {
-    Configuration = 0, Scheduled = 1, Connecting = 2, Running = 3, Finished = 4, Stopped = 5, Error = 6
-};
-enum class HTTPMultiClientStatus { Configuration = 0, Scheduled = 1, Running = 2, Finished = 3, Stopped = 4 };
-enum class HTTPRequestType { Size = 0, Duration = 1 };
-enum class HTTPSessionInfo_Role { Client = 0, Server = 1 };
-enum class HTTPMultiServerStatus { Stopped = 0, Started = 1 };
-enum class HTTPClient_RequestStartType { Direct = 0, Scheduled = 1 };
-enum class HTTPServerStatus { Running = 0, Stopped = 1, Error = 2, Unknown = 3 };
 }  // namespace API
 %}
+%rename("$ignore", %$isfunction) "";
+%include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+%include "api/http/HTTPRequestMethod.h"
+%include "api/http/HTTPRequestStatus.h"
+%include "api/http/HTTPMultiClientStatus.h"
+%include "api/http/HTTPRequestType.h"
+%rename("%s", %$isfunction) "";
+%constant int HTTPSessionInfo_Role_Client = static_cast<int>(API::HTTPSessionInfo::Role::Client);
+%constant int HTTPSessionInfo_Role_Server = static_cast<int>(API::HTTPSessionInfo::Role::Server);
+%rename("$ignore", %$isfunction) "";
+%include "api/http/HTTPMultiServerStatus.h"
+%rename("%s", %$isfunction) "";
+%constant int HTTPClient_RequestStartType_Direct = static_cast<int>(API::HTTPClient::RequestStartType::Direct);
+%constant int HTTPClient_RequestStartType_Scheduled = static_cast<int>(API::HTTPClient::RequestStartType::Scheduled);
+%rename("$ignore", %$isfunction) "";
+%include "api/http/HTTPServerStatus.h"
+%rename("%s", %$isfunction) "";
 
 /* The enumeration only, as above: its converters are in functions.i. */
 %rename("$ignore", %$isfunction) "";

@@ -61,7 +61,7 @@ namespace swig {
 
   /* A container argument that is a wrapped container of type `Seq`: SWIG_OLDOBJ,
    * or an error; a list of API objects handed in this way is remembered as
-   * the source of a copy (runtime.swg, ListSerials). */
+   * the source of a copy (runtime.swg, ListRecords). */
   template <class Seq>
   int LwWrappedContainer(PyObject* obj, Seq** seq) {
     Seq* p = 0;

@@ -10,6 +10,12 @@
 %{
 #include "api/server/CapabilityValue.h"
 #include "api/port/EthernetEncoding.h"
+#include "api/http/HTTPMultiClientStatus.h"
+#include "api/http/HTTPRequestMethod.h"
+#include "api/http/HTTPRequestStatus.h"
+#include "api/http/HTTPRequestType.h"
+#include "api/http/RequestStartTypeTexts.h"
+#include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -37,6 +43,19 @@ TimeUnit ParseTimeUnitFromString(const std::string& text);
 int64_t ToNanoseconds(TimeUnit unit);
 }
 API::Loadweaver* LW();
+namespace API {
+std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
+TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
+std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
+std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method);
+HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text);
+std::string ConvertHTTPRequestStatusToString(HTTPRequestStatus status);
+HTTPRequestStatus ParseHTTPRequestStatusFromString(const std::string& text);
+std::string ConvertHTTPRequestTypeToString(HTTPRequestType type);
+HTTPRequestType ParseHTTPRequestTypeFromString(std::string text);
+std::string ConvertRequestStartTypeToString(HTTPClient::RequestStartType type);
+HTTPClient::RequestStartType ParseRequestStartType(std::string text);
+}
 namespace API {
 std::string ConvertEthernetEncodingToString(EthernetEncoding encoding);
 EthernetEncoding ParseEthernetEncoding(std::string text);

@@ -19,7 +19,7 @@
  *   right before the call (KeptArgument).
  * - A list of API objects keeps each element's serial beside it, so an
  *   element whose address a new object took still reads as gone
- *   (ListSerials).
+ *   (ListRecords).
  * - Python-owned values are cleared from their wrapped object when their
  *   delete_ function frees them; a later use fails with ReferenceError.
  * - Resolving the "this" attribute of an instance is bounded, so a cycle
@@ -35,6 +35,7 @@
 %runtime %{
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -59,20 +60,42 @@ struct TreeClass {
 };
 
 /* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): the
- * element class, and how to read the addresses a list of that kind holds. */
+ * element class, and how to read the addresses a list of that kind holds
+ * (all of them, how many, one). */
 typedef void (*ListReader)(const void* list, std::vector<void*>* out);
 struct ObjectList {
   ListReader read;
+  std::size_t (*size)(const void* list);
+  void* (*at)(const void* list, std::size_t index);
   const swig_type_info* element;
+};
+
+/* What a list of API objects recorded of one element address (see
+ * ListRecords below): the serial its object had when it entered the list,
+ * and how many of the list's elements hold that address. */
+struct ElementRecord {
+  std::uint64_t serial;
+  std::size_t count;
+};
+typedef std::unordered_map<const void*, ElementRecord> ElementSerials;
+
+/* The record of one list of API objects: its elements' serials, and the
+ * list's size when the record was last brought up to date. `verified` is
+ * cleared when the list is handed to a function other than its own
+ * operations, which may change it. `generation` is a number no other update
+ * of any record had, so an operation can tell whether another one updated
+ * the record while it ran. */
+struct ListRecord {
+  ElementSerials elements;
+  std::size_t size = 0;
+  bool verified = false;
+  std::uint64_t generation = 0;
 };
 
 /* The tables of this module. They are never destroyed, since wrapped objects
  * may still be released while the process exits. Each module of this kind
  * keeps its own: each links its own copy of the library, so an object made
  * by one is not an object of the other's tree. */
-/* The serial each element of a list of API objects had when it entered the
- * list, by element address (see ListSerials below). */
-typedef std::unordered_map<const void*, std::uint64_t> ElementSerials;
 
 class KeptArgument;
 
@@ -81,7 +104,7 @@ struct Tables {
   std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle> handles;
   std::unordered_map<const swig_type_info*, ObjectList> objectLists;
   /* By list address, for every list of API objects Python holds. */
-  std::unordered_map<const void*, ElementSerials> listSerials;
+  std::unordered_map<const void*, ListRecord> listRecords;
   /* The arguments of the module functions now converting or running,
    * innermost last (see KeptArgument). */
   std::vector<KeptArgument*> kept;
@@ -95,7 +118,7 @@ inline Tables& ModuleTables() {
 inline std::unordered_map<const swig_type_info*, TreeClass>& TreeClasses() { return ModuleTables().treeClasses; }
 inline std::unordered_map<const SwigPyObject*, API::LiveObjects::Handle>& Handles() { return ModuleTables().handles; }
 inline std::unordered_map<const swig_type_info*, ObjectList>& ObjectLists() { return ModuleTables().objectLists; }
-inline std::unordered_map<const void*, ElementSerials>& ListSerials() { return ModuleTables().listSerials; }
+inline std::unordered_map<const void*, ListRecord>& ListRecords() { return ModuleTables().listRecords; }
 
 inline const TreeClass* FindTreeClass(const swig_type_info* ty) {
   if (!ty) return 0;
@@ -148,7 +171,7 @@ inline const ObjectList* FindObjectList(const swig_type_info* ty) {
  * object was destroyed, and whose address a new object then took, would
  * stand for the new object: a script's stale list could remove a port it
  * never saw. So each list Python holds keeps, beside its elements, the
- * serial each element's object had when it entered the list (ListSerials);
+ * serial each element's object had when it entered the list (ListRecords);
  * an element read from the list or checked as an argument is alive only
  * while its address still holds the object of that serial.
  *
@@ -157,23 +180,52 @@ inline const ObjectList* FindObjectList(const swig_type_info* ty) {
  *   list): from the list it was copied from, where the copy came from one,
  *   else the object's serial now (those elements were just handed over by
  *   the library, or converted from live wrapped objects);
- * - after each operation of a list's own (append, insert, slices, swap, ...):
- *   an address the list already recorded keeps its serial, one that came
- *   from another list of the operation keeps that list's serial, and a new
- *   one takes its object's serial now (it was converted from a live object).
- *   A list that holds a stale element and is then given a new object at the
- *   same address reads both as the stale one: never the wrong object.
+ * - after each operation of a list's own that changes it (append, insert,
+ *   slices, swap, ...): an address the list already recorded keeps its
+ *   serial, one that came from another list of the operation keeps that
+ *   list's serial, and a new one takes its object's serial now (it was
+ *   converted from a live object). A list that holds a stale element and is
+ *   then given a new object at the same address reads both as the stale
+ *   one: never the wrong object.
  *
  * The operation a list is handed to makes it "active" (ActiveList) from its
- * argument checks until the function returns, when the serials of all lists
- * of that operation are brought up to date together (a swap exchanges them).
+ * argument checks until the function returns; its record is then brought up
+ * to date. Reads change nothing, appending or removing the last element
+ * counts that one element in or out; any other change recomputes the
+ * records of all lists of that operation together (a swap exchanges them).
+ * A record is taken as it stands only while it is verified and the list
+ * still has the size recorded; otherwise, before the list is next read,
+ * changed or checked, it is recomputed from the list as it is (addresses
+ * the record knows keep their serials, others take their object's now).
  */
 
+/* What an operation of a list's own does to it, as far as its record is
+ * concerned. */
+enum ListChange {
+  kListChangesAny,    /* anything: the record is recomputed */
+  kListReads,         /* nothing */
+  kListAppends,       /* one element added at the end */
+  kListRemovesLast    /* the last element removed */
+};
+
 struct ActiveList {
+  ActiveList(const void* l, const ObjectList* k, std::uint64_t p, ListChange c)
+      : list(l), kind(k), phase(p), change(c) {}
+
   const void* list;
   const ObjectList* kind;
   std::uint64_t phase;
-  std::vector<void*> before; /* the elements when the operation began */
+  ListChange change;
+  /* The wrapped object the list was handed as and what it held: a list
+   * deleted while its operation ran is no longer read. */
+  const SwigPyObject* holder = 0;
+  void* raw = 0;
+  /* The list's record when the operation began. */
+  std::size_t size = 0;
+  std::uint64_t generation = 0;
+  void* last = 0;            /* kListRemovesLast: the last element */
+  bool captured = false;     /* kListChangesAny: the elements ... */
+  std::vector<void*> before; /* ... when the operation began */
 };
 
 struct Frames {
@@ -184,6 +236,8 @@ struct Frames {
    * with no conversion between them, so lists made active with the same
    * count belong to one operation. */
   std::uint64_t phase = 1;
+  /* The last generation given to a list's record. */
+  std::uint64_t generation = 0;
   /* A list of API objects handed to a container operation by value or
    * constant reference (a copy's source): its addresses and serials. */
   bool pending = false;
@@ -201,17 +255,78 @@ inline std::uint64_t SerialNow(const TreeClass* tc, void* object) {
   return tc ? HandleOf(*tc, object).serial : 0;
 }
 
+/* Counts one more element at `item` in `elements`: an address already
+ * there keeps its serial, a new one takes `serialOf(item)`. */
+template <class SerialOf>
+void CountElement(ElementSerials& elements, void* item, SerialOf serialOf) {
+  if (!item) return;
+  auto it = elements.find(item);
+  if (it != elements.end()) ++it->second.count;
+  else elements.emplace(item, ElementRecord{serialOf(item), 1});
+}
+
+inline void UncountElement(ElementSerials& elements, void* item) {
+  if (!item) return;
+  auto it = elements.find(item);
+  if (it != elements.end() && --it->second.count == 0) elements.erase(it);
+}
+
+/* The record of the elements `items`: an address `known` holds keeps its
+ * serial there, another one takes `serialOf(item)`. */
+template <class SerialOf>
+ElementSerials RecordOf(const std::vector<void*>& items, const ElementSerials* known, SerialOf serialOf) {
+  ElementSerials elements;
+  for (void* item : items) {
+    CountElement(elements, item, [&](void* address) {
+      if (known) {
+        auto it = known->find(address);
+        if (it != known->end()) return it->second.serial;
+      }
+      return serialOf(address);
+    });
+  }
+  return elements;
+}
+
+/* Marks `record` as brought up to date, for a list of `size` elements. */
+inline void Settle(ListRecord& record, std::size_t size) {
+  record.size = size;
+  record.verified = true;
+  record.generation = ++TheFrames().generation;
+}
+
+/* The record of `list`, first recomputed from the list as it is when it
+ * may not describe it: none yet, not verified, or another size. */
+inline ListRecord& CurrentRecord(const void* list, const ObjectList& kind) {
+  ListRecord& record = ListRecords()[list];
+  if (record.verified && record.size == kind.size(list)) return record;
+  std::vector<void*> items;
+  kind.read(list, &items);
+  const TreeClass* tc = FindTreeClass(kind.element);
+  record.elements = RecordOf(items, &record.elements, [&](void* item) { return SerialNow(tc, item); });
+  Settle(record, items.size());
+  return record;
+}
+
+/* A list of API objects handed to a function other than its own operations
+ * (which may change it): its record is recomputed before its next use. */
+inline void DoubtRecord(const void* list, const swig_type_info* listType) {
+  if (!list || !FindObjectList(listType)) return;
+  auto it = ListRecords().find(list);
+  if (it != ListRecords().end()) it->second.verified = false;
+}
+
 /* The serial recorded for `element` by the lists of the running operation;
  * false when none of them holds it. */
 inline bool FrameSerialIn(std::uint64_t phase, const void* element, std::uint64_t* serial) {
   Frames& frames = TheFrames();
   for (std::size_t i = frames.active.size(); i-- > 0;) {
     if (frames.active[i].phase != phase) continue;
-    auto list = ListSerials().find(frames.active[i].list);
-    if (list == ListSerials().end()) continue;
-    auto it = list->second.find(element);
-    if (it != list->second.end()) {
-      *serial = it->second;
+    auto list = ListRecords().find(frames.active[i].list);
+    if (list == ListRecords().end()) continue;
+    auto it = list->second.elements.find(element);
+    if (it != list->second.elements.end()) {
+      *serial = it->second.serial;
       return true;
     }
   }
@@ -237,7 +352,7 @@ inline std::uint64_t PendingSerial(const void* element, bool* found) {
   Frames& frames = TheFrames();
   auto it = frames.pending ? frames.pendingSerials.find(element) : frames.pendingSerials.end();
   *found = frames.pending && it != frames.pendingSerials.end();
-  return *found ? it->second : 0;
+  return *found ? it->second.serial : 0;
 }
 
 /* A list of API objects handed to a container operation as a copy's
@@ -246,10 +361,8 @@ inline void NoteCopySource(const void* list, const swig_type_info* listType) {
   const ObjectList* kind = FindObjectList(listType);
   if (!kind) return;
   Frames& frames = TheFrames();
+  frames.pendingSerials = CurrentRecord(list, *kind).elements;
   kind->read(list, &frames.pendingItems);
-  auto serials = ListSerials().find(list);
-  if (serials != ListSerials().end()) frames.pendingSerials = serials->second;
-  else frames.pendingSerials.clear();
   frames.pending = true;
 }
 
@@ -260,59 +373,120 @@ inline void RecordNewList(const void* list, const ObjectList& kind) {
   const TreeClass* tc = FindTreeClass(kind.element);
   Frames& frames = TheFrames();
   const bool copy = frames.pending && frames.pendingItems == items;
-  ElementSerials serials;
-  for (void* item : items) {
-    if (!item || serials.count(item)) continue;
+  ElementSerials elements = RecordOf(items, copy ? &frames.pendingSerials : 0, [&](void* item) {
     std::uint64_t serial = 0;
-    bool found = false;
-    if (copy) serial = PendingSerial(item, &found);
-    if (!found && !FrameSerial(item, &serial)) serial = SerialNow(tc, item);
-    serials[item] = serial;
-  }
+    return FrameSerial(item, &serial) ? serial : SerialNow(tc, item);
+  });
   if (copy) frames.pending = false;
-  ListSerials()[list] = std::move(serials);
+  ListRecord& record = ListRecords()[list];
+  record.elements = std::move(elements);
+  Settle(record, items.size());
 }
 
-/* Brings the serials of the lists of operation `phase` up to date (all
- * computed from the records before the operation, then stored) and ends
- * that operation. */
-inline void ResyncFrame(std::uint64_t phase) {
-  Frames& frames = TheFrames();
-  std::vector<const ActiveList*> lists;
-  for (const ActiveList& active : frames.active)
-    if (active.phase == phase) lists.push_back(&active);
+/* What the operation named `symname` (a list's own: "<list class>_<name>")
+ * does to its list. Every name not listed may change anything. */
+inline ListChange ChangeOf(const char* symname) {
+  static std::unordered_map<const char*, ListChange>* known = new std::unordered_map<const char*, ListChange>();
+  auto found = known->find(symname);
+  if (found != known->end()) return found->second;
+  /* Longer names first where one ends another ("_push_back", "_back"). */
+  static const struct {
+    const char* tail;
+    ListChange change;
+  } kOperations[] = {
+      {"_append", kListAppends},       {"_push_back", kListAppends},    {"_pop_back", kListRemovesLast},
+      {"_pop", kListRemovesLast},      {"___getitem__", kListReads},    {"___getslice__", kListReads},
+      {"___len__", kListReads},        {"___bool__", kListReads},       {"___nonzero__", kListReads},
+      {"_size", kListReads},           {"_empty", kListReads},          {"_front", kListReads},
+      {"_back", kListReads},           {"_begin", kListReads},          {"_end", kListReads},
+      {"_rbegin", kListReads},         {"_rend", kListReads},           {"_iterator", kListReads},
+      {"_capacity", kListReads},       {"_reserve", kListReads},        {"_get_allocator", kListReads},
+  };
+  ListChange change = kListChangesAny;
+  const std::size_t length = symname ? std::strlen(symname) : 0;
+  for (const auto& operation : kOperations) {
+    const std::size_t tail = std::strlen(operation.tail);
+    if (length > tail && std::strcmp(symname + length - tail, operation.tail) == 0) {
+      change = operation.change;
+      break;
+    }
+  }
+  if (symname) (*known)[symname] = change;
+  return change;
+}
+
+/* Recomputes the records of the lists `lists` of operation `phase` after
+ * it ran (all computed from the records before the operation, then
+ * stored). */
+inline void RecomputeRecords(std::uint64_t phase, const std::vector<const ActiveList*>& lists) {
   std::vector<ElementSerials> fresh(lists.size());
+  std::vector<std::size_t> sizes(lists.size());
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const ActiveList& active = *lists[i];
     std::vector<void*> items;
     active.kind->read(active.list, &items);
-    const TreeClass* tc = FindTreeClass(active.kind->element);
-    const ElementSerials& before = ListSerials()[active.list];
-    ElementSerials& serials = fresh[i];
+    sizes[i] = items.size();
     /* Whole contents of another list of the operation (a swap, the one
      * operation with two lists it may change): its serials come along, even
      * for an address both lists held. */
     const ActiveList* from = 0;
     for (const ActiveList* other : lists)
-      if (other->list != active.list && other->before == items) from = other;
+      if (other->list != active.list && other->captured && other->before == items) from = other;
     if (from) {
-      serials = ListSerials()[from->list];
+      fresh[i] = ListRecords()[from->list].elements;
       continue;
     }
-    for (void* item : items) {
-      if (!item || serials.count(item)) continue;
+    const TreeClass* tc = FindTreeClass(active.kind->element);
+    fresh[i] = RecordOf(items, &ListRecords()[active.list].elements, [&](void* item) {
       std::uint64_t serial = 0;
       bool found = false;
-      auto own = before.find(item);
-      if (own != before.end()) serial = own->second;
-      else if (!FrameSerialIn(phase, item, &serial)) {
-        serial = PendingSerial(item, &found);
-        if (!found) serial = SerialNow(tc, item);
-      }
-      serials[item] = serial;
-    }
+      if (FrameSerialIn(phase, item, &serial)) return serial;
+      serial = PendingSerial(item, &found);
+      return found ? serial : SerialNow(tc, item);
+    });
   }
-  for (std::size_t i = 0; i < lists.size(); ++i) ListSerials()[lists[i]->list] = std::move(fresh[i]);
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    ListRecord& record = ListRecords()[lists[i]->list];
+    record.elements = std::move(fresh[i]);
+    Settle(record, sizes[i]);
+  }
+}
+
+/* Brings the record of `active`, the one list of its operation, up to date
+ * from what the operation did; false when only recomputing it will do (the
+ * list changed otherwise than the operation says, or another operation
+ * updated the record meanwhile). */
+inline bool FollowChange(const ActiveList& active) {
+  auto found = ListRecords().find(active.list);
+  if (found == ListRecords().end() || found->second.generation != active.generation) return false;
+  ListRecord& record = found->second;
+  const std::size_t size = active.kind->size(active.list);
+  if (size == active.size) return active.change != kListChangesAny; /* nothing happened (or it failed) */
+  if (active.change == kListAppends && size == active.size + 1) {
+    void* item = active.kind->at(active.list, size - 1);
+    const TreeClass* tc = FindTreeClass(active.kind->element);
+    CountElement(record.elements, item, [&](void* address) {
+      bool pending = false;
+      std::uint64_t serial = PendingSerial(address, &pending);
+      return pending ? serial : SerialNow(tc, address);
+    });
+  } else if (active.change == kListRemovesLast && size + 1 == active.size) {
+    UncountElement(record.elements, active.last);
+  } else {
+    return false;
+  }
+  Settle(record, size);
+  return true;
+}
+
+/* Brings the records of the lists of operation `phase` up to date and ends
+ * that operation. */
+inline void ResyncFrame(std::uint64_t phase) {
+  Frames& frames = TheFrames();
+  std::vector<const ActiveList*> lists;
+  for (const ActiveList& active : frames.active)
+    if (active.phase == phase && (!active.holder || active.holder->ptr == active.raw)) lists.push_back(&active);
+  if (lists.size() != 1 || !FollowChange(*lists[0])) RecomputeRecords(phase, lists);
   EndFrame(phase);
   frames.pending = false;
 }
@@ -323,8 +497,9 @@ public:
   ListReadScope(const void* list, const swig_type_info* listType) : fPhase(0) {
     const ObjectList* kind = FindObjectList(listType);
     if (kind && list) {
+      CurrentRecord(list, *kind);
       fPhase = ++TheFrames().phase;
-      TheFrames().active.push_back(ActiveList{list, kind, fPhase, {}});
+      TheFrames().active.emplace_back(list, kind, fPhase, kListReads);
     }
   }
   ~ListReadScope() {
@@ -337,18 +512,6 @@ private:
   std::uint64_t fPhase;
 };
 
-/* The handle of the element `item` of `list` (a list of class `tc`): alive
- * only while `item` holds the object the list received. */
-inline API::LiveObjects::Handle ElementHandle(const void* list, const TreeClass& tc, void* item) {
-  API::LiveObjects::Handle now = HandleOf(tc, item);
-  auto serials = ListSerials().find(list);
-  if (serials != ListSerials().end()) {
-    auto it = serials->second.find(item);
-    if (it != serials->second.end() && it->second != now.serial) return API::LiveObjects::Handle();
-  }
-  return now;
-}
-
 template <class X>
 void ReadList(const void* list, std::vector<void*>* out) {
   const std::vector<X*>& items = *static_cast<const std::vector<X*>*>(list);
@@ -356,8 +519,18 @@ void ReadList(const void* list, std::vector<void*>* out) {
 }
 
 template <class X>
+std::size_t ListSize(const void* list) {
+  return static_cast<const std::vector<X*>*>(list)->size();
+}
+
+template <class X>
+void* ListElement(const void* list, std::size_t index) {
+  return (*static_cast<const std::vector<X*>*>(list))[index];
+}
+
+template <class X>
 void RegisterObjectList(const swig_type_info* list, const swig_type_info* element) {
-  if (list) ObjectLists()[list] = ObjectList{&ReadList<X>, element};
+  if (list) ObjectLists()[list] = ObjectList{&ReadList<X>, &ListSize<X>, &ListElement<X>, element};
 }
 
 /* SWIG_OK, or the error of the first bad element of a registered list: every
@@ -365,13 +538,17 @@ void RegisterObjectList(const swig_type_info* list, const swig_type_info* elemen
 inline int CheckObjectList(const void* list, const swig_type_info* listType, std::size_t* index) {
   const ObjectList* kind = list ? FindObjectList(listType) : 0;
   if (!kind) return SWIG_OK;
-  std::vector<void*> items;
-  kind->read(list, &items);
+  const ElementSerials& recorded = CurrentRecord(list, *kind).elements;
   const TreeClass* tc = FindTreeClass(kind->element);
-  for (std::size_t i = 0; i < items.size(); ++i) {
+  const std::size_t size = kind->size(list);
+  for (std::size_t i = 0; i < size; ++i) {
+    void* item = kind->at(list, i);
     *index = i;
-    if (!items[i]) return SWIG_NullReferenceError;
-    if (tc && ElementHandle(list, *tc, items[i]).serial == 0) return LW_SWIG_DeadObjectError;
+    if (!item) return SWIG_NullReferenceError;
+    if (!tc) continue;
+    const std::uint64_t now = HandleOf(*tc, item).serial;
+    auto it = recorded.find(item);
+    if (now == 0 || (it != recorded.end() && it->second.serial != now)) return LW_SWIG_DeadObjectError;
   }
   return SWIG_OK;
 }
@@ -401,8 +578,10 @@ public:
   KeptArgument() : fSlot(0), fObject(0), fRaw(0), fPtr(0), fType(0), fTree(false), fMode(kKeepObject), fActive(false) {}
   ~KeptArgument() {
     /* The first list of an operation to go brings them all up to date (a
-     * later one finds its operation ended). */
+     * later one finds its operation ended). A list handed to any other
+     * function may have been changed by it. */
     if (fActive) ResyncFrame(fPhase);
+    else if (fSlot && !fTree && fMode != kKeepListOperand) DoubtRecord(fPtr, fType);
     if (fSlot) {
       std::vector<KeptArgument*>& kept = ModuleTables().kept;
       for (std::size_t i = kept.size(); i-- > 0;) {
@@ -437,8 +616,9 @@ public:
   }
 
   /* SWIG_OK, LW_SWIG_DeadObjectError when the argument itself is gone, or
-   * the error of a bad element (its position in `index`). */
-  int Check(std::size_t* index) {
+   * the error of a bad element (its position in `index`). `symname` names
+   * the function. */
+  int Check(std::size_t* index, const char* symname) {
     if (fTree) {
       if (!API::LiveObjects::IsLive(fHandle)) return LW_SWIG_DeadObjectError;
     } else if (fObject->ptr == 0 || fObject->ptr != fRaw) {
@@ -448,7 +628,7 @@ public:
       int code = CheckObjectList(fPtr, fType, index);
       return code == SWIG_OK ? code : code - kElementErrors;
     }
-    if (fMode == kKeepListOperand) Activate();
+    if (fMode == kKeepListOperand) Activate(symname);
     return SWIG_OK;
   }
 
@@ -467,13 +647,23 @@ public:
 
 private:
 
-  void Activate() {
+  void Activate(const char* symname) {
     const ObjectList* kind = FindObjectList(fType);
     if (!kind || fActive) return;
     Frames& frames = TheFrames();
+    const ListRecord& record = CurrentRecord(fPtr, *kind);
     fPhase = frames.phase;
-    frames.active.push_back(ActiveList{fPtr, kind, fPhase, {}});
-    kind->read(fPtr, &frames.active.back().before);
+    frames.active.emplace_back(fPtr, kind, fPhase, ChangeOf(symname));
+    ActiveList& active = frames.active.back();
+    active.holder = fObject;
+    active.raw = fRaw;
+    active.size = record.size;
+    active.generation = record.generation;
+    if (active.change == kListRemovesLast && active.size) active.last = kind->at(fPtr, active.size - 1);
+    if (active.change == kListChangesAny) {
+      kind->read(fPtr, &active.before);
+      active.captured = true;
+    }
     fActive = true;
   }
 
@@ -491,9 +681,9 @@ private:
 
 /* The check of the argument in `slot`, as a result code (see Check); an
  * argument that kept nothing (None, a number, a text) passes. */
-inline int CheckKept(const void* slot, std::size_t* index) {
+inline int CheckKept(const void* slot, std::size_t* index, const char* symname) {
   KeptArgument* kept = KeptArgument::Find(slot);
-  return kept ? kept->Check(index) : SWIG_OK;
+  return kept ? kept->Check(index, symname) : SWIG_OK;
 }
 
 /* The wrapped object behind `obj`: obj itself, or its "this" attribute,
@@ -555,7 +745,7 @@ SWIGRUNTIME int LW_ConvertPtrKept(PyObject* obj, void** ptr, swig_type_info* ty,
   if (SWIG_IsOK(res) && !typecheckOnly) {
     if (release) {
       sobj->ptr = 0;
-      if (held) lw_py::ListSerials().erase(held);
+      if (held) lw_py::ListRecords().erase(held);
     } else if (kept && held) {
       kept->Keep(slot, sobj, *ptr, ty, false, mode);
     }
@@ -601,7 +791,7 @@ SWIGRUNTIME PyObject* LW_ErrorType(int code) {
  * list is None or gone. */
 SWIGRUNTIME bool LW_ArgumentHolds(const void* slot, const char* symname, int argnum, const char* type) {
   std::size_t index = 0;
-  const int code = lw_py::CheckKept(slot, &index);
+  const int code = lw_py::CheckKept(slot, &index, symname);
   if (code == SWIG_OK) return true;
   if (lw_py::KeptArgument::ElementError(code)) {
     const bool dead = lw_py::KeptArgument::ElementCode(code) == LW_SWIG_DeadObjectError;
@@ -700,7 +890,7 @@ static destructor gSwigPyObjectDealloc = 0;
 static void SwigPyObjectDealloc(PyObject* v) {
   SwigPyObject* sobj = (SwigPyObject*)v;
   if (!Handles().empty()) Handles().erase(sobj);
-  if (sobj->own && sobj->ptr && !ListSerials().empty()) ListSerials().erase(sobj->ptr);
+  if (sobj->own && sobj->ptr && !ListRecords().empty()) ListRecords().erase(sobj->ptr);
   if (sobj->own && FindTreeClass(sobj->ty)) {
     /* Balance the reference SWIG took on the shared capsule for an object it
      * believed owned, without calling a destroy function. */

@@ -43,3 +43,6 @@ PYTHONPATH=build/python "$PY" examples/server_info.py 127.0.0.1 "$port"
 
 echo "== examples/frame_blast.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/frame_blast.py 127.0.0.1 "$port"
+
+echo "== examples/http_exchange.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/http_exchange.py 127.0.0.1 "$port"

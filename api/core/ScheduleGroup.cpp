@@ -9,6 +9,7 @@
 #include "api/core/GroupSchedulableObject.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Schedule.h"
+#include "api/http/HTTPClient.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Stream.h"
@@ -74,6 +75,8 @@ LoadweaverServer* ServerOf(Stream& stream) {
     return server;
 }
 
+LoadweaverServer* ServerOf(HTTPClient& client) { return client.ServerGet(); }
+
 LoadweaverServer* ServerOf(Schedule& schedule) {
     LoadweaverServer* server = schedule.ServerGet();
     if (server == nullptr) throw std::runtime_error("There is no server");
@@ -82,8 +85,7 @@ LoadweaverServer* ServerOf(Schedule& schedule) {
 
 }  // namespace
 
-// The member record; HTTP clients come with their subsystem, their set is
-// kept for the order of the requests.
+// The member record.
 struct ScheduleGroup::Impl {
     static constexpr const char* kFinalized = "ScheduleGroup: the group has been finalized";
 
@@ -108,6 +110,8 @@ struct ScheduleGroup::Impl {
             found->second.push_back(id);
         };
         for (const Member<Stream>& m : streams)
+            if (m.watch) append(ServerOf(*m.object), m.object->getRemoteId());
+        for (const Member<HTTPClient>& m : httpClients)
             if (m.watch) append(ServerOf(*m.object), m.object->getRemoteId());
         for (const Member<Schedule>& m : schedules)
             if (m.watch) append(ServerOf(*m.object), m.object->getRemoteId());
@@ -159,9 +163,11 @@ void ScheduleGroup::MembersAdd(Schedule& schedule) {
     impl.status = ScheduleGroupStatus::Configuration;
 }
 
-void ScheduleGroup::MembersAdd(HTTPClient&) {
-    // No HTTP client exists before its subsystem; nothing reaches this.
-    throw PrivateExceptions::NotImplemented(std::string("HTTP clients in schedule groups"));
+void ScheduleGroup::MembersAdd(HTTPClient& client) {
+    Impl& impl = fImpl.Get();
+    if (impl.status == ScheduleGroupStatus::Started) throw PrivateExceptions::ScheduleNotPrepared();
+    Insert(impl.httpClients, client, client);
+    impl.status = ScheduleGroupStatus::Configuration;
 }
 
 void ScheduleGroup::MembersAdd(Stream& stream) {
@@ -173,9 +179,7 @@ void ScheduleGroup::MembersAdd(Stream& stream) {
 
 void ScheduleGroup::MembersRemove(Schedule& schedule) { Erase(fImpl->schedules, schedule); }
 
-void ScheduleGroup::MembersRemove(HTTPClient&) {
-    throw PrivateExceptions::NotImplemented(std::string("HTTP clients in schedule groups"));
-}
+void ScheduleGroup::MembersRemove(HTTPClient& client) { Erase(fImpl->httpClients, client); }
 
 void ScheduleGroup::MembersRemove(Stream& stream) { Erase(fImpl->streams, stream); }
 
@@ -200,6 +204,8 @@ void ScheduleGroup::MembersClear() {
 std::vector<AbstractObject*> ScheduleGroup::MembersGet() const {
     const Impl& impl = fImpl.Get();
     std::vector<AbstractObject*> members;
+    for (const Member<HTTPClient>& m : impl.httpClients)
+        if (m.watch) members.push_back(m.object);
     for (const Member<Stream>& m : impl.streams)
         if (m.watch) members.push_back(m.object);
     return members;

@@ -29,14 +29,31 @@ std::string EnumToText(const EnumText<E> (&table)[N], E value) {
 }
 
 // The first row whose text equals `text` when both are lower-cased, as whole
-// texts: no trimming, no abbreviation, no number. Anything else raises
-// PrivateExceptions::ParseEnumException "<enumName>: <text as given>".
-template <class E, std::size_t N>
-E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& text, const char* enumName) {
+// texts: no trimming, no abbreviation, no number. Anything else is handed,
+// as given, to `refuse`, which raises the enumeration's own parse error.
+template <class E, std::size_t N, class Refuse>
+E EnumFromTextOr(const EnumText<E> (&table)[N], const std::string& text, Refuse refuse) {
     const std::string lowered = StringToLower(text);
     for (const EnumText<E>& row : table)
         if (StringToLower(row.text) == lowered) return row.value;
-    throw PrivateExceptions::ParseEnumException(std::string(enumName) + ": " + text);
+    refuse(text);
+    throw PrivateExceptions::ParseEnumException(text);  // a refusal that returned
+}
+
+// The same, refusing with PrivateExceptions::ParseEnumException
+// "<enumName>: <text as given>".
+template <class E, std::size_t N>
+E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& text, const char* enumName) {
+    return EnumFromTextOr(table, text, [enumName](const std::string& given) {
+        throw PrivateExceptions::ParseEnumException(std::string(enumName) + ": " + given);
+    });
+}
+
+// The same, the information being the text alone.
+template <class E, std::size_t N>
+E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& text) {
+    return EnumFromTextOr(table, text,
+                          [](const std::string& given) { throw PrivateExceptions::ParseEnumException(given); });
 }
 
 }  // namespace Detail

@@ -6,7 +6,8 @@
 //     return pending.Collect(key, [&] { return client.send<Cmd>(...); });
 //
 // A key holds at most one request: starting it again while it is pending
-// sends nothing, and the first request stays the one that is collected.
+// sends nothing, and the first request stays the one that is collected
+// (Replace sends anyway and keeps the new one).
 // Collecting takes the request off the table before waiting on it, so a
 // reply and an error alike are reported once, and the next call under that
 // key sends afresh. Dropping the table (Clear, or its destruction) never
@@ -37,6 +38,19 @@ public:
     void Start(const Key& key, Send&& send) {
         if (fPending.count(key) != 0) return;
         fPending.emplace(key, std::forward<Send>(send)());
+    }
+
+    // Keeps what `send()` returns under `key` in any case: a request that
+    // was pending there is dropped unread, after `send` succeeded (should
+    // it raise, the pending one stays).
+    template <class Send>
+    void Replace(const Key& key, Send&& send) {
+        Quandrel::RPC::Future<R> started = std::forward<Send>(send)();
+        const auto found = fPending.find(key);
+        if (found == fPending.end())
+            fPending.emplace(key, std::move(started));
+        else
+            found->second = std::move(started);
     }
 
     // The reply of the request pending under `key`, which leaves the table

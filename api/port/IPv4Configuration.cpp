@@ -2,20 +2,21 @@
 
 #include <utility>
 
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/PendingReplies.h"
+#include "api/dhcp/DHCPv4Protocol.h"
+#include "api/icmp/ICMPProtocol.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
+#include "communication/DHCPv4Types.h"
 #include "communication/IPv4Address.h"
 #include "communication/IPv4Types.h"
 
 namespace API {
 
-// The protocol objects of the configuration come with their own areas: their
-// slots are declared here so that the teardown order is fixed; nothing makes
-// them yet.
-class ICMPProtocol;
-class DHCPv4Protocol;
+// The IGMP host comes with its own area: its slot is declared here so that
+// the teardown order is fixed; nothing makes it yet.
 class IGMPProtocol;
 
 namespace IPv4 = Quandrel::Communication::IPv4;
@@ -131,6 +132,27 @@ LoadweaverServer* IPv4Configuration::ServerGet() { return fImpl->port.ServerGet(
 
 bool IPv4Configuration::IsValidLayer3Address(const std::string& address) {
     return Quandrel::IPv4Address::IsValidAddress(address);
+}
+
+ICMPProtocol* IPv4Configuration::ProtocolIcmpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.icmp.IsSet()) impl.icmp = AdoptChild(new ICMPProtocol(*this));
+    return impl.icmp.Get();
+}
+
+}  // namespace API
+
+namespace API {
+
+// The server's client is made on the port; nothing is kept should that fail.
+DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.dhcp.IsSet()) {
+        const Quandrel::RPC::RemoteId id =
+            impl.port.getClient().send<Quandrel::Communication::DHCPv4::Create>(impl.port.getRemoteId());
+        impl.dhcp = AdoptChild(new DHCPv4Protocol(*this, id));
+    }
+    return impl.dhcp.Get();
 }
 
 }  // namespace API

@@ -24,6 +24,8 @@
 namespace API {
 
 class LoadweaverServer;
+class DHCPv4Protocol;
+class ICMPProtocol;
 
 class IPv4Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv4Configuration>,
@@ -83,6 +85,12 @@ public:
     // An IPv4 address (unlike the base's test, an IPv6 text is not valid).
     // Never raises.
     static bool IsValidLayer3Address(const std::string& address);
+
+    // The echo host, made on the first call (nothing sent) and kept.
+    ICMPProtocol* ProtocolIcmpGet();
+    // The DHCPv4 client, made on the first call ("DHCPv4.Create" on the
+    // port) and kept; a refused creation keeps nothing.
+    DHCPv4Protocol* ProtocolDhcpGet();
 
 private:
     class Impl;

@@ -4,18 +4,19 @@
 #include <tuple>
 #include <utility>
 
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/dhcp/DHCPv6Protocol.h"
+#include "api/icmp/ICMPv6Protocol.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
+#include "communication/DHCPv6Types.h"
 #include "communication/IPv6Types.h"
 
 namespace API {
 
-// The protocol objects reached through the configuration come with their own
-// areas: their holders are declared here so that the teardown order is
-// fixed; nothing makes them yet.
-class ICMPv6Protocol;
-class DHCPv6Protocol;
+// The MLD host comes with its own area: its holder is declared here so that
+// the teardown order is fixed; nothing makes it yet.
 class MLDProtocol;
 
 namespace IPv6 = Quandrel::Communication::IPv6;
@@ -159,6 +160,27 @@ std::string IPv6Configuration::GetIPv6AddressWithoutNetmask(const std::string& a
 
 bool IPv6Configuration::IsValidLayer3Address(const std::string& address) {
     return Detail::IsValidIPv6Address(address);
+}
+
+ICMPv6Protocol* IPv6Configuration::ProtocolIcmpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.icmp.IsSet()) impl.icmp = AdoptChild(new ICMPv6Protocol(*this));
+    return impl.icmp.Get();
+}
+
+}  // namespace API
+
+namespace API {
+
+// The server's client is made on the port; nothing is kept should that fail.
+DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.dhcp.IsSet()) {
+        const Quandrel::RPC::RemoteId id =
+            impl.port.getClient().send<Quandrel::Communication::DHCPv6::Create>(impl.port.getRemoteId());
+        impl.dhcp = AdoptChild(new DHCPv6Protocol(*this, id));
+    }
+    return impl.dhcp.Get();
 }
 
 }  // namespace API

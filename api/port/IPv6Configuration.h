@@ -29,6 +29,9 @@
 
 namespace API {
 
+class DHCPv6Protocol;
+class ICMPv6Protocol;
+
 class IPv6Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv6Configuration>,
                           public proxy::Proxiable<IPv6Configuration> {
@@ -92,6 +95,12 @@ public:
 
     // An IPv6 address (an IPv4 text is not); never raises.
     static bool IsValidLayer3Address(const std::string& address);
+
+    // The echo host, made on the first call (nothing sent) and kept.
+    ICMPv6Protocol* ProtocolIcmpGet();
+    // The DHCPv6 client, made on the first call ("DHCPv6.Create" on the
+    // port) and kept; a refused creation keeps nothing.
+    DHCPv6Protocol* ProtocolDhcpGet();
 
 private:
     class Impl;

@@ -9,6 +9,10 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/http/HTTPClient.h"
+#include "api/http/HTTPMultiClient.h"
+#include "api/http/HTTPMultiServer.h"
+#include "api/http/HTTPServer.h"
 #include "api/port/EthernetConfiguration.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/IPv6Configuration.h"
@@ -24,6 +28,9 @@
 #include "api/server/LoadweaverServerServiceInfo.h"
 #include "api/server/PhysicalInterface.h"
 #include "api/stream/Stream.h"
+#include "api/capture/CaptureRawPacket.h"
+#include "api/tunnel/TCPTunnel.h"
+#include "api/tunnel/TelnetClient.h"
 #include "communication/Capabilities.h"
 #include "communication/PortTypes.h"
 
@@ -292,6 +299,13 @@ LW_PORT_CHILD_FAMILY(RxTriggerSizeDistribution, TriggerSizeDistribution, trigger
 LW_PORT_CHILD_FAMILY(RxLatencyBasic, LatencyBasic, latencyBasics, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxLatencyDistribution, LatencyDistribution, latencyDistributions, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxOutOfSequenceBasic, OutOfSequence, outOfSequences, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpClient, HTTPClient, httpClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpServer, HTTPServer, httpServers, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpMultiClient, HTTPMultiClient, httpMultiClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolHttpMultiServer, HTTPMultiServer, httpMultiServers, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(TunnelTcp, TCPTunnel, tcpTunnels, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolTelnetClient, TelnetClient, telnetClients, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(RxCaptureBasic, CaptureRawPacket, captureRawPackets, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

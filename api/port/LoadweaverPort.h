@@ -29,6 +29,10 @@ namespace API {
 
 class Capability;
 class EthernetConfiguration;
+class HTTPClient;
+class HTTPServer;
+class HTTPMultiClient;
+class HTTPMultiServer;
 class IPv4Configuration;
 class IPv6Configuration;
 class LatencyBasic;
@@ -39,6 +43,9 @@ class LoadweaverPortResultSnapshot;
 class LoadweaverServer;
 class OutOfSequence;
 class Stream;
+class TCPTunnel;
+class CaptureRawPacket;
+class TelnetClient;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
@@ -164,6 +171,45 @@ public:
     OutOfSequence* RxOutOfSequenceBasicAdd();
     std::vector<OutOfSequence*> RxOutOfSequenceBasicGet() const;
     void RxOutOfSequenceBasicRemove(OutOfSequence& analyser);
+    // Frame captures: Add sends "Capture.Add" and sets the empty filter; a
+    // capture records nothing until started. Remove releases its result
+    // snapshot, then sends "Capture.Destroy" unawaited.
+    CaptureRawPacket* RxCaptureBasicAdd();
+    std::vector<CaptureRawPacket*> RxCaptureBasicGet() const;
+    void RxCaptureBasicRemove(CaptureRawPacket& capture);
+
+    // HTTP traffic. Add sends the class's create command ("HTTP.Client.Create",
+    // "HTTP.Server.Create", "HTTP.MultiClient.Create", "HTTP.MultiServer.Create")
+    // and nothing else; Remove releases the object's children (session
+    // information, captured data, schedules), then sends its destroy
+    // command unawaited.
+    HTTPClient* ProtocolHttpClientAdd();
+    std::vector<HTTPClient*> ProtocolHttpClientGet() const;
+    void ProtocolHttpClientRemove(HTTPClient& client);
+    HTTPServer* ProtocolHttpServerAdd();
+    std::vector<HTTPServer*> ProtocolHttpServerGet() const;
+    void ProtocolHttpServerRemove(HTTPServer& server);
+    HTTPMultiClient* ProtocolHttpMultiClientAdd();
+    std::vector<HTTPMultiClient*> ProtocolHttpMultiClientGet() const;
+    void ProtocolHttpMultiClientRemove(HTTPMultiClient& client);
+    HTTPMultiServer* ProtocolHttpMultiServerAdd();
+    std::vector<HTTPMultiServer*> ProtocolHttpMultiServerGet() const;
+    void ProtocolHttpMultiServerRemove(HTTPMultiServer& server);
+
+    // TCP tunnels. Add makes a stopped tunnel and sends nothing; Remove
+    // stops a started one first (its local port stops listening).
+    TCPTunnel* TunnelTcpAdd();
+    std::vector<TCPTunnel*> TunnelTcpGet() const;
+    void TunnelTcpRemove(TCPTunnel& tunnel);
+
+    // Telnet clients. Add sends "Telnet.Client.Create" and needs the layer 3
+    // configuration (PrivateExceptions::Layer3NotSet, after which the new
+    // server object is destroyed again); Remove sends
+    // "Telnet.Client.Destroy" unawaited.
+    TelnetClient* ProtocolTelnetClientAdd();
+    std::vector<TelnetClient*> ProtocolTelnetClientGet() const;
+    void ProtocolTelnetClientRemove(TelnetClient& client);
+
 
 private:
     class Impl;

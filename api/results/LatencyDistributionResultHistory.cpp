@@ -18,8 +18,8 @@ struct Traits {
     using SetInterval = Cmd::SetIntervalDuration;
     using GetBufferLength = Cmd::GetIntervalBufferLength;
     using SetBufferLength = Cmd::SetIntervalBufferLength;
-    using Pairing = Detail::PairedBucketLists;
-    using Merge = Detail::AppendOrUpdateLastWithBuckets<Detail::TimestampRequired>;
+    using Shape = Detail::PairedBucketLists;
+    using Merge = Detail::AppendOrUpdateLast<Detail::TimestampRequired>;
     static constexpr Detail::SamplingCache kSamplingCache = Detail::SamplingCache::Kept;
     static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
     static constexpr const char* kBufferAttribute = "Sampling.BufferLength";

@@ -13,32 +13,39 @@ struct Traits {
     using Table = Detail::FlowCounterTable<Quandrel::Communication::Trigger::CounterId, Detail::WhenAbsent::Raise>;
 };
 using Pair = Quandrel::Communication::Port::Snapshot;
+using Set = LoadweaverPortResultRxData;
 }  // namespace
 
 class LoadweaverPortResultData::Impl : public Detail::SampleCore<Traits, Pair> {
 public:
     static constexpr const char* kFinalized = "LoadweaverPortResultData: the sample has been removed.";
 
-    Impl(LoadweaverPortResultData& self, LoadweaverPortResultHistory& history, const Pair& counters,
-         ResultDataType type)
-        : SampleCore(self, counters, type), history(history), self(self) {
-        Place();
+    // The sets are made in the order unicast, broadcast, all, so that the
+    // sample's description lists them in that order.
+    Impl(LoadweaverPortResultData& self, const Pair& counters, const Set::CounterMap& combined, ResultDataType type)
+        : SampleCore(self, counters, type), self(self) {
+        Put(sets.unicast, Set::RxUnicast, counters.unicast);
+        Put(sets.broadcast, Set::RxBroadcast, counters.broadcast);
+        Put(sets.all, Set::RxAll, combined);
     }
     ~Impl() { sets.Release(); }
 
-    // The held maps into the three sets.
-    void Place() {
-        sets.Place(self, SampleCore::Counters(), [this] { return history.SamplingIntervalDurationGet(); });
+    // The set that exists takes the map; one that does not is made of it.
+    void Put(ChildObject<Set>& holder, Set::CounterType kind, const Set::CounterMap& counters) {
+        if (holder.IsSet())
+            holder.Get()->SetResults(counters);
+        else
+            holder = AdoptChild(new Set(self, kind, counters));
     }
 
-    LoadweaverPortResultHistory& history;
     LoadweaverPortResultData& self;
     Detail::RxCounterSets<LoadweaverPortResultData> sets;
 };
 
 LoadweaverPortResultData::LoadweaverPortResultData(LoadweaverPortResultHistory& history, const Counters& counters,
+                                                   const LoadweaverPortResultRxData::CounterMap& combined,
                                                    ResultDataType type)
-    : AbstractObject(history, "LoadweaverPortResultData"), fImpl(*this, history, counters, type) {}
+    : AbstractObject(history, "LoadweaverPortResultData"), fImpl(*this, counters, combined, type) {}
 
 LoadweaverPortResultData::~LoadweaverPortResultData() = default;
 
@@ -64,11 +71,12 @@ int64_t LoadweaverPortResultData::IntervalDurationGet() const {
 
 void LoadweaverPortResultData::UpdateCounters(const Counters& counters) {
     fImpl->Update(counters);
-    fImpl->Place();
+    fImpl->Put(fImpl->sets.unicast, Set::RxUnicast, counters.unicast);
+    fImpl->Put(fImpl->sets.broadcast, Set::RxBroadcast, counters.broadcast);
 }
 
-void LoadweaverPortResultData::UpdateCounters(const LoadweaverPortResultData& other) {
-    UpdateCounters(other.fImpl->Counters());
+void LoadweaverPortResultData::UpdateCombined(const LoadweaverPortResultRxData::CounterMap& combined) {
+    fImpl->Put(fImpl->sets.all, Set::RxAll, combined);
 }
 
 }  // namespace API

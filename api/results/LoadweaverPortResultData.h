@@ -4,9 +4,10 @@
 // sampling interval (type Interval), as the unicast and broadcast sets the
 // server sent and the combined ("all") set merged from them.
 //
-// It talks to no server itself; the one request it can cause is its
-// history's sampling-interval read, made whenever it merges a pair of maps
-// neither of which holds the interval duration. Only its history (the
+// It talks to no server and merges nothing itself: its history merges the
+// combined set from each pair of maps it receives (which asks the history's
+// sampling interval of the server whenever neither map holds the interval
+// duration) and gives the sample the three maps. Only its history (the
 // parent) makes it, updates it in place and releases it; the sample is not
 // in the history's list of children, so the history's description and
 // refresh do not reach it.
@@ -29,7 +30,10 @@ class LoadweaverPortResultData : public AbstractObject, public proxy::Proxiable<
 public:
     using Counters = Quandrel::Communication::Port::Snapshot;
 
-    LoadweaverPortResultData(LoadweaverPortResultHistory& history, const Counters& counters, ResultDataType type);
+    // The unicast and broadcast maps as received, and the combined map the
+    // history merged from them.
+    LoadweaverPortResultData(LoadweaverPortResultHistory& history, const Counters& counters,
+                             const LoadweaverPortResultRxData::CounterMap& combined, ResultDataType type);
     ~LoadweaverPortResultData() override;
 
     bool Initialize() override;
@@ -42,9 +46,11 @@ public:
     int64_t TimestampGet() const;
     int64_t IntervalDurationGet() const;
 
-    // The history's merge: new maps for the same three sets; the type stays.
+    // The history's merge: new maps for the same sets, the unicast and
+    // broadcast ones first, then the combined one once the history merged
+    // it; the type stays.
     void UpdateCounters(const Counters& counters);
-    void UpdateCounters(const LoadweaverPortResultData& other);
+    void UpdateCombined(const LoadweaverPortResultRxData::CounterMap& combined);
 
 private:
     class Impl;

@@ -21,10 +21,11 @@ struct Traits {
     static long long IntervalFallback(const AbstractObject&) { return 0; }
 };
 
-// The map as the sample keeps it: a missing interval duration is added as 0
-// (a full map raises "StaticVector Capacity exceeded.") and then set to the
-// sampling interval of the sample's history, so that an error of either
-// step fails the construction before the sample exists.
+// The map as a snapshot's sample keeps it: a missing interval duration is
+// added as 0 (a full map raises "StaticVector Capacity exceeded.") and then
+// set to the sampling interval of the trigger's history, so that an error of
+// either step fails the construction before the sample exists. (A history
+// fills its maps that way itself, before it stores them.)
 TriggerBasicResultData::CounterMap Filled(const TriggerBasicResultData& sample,
                                           TriggerBasicResultData::CounterMap counters) {
     if (counters.find(Id::IntervalDuration) == nullptr) {
@@ -44,7 +45,7 @@ public:
 
 TriggerBasicResultData::TriggerBasicResultData(TriggerBasicResultHistory& history, CounterMap counters,
                                                ResultDataType type)
-    : AbstractObject(history, "TriggerBasicResult"), fImpl(*this, Filled(*this, std::move(counters)), type) {}
+    : AbstractObject(history, "TriggerBasicResult"), fImpl(*this, std::move(counters), type) {}
 
 TriggerBasicResultData::TriggerBasicResultData(TriggerBasicResultSnapshot& snapshot, CounterMap counters,
                                                ResultDataType type)

@@ -8,10 +8,12 @@
 // A local, read-only view of one counter map; it sends nothing of its own.
 // Its owner (the parent) makes it, updates it in place (a history) and
 // releases it; it is not in the owner's list of children. A map without the
-// interval duration gets it at construction: the sampling interval of the
-// trigger's history (a snapshot's sample asks the trigger for its history,
-// which makes the history, with its first read, when there is none). That
-// value stays with the sample; an update brings whatever its map holds.
+// interval duration gets the sampling interval of the trigger's history: a
+// history fills it in when it stores the map, before any sample is made of
+// it; a snapshot's sample at construction (it asks the trigger for its
+// history, which makes the history, with its first read, when there is
+// none). That value stays with the sample; an update brings whatever its
+// map holds.
 //
 // Threads: the thread that runs API calls; nothing is locked.
 #include <cstdint>
@@ -34,6 +36,8 @@ class TriggerBasicResultData : public AbstractObject,
 public:
     using CounterMap = Quandrel::Communication::Trigger::CounterMap;
 
+    // A history's sample takes the map as the history stored it; a
+    // snapshot's fills in the interval duration (see above).
     TriggerBasicResultData(TriggerBasicResultHistory& history, CounterMap counters, ResultDataType type);
     TriggerBasicResultData(TriggerBasicResultSnapshot& snapshot, CounterMap counters, ResultDataType type);
     ~TriggerBasicResultData() override;

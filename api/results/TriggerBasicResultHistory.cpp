@@ -9,6 +9,19 @@ namespace API {
 namespace {
 namespace Cmd = Quandrel::Communication::Trigger;
 
+// A map without the interval duration is stored with the sampling interval
+// (asked of the server once, then kept): first added as 0 (a full map
+// raises "StaticVector Capacity exceeded."), then set, so that an error of
+// either step stops the merge before the sample is stored. A map that
+// updates a stored sample in place is taken as it comes.
+struct IntervalFill {
+    static void Apply(TriggerBasicResultHistory& history, Cmd::CounterMap& counters) {
+        if (counters.find(Cmd::IntervalDuration) != nullptr) return;
+        long long& interval = counters[Cmd::IntervalDuration];
+        interval = history.SamplingIntervalDurationGet();
+    }
+};
+
 struct Traits {
     using History = TriggerBasicResultHistory;
     using Sample = TriggerBasicResultData;
@@ -18,6 +31,7 @@ struct Traits {
     using GetBufferLength = Cmd::GetIntervalBufferLength;
     using SetBufferLength = Cmd::SetIntervalBufferLength;
     using Merge = Detail::AppendOrUpdateLast<Detail::TimestampInsertedAsZero>;
+    using Shape = Detail::OneMap<IntervalFill>;
     static constexpr Detail::SamplingCache kSamplingCache = Detail::SamplingCache::Kept;
     static constexpr const char* kRefreshAttribute = "Refresh.Timestamp";
     static constexpr const char* kBufferAttribute = "Sampling.BufferLength";

@@ -39,5 +39,12 @@ LW_PORT_FAMILY(RxTriggerSizeDistribution)
 LW_PORT_FAMILY(RxLatencyBasic)
 LW_PORT_FAMILY(RxLatencyDistribution)
 LW_PORT_FAMILY(RxOutOfSequenceBasic)
+LW_PORT_FAMILY(ProtocolHttpClient)
+LW_PORT_FAMILY(ProtocolHttpServer)
+LW_PORT_FAMILY(ProtocolHttpMultiClient)
+LW_PORT_FAMILY(ProtocolHttpMultiServer)
+LW_PORT_FAMILY(TunnelTcp)
+LW_PORT_FAMILY(ProtocolTelnetClient)
+LW_PORT_FAMILY(RxCaptureBasic)
 
 #endif

@@ -34,6 +34,7 @@ LW_API_CLASS(LoadweaverPortResultRxData)
 LW_API_CLASS(LoadweaverPortResultData)
 %ignore API::LoadweaverPortResultData::Counters;
 %ignore API::LoadweaverPortResultData::UpdateCounters;
+%ignore API::LoadweaverPortResultData::UpdateCombined;
 %include "api/results/LoadweaverPortResultData.h"
 
 /* The one result whose own refresh step scripts call; Clear is local. */

@@ -43,6 +43,7 @@ LW_COUNTER_NAMES(Latency::Tracker::CounterId, LW_LATENCY_TRACKER_COUNTERS)
 LW_COUNTER_NAMES(OutOfSequence::CounterId, LW_OUT_OF_SEQUENCE_COUNTERS)
 LW_COUNTER_NAMES(Capture::StatusInfoId, LW_CAPTURE_STATUS_COUNTERS)
 LW_COUNTER_NAMES(HTTP::MultiClient::CounterId, LW_HTTP_MULTI_CLIENT_COUNTERS)
+LW_COUNTER_NAMES(HTTP::SessionInfo::CounterId, LW_HTTP_SESSION_INFO_COUNTERS)
 LW_COUNTER_NAMES(TCP::SessionInfo::CounterId, LW_TCP_SESSION_INFO_COUNTERS)
 
 #undef LW_COUNTER_NAMES
@@ -120,6 +121,9 @@ namespace HTTP {
 namespace MultiClient {
 std::ostream& operator<<(std::ostream& os, CounterId id) { return PrintWithStreamFormat(os, id); }
 }  // namespace MultiClient
+namespace SessionInfo {
+std::ostream& operator<<(std::ostream& os, CounterId id) { return PrintWithStreamFormat(os, id); }
+}  // namespace SessionInfo
 }  // namespace HTTP
 
 namespace TCP {

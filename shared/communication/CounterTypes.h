@@ -198,6 +198,35 @@ enum CounterId : int { LW_HTTP_MULTI_CLIENT_COUNTERS(LW_COUNTER_ENUMERATOR) };
 // Unknown values: "CounterId(" then the value as the stream writes ints, ")".
 std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace MultiClient
+
+namespace SessionInfo {
+// Counters of one HTTP exchange (its snapshot and history samples).
+#define LW_HTTP_SESSION_INFO_COUNTERS(X) \
+    X(TimeFirstSnapshotCreated, 100)      \
+    X(IntervalDuration, 110)              \
+    X(TimeSnapshotCreated, 120)           \
+    X(TimeSnapshotRequested, 130)         \
+    X(TimeFirstReceived, 140)             \
+    X(TimeFirstSent, 150)                 \
+    X(TimeLastReceived, 160)              \
+    X(TimeLastSent, 170)                  \
+    X(RxHeaderBytes, 180)                 \
+    X(RxPayloadBytes, 190)                \
+    X(TxHeaderBytes, 200)                 \
+    X(TxPayloadBytes, 210)                \
+    X(AverageLatency, 220)                \
+    X(MinimumLatency, 230)                \
+    X(MaximumLatency, 240)                \
+    X(Jitter, 250)                        \
+    X(LatencySamples, 260)                \
+    X(SessionsStarted, 1000)              \
+    X(SessionsFinished, 1010)             \
+    X(SessionsErrored, 1020)
+enum CounterId : int { LW_HTTP_SESSION_INFO_COUNTERS(LW_COUNTER_ENUMERATOR) };
+// By name ("RxHeaderBytes", as the session results name a missing counter);
+// unknown values: "CounterId(" then the value as the stream writes ints, ")".
+std::ostream& operator<<(std::ostream& os, CounterId id);
+}  // namespace SessionInfo
 }  // namespace HTTP
 
 namespace TCP {

@@ -67,8 +67,9 @@ namespace RPC {
 // values].
 template <>
 struct DirectReply<std::vector<Communication::Port::Result>> : DirectReplyOf<std::vector<Communication::Port::Result>> {};
-// A history of such pairs: LIST [INT64 [time stamp], LIST of interval
-// pairs, LIST of cumulative pairs], each pair LIST [unicast, broadcast].
+// A history of such pairs, alone or batched: LIST [INT64 [time stamp], LIST
+// of interval pairs, LIST of cumulative pairs], each pair LIST [unicast,
+// broadcast].
 template <>
 struct DirectReply<Communication::Port::History> : DirectReplyOf<Communication::Port::History> {};
 }  // namespace RPC

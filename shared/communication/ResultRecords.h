@@ -47,7 +47,8 @@ namespace RPC {
 // of records LIST [INT64 [time stamp], LIST [INT32 identifiers, INT64
 // values]], the histories of such maps (below), and the latency
 // distribution reads, single, batched and history, whose records carry
-// arrays of tens of thousands of bucket counts. A record
+// arrays of tens of thousands of bucket counts; the batched history reads
+// ("<Area>.GetHistoryCounters/Batch") follow from the single ones. A record
 // the tree way reads differently or refuses (an extra element or member,
 // more than N counters, arrays of two lengths) sends the whole reply the
 // tree way.
@@ -199,9 +200,6 @@ struct ResultHistory {
 namespace RPC {
 template <>
 struct DirectReply<Communication::Latency::Tracker::Result> : DirectReplyOf<Communication::Latency::Tracker::Result> {};
-template <>
-struct DirectReply<std::vector<Communication::Latency::Tracker::Result>>
-    : DirectReplyOf<std::vector<Communication::Latency::Tracker::Result>> {};
 // The history: time stamp, interval maps, cumulative maps, then one LIST of
 // bucket arrays (INT64 nodes) per kind.
 template <>

@@ -6,6 +6,7 @@
 // I/O thread that does all socket work; callers serialise their requests,
 // hand them over and block on a future until the reply arrives. There is no
 // time-out, and a lost connection is never re-established.
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
@@ -26,15 +27,55 @@ namespace Quandrel {
 namespace RPC {
 
 // The raw reply of one asynchronous command and its decoder.
+//
+// Empty when default-constructed, moved from or collected; moved, never
+// copied. Only its holder's thread uses it; the connection's I/O thread
+// fulfils the raw reply behind it. Destroying one that was never collected
+// drops the reply without waiting for it.
 template <class T>
 class Future {
 public:
+    Future() = default;
     Future(std::future<std::string> raw, std::function<T(const std::string&)> decode)
         : raw_(std::move(raw)), decode_(std::move(decode)) {}
-    // Waits without time-out; rethrows a transport error unchanged.
+    Future(Future&&) noexcept = default;
+    Future& operator=(Future&&) noexcept = default;
+    Future(const Future&) = delete;
+    Future& operator=(const Future&) = delete;
+
+    // True while a reply is still to be collected.
+    bool valid() const noexcept { return raw_.valid(); }
+
+    // True when the reply (or the error that stands for it) has arrived, so
+    // that get() will not block; false for an empty future. Never blocks.
+    bool ready() const { return wait_for(std::chrono::seconds(0)); }
+
+    // Waits at most `timeout` for the reply and keeps it for get(); true
+    // when it has arrived. A deadline too far to be expressed on the clock
+    // waits in slices instead of expiring at once; an empty future answers
+    // false at once.
+    template <class Rep, class Period>
+    bool wait_for(const std::chrono::duration<Rep, Period>& timeout) const {
+        if (!raw_.valid()) return false;
+        const auto slice = std::chrono::duration_cast<std::chrono::duration<Rep, Period>>(std::chrono::hours(24));
+        auto remaining = timeout;
+        while (remaining > slice) {
+            if (raw_.wait_for(slice) == std::future_status::ready) return true;
+            remaining -= slice;
+        }
+        return raw_.wait_for(remaining) == std::future_status::ready;
+    }
+
+    // Waits without time-out and decodes the reply; rethrows a transport
+    // error unchanged. The future is empty afterwards, whatever the outcome;
+    // collecting an empty one raises std::future_error (no_state).
     T get() {
-        std::string body = raw_.get();
-        return decode_(body);
+        std::future<std::string> raw = std::move(raw_);
+        std::function<T(const std::string&)> decode = std::move(decode_);
+        decode_ = nullptr;
+        if (!raw.valid()) throw std::future_error(std::future_errc::no_state);
+        const std::string body = raw.get();
+        return decode(body);
     }
 
 private:

@@ -10,7 +10,8 @@
 //     static bool read(const char* data, std::size_t size, T& out);
 //
 // usually by deriving from DirectReplyOf<T>, which reads the payload by the
-// node rules of DirectRead below.
+// node rules of DirectRead below; the batched read of such a T, a
+// std::vector<T>, is then read directly too (at the end).
 //
 // It reads only the form the writer side sends for a successful reply (see
 // WireCursor): a LIST of the code 100 and the payload, each node's type
@@ -288,6 +289,14 @@ struct DirectReplyOf : std::true_type {
         return WireCursor::successPayload(data, size, payload) && DirectRead<T>::read(payload, out);
     }
 };
+
+// The batched read ("<Area>.<Read>/Batch") of a result type that is read
+// directly by its node rule: a LIST of such values, read by the list rule.
+// A type that reads its reply some other way opts its batched read in
+// itself.
+template <class T>
+struct DirectReply<std::vector<T>, std::enable_if_t<DirectReply<T>::value && DirectRead<T>::value>>
+    : DirectReplyOf<std::vector<T>> {};
 
 }  // namespace RPC
 }  // namespace Quandrel

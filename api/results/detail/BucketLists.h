@@ -11,9 +11,10 @@
 //
 // A history record carries one list of bucket lists per kind, bucket list i
 // belonging to map i of the same kind (PairedBucketLists, the history
-// core's Pairing). The pairing is by position only; a bucket list missing
-// for a map fails the merge at that map with std::out_of_range (the maps
-// before it stay merged), and bucket lists beyond the maps are ignored.
+// core's Shape: a stored sample is its map and its bucket list). The
+// pairing is by position only; a bucket list missing for a map fails the
+// merge at that map with std::out_of_range (the maps before it stay
+// merged), and bucket lists beyond the maps are ignored.
 //
 // The missing-timestamp rule of these histories (TimestampRequired): a map
 // without a Timestamp counter cannot be compared with the newest sample and
@@ -30,6 +31,7 @@
 #include "api/core/ResultDataType.h"
 #include "api/results/detail/CounterTable.h"
 #include "api/results/detail/SampleCore.h"
+#include "api/results/detail/SampleStore.h"
 
 namespace API {
 namespace Detail {
@@ -62,6 +64,9 @@ struct BucketEntry {
 };
 
 struct PairedBucketLists {
+    template <class Record, class Sample>
+    using Store = SampleStore<typename decltype(Record::cumulative)::value_type, 1, BucketCounts, Sample>;
+
     template <class Record>
     static const std::vector<BucketCounts>* Cumulative(const Record& record) {
         return &record.cumulativeBuckets;
@@ -75,9 +80,27 @@ struct PairedBucketLists {
     static BucketEntry<Map> Entry(Map& counters, const std::vector<BucketCounts>* lists, std::size_t position) {
         return {counters, lists->at(position)};
     }
-    template <class Sample, class History, class Map>
-    static Sample* New(History& history, const BucketEntry<Map>& entry, ResultDataType type) {
-        return new Sample(history, entry.counters, entry.buckets, type);
+    template <class Map>
+    static Map& Counters(const BucketEntry<Map>& entry) { return entry.counters; }
+    template <class History, class Map>
+    static const BucketEntry<Map>& Prepare(History&, const BucketEntry<Map>& entry) { return entry; }
+    template <class Map>
+    static long long Timestamp(const BucketEntry<Map>& entry) {
+        return GetCounter(entry.counters, Map::key_type::Timestamp);
+    }
+    template <class List, class Map>
+    static void Append(List& list, const BucketEntry<Map>& entry) {
+        list.AppendWith(entry.buckets, entry.counters);
+    }
+    template <class History, class List, class Map>
+    static void Update(History&, List& list, std::size_t i, const BucketEntry<Map>& entry) {
+        list.Put(i, 0, entry.counters);
+        list.ExtraAt(i) = entry.buckets;
+        if (auto* sample = list.Made(i)) sample->update(entry.counters, entry.buckets);
+    }
+    template <class Sample, class History, class List>
+    static Sample* Make(History& history, const List& list, std::size_t i) {
+        return new Sample(history, list.MapAt(i, 0), list.ExtraAt(i), list.Type());
     }
 };
 
@@ -85,24 +108,6 @@ struct TimestampRequired {
     template <class Map>
     static long long Read(const Map& counters) {
         return GetCounter(counters, Map::key_type::Timestamp);
-    }
-};
-
-// The merge policy of these histories: as AppendOrUpdateLast, with the
-// bucket list going along with its map.
-template <class MissingTimestamp>
-struct AppendOrUpdateLastWithBuckets {
-    template <class List, class Map, class Make>
-    static void Apply(List& list, const BucketEntry<Map>& entry, Make make) {
-        if (!list.empty()) {
-            const long long timestamp = MissingTimestamp::Read(entry.counters);
-            auto* newest = list.back().Get();
-            if (newest->TimestampGet() == timestamp) {
-                newest->update(entry.counters, entry.buckets);
-                return;
-            }
-        }
-        list.push_back(make(entry));
     }
 };
 

@@ -5,28 +5,42 @@
 // A server samples an owner's counters at a fixed interval and keeps the
 // latest samples in a buffer until a client reads them. The history fetches
 // that buffer on every refresh and merges it into two growing lists of
-// samples, cumulative and per interval, each sample an object of its own
-// held through a ChildObject (SampleCore.h). It also mirrors the two
-// sampling settings of the owner: the interval duration and the buffer
-// length.
+// samples, cumulative and per interval. A list keeps what it received of
+// each sample, packed (SampleStore.h); the sample object a script sees is
+// made from that when first asked for (by index, by time, latest or the
+// whole list), without any request, and then kept until the list is
+// emptied: a sample handed out stays the same object, and a sample updated
+// in place by a later refresh shows the new values whether it was handed
+// out before or not. The history also mirrors the two sampling settings of
+// the owner: the interval duration and the buffer length.
 //
 // Traits:
-//     using History = ...; using Sample = ...;    // Sample(History&, Map, ResultDataType)
+//     using History = ...; using Sample = ...;
 //     using Get = ...;                            // the read; replies CounterHistory-shaped
 //     using GetInterval, SetInterval, GetBufferLength, SetBufferLength = ...;
 //     using Merge = ...;                          // merge policy (below)
-//     using Pairing = ...;                        // optional: members paired
-//                                                 // with the maps (MapsAlone)
+//     using Shape = ...;                          // optional: what a sample is
+//                                                 // received, stored and made
+//                                                 // as (OneMap<> by default)
 //     static constexpr SamplingCache kSamplingCache;  // settings kept or asked
 //     static constexpr const char* kRefreshAttribute, kBufferAttribute, kIntervalAttribute;
 //
-// Merge policy: `Merge::Apply(list, map, make)` puts one incoming map into
-// one list, `make(map)` giving a new initialised sample holder. A policy
-// with `kBuildsFirst` (OrderedInsert.h) is called as
-// `Merge::Apply(list, map, build, adopt)` instead: `build(map)` gives the
-// new sample, not yet adopted (std::unique_ptr), `adopt(ptr)` its
-// initialised holder. The cores' lists are never sorted by themselves and
-// never trimmed.
+// Shape: `Cumulative(record)` and `Interval(record)` give what rides with
+// the maps of each list, `Entry(map, extras, i)` what the merge policy gets
+// for map i (it may fail, after the maps before it were merged),
+// `Counters(entry)` the map of an entry whose time stamp the policy reads,
+// `Prepare(history, entry)` what is stored of a new sample (it may send a
+// request, and its error stops the merge at that sample), `Timestamp` the
+// time stamp of what was prepared, `Append(list, prepared)`, `Update(history,
+// list, i, entry)` stored sample i taking an entry in place (its object too,
+// if made), and `Make<Sample>(history, list, i)` a new object of sample i;
+// `Store<Record, Sample>` is the list's type.
+//
+// Merge policy: `Merge::Apply(list, entry, ops)` puts one incoming entry
+// into one list, with `ops` the shape's operations bound to the history and
+// the list: `ops.Counters(entry)`, `ops.Prepare(entry)`,
+// `ops.Timestamp(prepared)`, `ops.Append(prepared)`, `ops.Update(i, entry)`.
+// The lists are never sorted by the core and never trimmed.
 //
 // Sampling settings: a get asks the server unless kSamplingCache keeps the
 // setting; a successful set keeps the value it sent as a get keeps a reply.
@@ -40,7 +54,6 @@
 //
 // Threads: the thread that runs API calls.
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -51,7 +64,9 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/core/ResultDataType.h"
 #include "api/detail/ChildList.h"
+#include "api/results/detail/CounterTable.h"
 #include "api/results/detail/ResultSource.h"
+#include "api/results/detail/SampleStore.h"
 
 namespace API {
 namespace Detail {
@@ -76,61 +91,82 @@ struct TimestampInsertedAsZero {
 };
 
 // Append, or update the newest sample in place when the incoming map has
-// its time stamp. Only the newest sample of the list is compared; the first
-// sample of an empty list is appended as it comes.
+// its time stamp. Only the newest sample of the list is compared (the
+// incoming time stamp is read first, then the newest's); the first sample of
+// an empty list is appended as it comes.
 template <class MissingTimestamp>
 struct AppendOrUpdateLast {
-    template <class List, class Map, class Make>
-    static void Apply(List& list, Map& counters, Make make) {
+    template <class List, class Entry, class Ops>
+    static void Apply(List& list, Entry& entry, const Ops& ops) {
         if (!list.empty()) {
-            const long long timestamp = MissingTimestamp::Read(counters);
-            auto* newest = list.back().Get();
-            if (newest->TimestampGet() == timestamp) {
-                newest->update(counters);
+            const long long timestamp = MissingTimestamp::Read(ops.Counters(entry));
+            if (list.Timestamp(list.size() - 1) == timestamp) {
+                ops.Update(list.size() - 1, entry);
                 return;
             }
         }
-        list.push_back(make(counters));
+        ops.Append(ops.Prepare(entry));
     }
 };
-
-template <class T, class = void>
-struct BuildsFirst : std::false_type {};
-template <class T>
-struct BuildsFirst<T, std::void_t<decltype(T::kBuildsFirst)>> : std::bool_constant<T::kBuildsFirst> {};
 
 template <class T, class = void>
 struct MergesIntervalFirst : std::false_type {};
 template <class T>
 struct MergesIntervalFirst<T, std::void_t<decltype(T::kIntervalFirst)>> : std::bool_constant<T::kIntervalFirst> {};
 
-// What rides with the maps of a history record: by default nothing, and a
-// sample is made of (history, map, type) and updated with the map. A trait
-// `using Pairing = ...;` pairs other members with the maps by position
-// (BucketLists.h): its Cumulative(record) and Interval(record) give the
-// extras of each list, Entry(map, extras, i) what the merge policy gets for
-// map i (it may fail, after the maps before it were merged), and New<Sample>
-// the sample made of an entry.
-struct MapsAlone {
+// Nothing to add to a map before it is stored.
+struct NoFill {
+    template <class History, class Map>
+    static void Apply(History&, Map&) {}
+};
+
+// The default shape: a sample is one counter map, stored once `Fill` has
+// completed it (`Fill::Apply(history, map)`, which may send a request),
+// made as Sample(history, map, type) and updated with `update(map)`.
+template <class Fill = NoFill>
+struct OneMap {
+    template <class Record, class Sample>
+    using Store = SampleStore<typename decltype(Record::cumulative)::value_type, 1, void, Sample>;
+
     template <class Record>
     static std::nullptr_t Cumulative(Record&) { return nullptr; }
     template <class Record>
     static std::nullptr_t Interval(Record&) { return nullptr; }
     template <class Map>
     static Map& Entry(Map& counters, std::nullptr_t, std::size_t) { return counters; }
-    template <class Sample, class History, class Map>
-    static Sample* New(History& history, const Map& counters, ResultDataType type) {
-        return new Sample(history, counters, type);
+    template <class Map>
+    static Map& Counters(Map& counters) { return counters; }
+    template <class History, class Map>
+    static Map& Prepare(History& history, Map& counters) {
+        Fill::Apply(history, counters);
+        return counters;
+    }
+    template <class Map>
+    static long long Timestamp(const Map& counters) {
+        return GetCounter(counters, Map::key_type::Timestamp);
+    }
+    template <class List, class Map>
+    static void Append(List& list, const Map& counters) {
+        list.Append(counters);
+    }
+    template <class History, class List, class Map>
+    static void Update(History&, List& list, std::size_t i, const Map& counters) {
+        list.Put(i, 0, counters);
+        if (auto* sample = list.Made(i)) sample->update(counters);
+    }
+    template <class Sample, class History, class List>
+    static Sample* Make(History& history, const List& list, std::size_t i) {
+        return new Sample(history, list.MapAt(i, 0), list.Type());
     }
 };
 
 template <class Traits, class = void>
-struct PairingOf {
-    using type = MapsAlone;
+struct ShapeOf {
+    using type = OneMap<>;
 };
 template <class Traits>
-struct PairingOf<Traits, std::void_t<typename Traits::Pairing>> {
-    using type = typename Traits::Pairing;
+struct ShapeOf<Traits, std::void_t<typename Traits::Shape>> {
+    using type = typename Traits::Shape;
 };
 
 template <class Traits>
@@ -147,8 +183,8 @@ public:
     HistoryCore& operator=(const HistoryCore&) = delete;
     // The interval samples go first, then the cumulative ones.
     ~HistoryCore() {
-        Release(fInterval);
-        Release(fCumulative);
+        fInterval.Release();
+        fCumulative.Release();
     }
 
     void Refresh() { Merge(fSource.Fetch()); }
@@ -160,11 +196,11 @@ public:
     void Merge(Record record) {
         fRefreshTimestamp = record.timestamp;
         if constexpr (MergesIntervalFirst<Traits>::value) {
-            MergeList(fInterval, record.interval, Pairing::Interval(record), ResultDataType::Interval);
-            MergeList(fCumulative, record.cumulative, Pairing::Cumulative(record), ResultDataType::Cumulative);
+            MergeList(fInterval, record.interval, Shape::Interval(record));
+            MergeList(fCumulative, record.cumulative, Shape::Cumulative(record));
         } else {
-            MergeList(fCumulative, record.cumulative, Pairing::Cumulative(record), ResultDataType::Cumulative);
-            MergeList(fInterval, record.interval, Pairing::Interval(record), ResultDataType::Interval);
+            MergeList(fCumulative, record.cumulative, Shape::Cumulative(record));
+            MergeList(fInterval, record.interval, Shape::Interval(record));
         }
     }
 
@@ -196,27 +232,27 @@ public:
     Sample* IntervalByTime(long long timestamp) const { return ByTime(fInterval, timestamp); }
     Sample* CumulativeLatest() const {
         if (fCumulative.empty()) throw PrivateExceptions::OutOfRange();
-        return fCumulative.back().Get();
+        return Object(fCumulative, fCumulative.size() - 1);
     }
     // The newest interval is the running one: the one before it is the
     // latest complete interval, unless it is the only one.
     Sample* IntervalLatest() const {
         if (fInterval.empty()) throw PrivateExceptions::OutOfRange();
-        return fInterval[fInterval.size() >= 2 ? fInterval.size() - 2 : 0].Get();
+        return Object(fInterval, fInterval.size() >= 2 ? fInterval.size() - 2 : 0);
     }
     std::size_t CumulativeLength() const { return fCumulative.size(); }
     std::size_t IntervalLength() const { return fInterval.size(); }
 
-    // Releases every cumulative sample, then every interval sample, in list
-    // order (the other way round with kIntervalFirst); sends nothing and
-    // keeps the time stamp and settings.
+    // Empties the cumulative list, then the interval list (the other way
+    // round with kIntervalFirst), releasing the samples made of each in list
+    // order; sends nothing and keeps the time stamp and settings.
     void Clear() {
         if constexpr (MergesIntervalFirst<Traits>::value) {
-            Release(fInterval);
-            Release(fCumulative);
+            fInterval.Release();
+            fCumulative.Release();
         } else {
-            Release(fCumulative);
-            Release(fInterval);
+            fCumulative.Release();
+            fInterval.Release();
         }
     }
 
@@ -232,8 +268,36 @@ public:
     }
 
 private:
-    using List = std::vector<ChildObject<Sample>>;
+    using Shape = typename ShapeOf<Traits>::type;
+    using List = typename Shape::template Store<Record, Sample>;
     using Cache = std::optional<long long>;  // empty: not read yet
+
+    // The shape's operations on one list, as a merge policy calls them.
+    struct Ops {
+        History& self;
+        List& list;
+
+        template <class Entry>
+        decltype(auto) Counters(Entry& entry) const {
+            return Shape::Counters(entry);
+        }
+        template <class Entry>
+        decltype(auto) Prepare(Entry& entry) const {
+            return Shape::Prepare(self, entry);
+        }
+        template <class Prepared>
+        long long Timestamp(const Prepared& prepared) const {
+            return Shape::Timestamp(prepared);
+        }
+        template <class Prepared>
+        void Append(Prepared&& prepared) const {
+            Shape::Append(list, prepared);
+        }
+        template <class Entry>
+        void Update(std::size_t i, Entry& entry) const {
+            Shape::Update(self, list, i, entry);
+        }
+    };
 
     template <class Cmd>
     long long Sampling(Cache& cached) const {
@@ -249,47 +313,36 @@ private:
             cached = value;
     }
 
-    using Pairing = typename PairingOf<Traits>::type;
-
     template <class Maps, class Extras>
-    void MergeList(List& list, Maps& maps, Extras extras, ResultDataType type) {
+    void MergeList(List& list, Maps& maps, Extras extras) {
+        const Ops ops{fSelf, list};
         for (std::size_t i = 0; i < maps.size(); ++i) {
-            decltype(auto) entry = Pairing::Entry(maps[i], extras, i);
-            if constexpr (BuildsFirst<typename Traits::Merge>::value) {
-                Traits::Merge::Apply(
-                    list, entry,
-                    [this, type](const auto& e) {
-                        return std::unique_ptr<Sample>(Pairing::template New<Sample>(fSelf, e, type));
-                    },
-                    [](std::unique_ptr<Sample> sample) { return AdoptChild(sample.release()); });
-            } else {
-                Traits::Merge::Apply(list, entry, [this, type](const auto& e) {
-                    return AdoptChild(Pairing::template New<Sample>(fSelf, e, type));
-                });
-            }
+            decltype(auto) entry = Shape::Entry(maps[i], extras, i);
+            Traits::Merge::Apply(list, entry, ops);
         }
     }
 
-    static std::vector<Sample*> Objects(const List& list) {
+    // The object of sample i, made on first request.
+    Sample* Object(List& list, std::size_t index) const {
+        if (Sample* made = list.Made(index)) return made;
+        return list.Keep(index, AdoptChild(Shape::template Make<Sample>(fSelf, list, index)));
+    }
+    std::vector<Sample*> Objects(List& list) const {
         std::vector<Sample*> objects;
         objects.reserve(list.size());
-        for (const auto& holder : list) objects.push_back(holder.Get());
+        for (std::size_t i = 0; i < list.size(); ++i) objects.push_back(Object(list, i));
         return objects;
     }
-    static Sample* ByIndex(const List& list, std::size_t index) {
+    Sample* ByIndex(List& list, std::size_t index) const {
         if (index >= list.size()) throw PrivateExceptions::OutOfRange();
-        return list[index].Get();
+        return Object(list, index);
     }
-    static Sample* ByTime(const List& list, long long timestamp) {
-        for (const auto& holder : list)
-            if (holder.Get()->TimestampGet() == timestamp) return holder.Get();
+    // The first sample of that time stamp; a sample read before it that
+    // has no time stamp raises, as its TimestampGet does.
+    Sample* ByTime(List& list, long long timestamp) const {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list.Timestamp(i) == timestamp) return Object(list, i);
         throw PrivateExceptions::OutOfRange();
-    }
-    // The list is empty before the first sample goes.
-    static void Release(List& list) noexcept {
-        List released;
-        released.swap(list);
-        for (auto& holder : released) holder.reset();
     }
 
     History& fSelf;
@@ -297,8 +350,10 @@ private:
     long long fRefreshTimestamp = 0;
     mutable Cache fIntervalDuration;
     mutable Cache fBufferLength;
-    List fCumulative;
-    List fInterval;
+    // Made objects are kept in the lists, so the getters that make them
+    // are const.
+    mutable List fCumulative{ResultDataType::Cumulative};
+    mutable List fInterval{ResultDataType::Interval};
 };
 
 }  // namespace Detail

@@ -390,6 +390,32 @@ TEST(HistoryMerge, TriggerSamplesWithoutIntervalTakeTheCachedIntervalReadOnceDur
     EXPECT_EQ(w.peer.names(), Names{"Trigger.SetIntervalDuration"});
 }
 
+// An update in place takes the map as it comes: no interval is filled in,
+// whether the sample was handed out before it (and shows the new map) or is
+// made only afterwards, and making it sends nothing.
+TEST(HistoryMerge, ATriggerSampleUpdatedInPlaceShowsTheMapAsItCameHandedOutBeforeOrNot) {
+    World w;
+    auto* h = w.trigger->ResultHistoryGet();
+    TMap stored;
+    stored[C::Trigger::CounterId::Timestamp] = 50;
+    stored[C::Trigger::CounterId::IntervalDuration] = 7;
+    stored[C::Trigger::CounterId::PacketCount] = 1;
+    h->AcceptResult(C::Trigger::History(2, {stored}, {stored}));
+    API::TriggerBasicResultData* before = h->CumulativeGetByIndex(0);
+    TMap bare;
+    bare[C::Trigger::CounterId::Timestamp] = 50;
+    bare[C::Trigger::CounterId::PacketCount] = 2;
+    w.peer.forget();
+    h->AcceptResult(C::Trigger::History(3, {bare}, {bare}));
+    API::TriggerBasicResultData* after = h->IntervalGetByIndex(0);
+    EXPECT_EQ(h->CumulativeGetByIndex(0), before);
+    for (API::TriggerBasicResultData* sample : {before, after}) {
+        EXPECT_EQ(sample->PacketCountGet(), 2);
+        EXPECT_THROW(sample->IntervalDurationGet(), Unavailable);
+    }
+    EXPECT_EQ(w.peer.names(), Names{});
+}
+
 // ---- Sampling settings -----------------------------------------------------
 
 // The analyser histories keep what they read or set, -1 like any other

@@ -231,6 +231,26 @@ TEST(OrderedInsert, KeepsTheListInTimeOrderUpdatingEqualAndDroppingOlder) {
     EXPECT_EQ(h.adopted, 4);  // 10, 20, 30, 40: the dropped and merged ones never were
 }
 
+TEST(OrderedInsert, AnOutOfOrderReplyAgainstALongListWarnsInArrivalOrder) {
+    LogCapture log(WARNING);
+    History h;
+    std::vector<long long> keys;
+    for (long long t = 10; t <= 1000; t += 10) {
+        h.Receive(t);
+        keys.push_back(t);
+    }
+    const int stored = h.generation;
+    // Each arrival against the list as it stands after the ones before it.
+    for (long long t : {5, 15, 1000, 555, 1010, 995, 1005, 10, 1, 1020, 1015}) h.Receive(t);
+    keys.insert(keys.end(), {1010, 1020});
+    EXPECT_EQ(h.Keys(), keys);
+    EXPECT_EQ(Warnings(log), (std::vector<std::string>{F(5, 10), E(15, 20), E(555, 560), E(995, 1000),
+                                                       E(1005, 1010), F(1, 10), E(1015, 1020)}));
+    EXPECT_EQ(h.list[99].Get()->generation, stored + 3);  // 1000, updated in place
+    EXPECT_EQ(h.list[0].Get()->generation, stored + 8);   // 10
+    EXPECT_EQ(h.adopted, stored + 2);
+}
+
 TEST(OrderedInsert, TwoEqualStampsInOneReplyAppendThenUpdate) {
     History h;
     h.Receive(7);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "api/core/InvalidEnumException.h"
+#include "api/core/LiveObjects.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/core/RemoteException.h"
 #include "api/detail/ResultsRefresh.h"
@@ -396,6 +397,44 @@ TEST(HistoryLookups, ByIndexByTimeAndLatest) {
     EXPECT_EQ(h->CumulativeGetByTime(30)->PacketCountGet(), 3);
     EXPECT_THROW(h->CumulativeGetByIndex(3), API::PrivateExceptions::OutOfRange);
     EXPECT_THROW(h->CumulativeGetByTime(25), API::PrivateExceptions::OutOfRange);
+}
+
+// A history keeps what it received; a sample becomes an object when first
+// asked for, without a request, and every later lookup of it gives that
+// object until the list is emptied.
+TEST(HistoryLookups, ASampleIsMadeOnceWhenFirstAskedForAndGoesWithClearOrItsHistory) {
+    World w;
+    API::StreamResultHistory* h = w.stream->ResultHistoryGet();
+    const std::size_t live = API::LiveObjects::Count();
+    h->AcceptResult(
+        C::Stream::History(1, {Sample(10, 1), Sample(20, 2)}, {Sample(10, 1), Sample(20, 2), Sample(30, 3)}));
+    EXPECT_EQ(API::LiveObjects::Count(), live);
+    w.peer.forget();
+
+    API::StreamResultData* latest = h->CumulativeLatestGet();
+    EXPECT_EQ(API::LiveObjects::Count(), live + 1);
+    EXPECT_EQ(h->CumulativeGetByIndex(2), latest);
+    EXPECT_EQ(h->CumulativeGetByTime(30), latest);
+    API::StreamResultData* first = h->IntervalGetByTime(10);
+    EXPECT_EQ(API::LiveObjects::Count(), live + 2);
+    const std::vector<API::StreamResultData*> cumulative = h->CumulativeGet();
+    EXPECT_EQ(cumulative.back(), latest);
+    EXPECT_EQ(API::LiveObjects::Count(), live + 4);
+    EXPECT_EQ(h->IntervalGet().front(), first);
+    EXPECT_TRUE(w.peer.names().empty());
+
+    std::vector<API::LiveObjects::Handle> handles;
+    for (API::StreamResultData* sample : cumulative) handles.push_back(API::LiveObjects::Track(sample));
+    handles.push_back(API::LiveObjects::Track(first));
+    h->Clear();
+    for (const auto& handle : handles) EXPECT_FALSE(API::LiveObjects::IsLive(handle));
+    EXPECT_EQ(API::LiveObjects::Count(), live);
+
+    h->AcceptResult(C::Stream::History(2, {Sample(40, 4)}, {Sample(40, 4)}));
+    const auto refilled = API::LiveObjects::Track(h->CumulativeGetByIndex(0));
+    EXPECT_EQ(h->CumulativeGetByIndex(0)->PacketCountGet(), 4);
+    w.port->TxStreamRemove(*w.stream);
+    EXPECT_FALSE(API::LiveObjects::IsLive(refilled));
 }
 
 TEST(HistorySampling, ReadOnceKeptUntilASetAndANewIntervalEmptiesTheLists) {

@@ -421,3 +421,50 @@ Example:
   for analyser in port.RxOutOfSequenceBasicGet():
       print(analyser.FilterGet())
 ")
+LW_DOC(API::LoadweaverPort::TunnelTcpAdd, "Adds a TCP tunnel to the port.
+
+The tunnel relays local TCP connections through a TCP socket that the server
+opens on the port. It sends nothing until a local program connects.
+
+Returns:
+  TCPTunnel: the new tunnel, stopped
+
+Example:
+  tunnel = port.TunnelTcpAdd()
+")
+LW_DOC(API::LoadweaverPort::TunnelTcpGet, "Returns the TCP tunnels of the port, in the order in which they were added.
+
+Returns:
+  TCPTunnelList: the port's tunnels
+")
+LW_DOC(API::LoadweaverPort::RxCaptureBasicAdd, "Adds a frame capture to the port.
+
+The capture has the empty filter and records nothing until it is started.
+
+Returns:
+  CaptureRawPacket: the new capture
+
+Example:
+  capture = port.RxCaptureBasicAdd()
+")
+LW_DOC(API::LoadweaverPort::RxCaptureBasicGet, "Returns the frame captures of the port, in the order in which they were added.
+
+Returns:
+  CaptureRawPacketList: the port's captures
+")
+LW_DOC(API::LoadweaverPort::ProtocolTelnetClientAdd, "Adds a telnet client to the port.
+
+Raises:
+  ConfigError: 'Layer 3 not set' when the port has no layer 3 configuration
+
+Returns:
+  TelnetClient: the new client
+
+Example:
+  telnet = port.ProtocolTelnetClientAdd()
+")
+LW_DOC(API::LoadweaverPort::ProtocolTelnetClientGet, "Returns the telnet clients of the port, in the order in which they were added.
+
+Returns:
+  TelnetClientList: the port's telnet clients
+")

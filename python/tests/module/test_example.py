@@ -101,3 +101,46 @@ def test_frame_blast_example(emulator):
     [data] = frame.args.items[1].items
     assert len(data) == 60 and data[:12] == bytes.fromhex("02005e100002" "02005e100001")
     assert emulator.objects("Stream") == [] and emulator.objects("Port") == []
+
+
+HTTP_EXCHANGE = """\
+HTTP client on trunk-1-1 to 198.51.100.2:80: GET 1000000 bytes
+  finished:     yes
+  status:       Finished
+HTTP server on trunk-1-2 port 80
+  client:       lwemu-server/client-{client} (this client)
+Client side
+  role:         Client
+  request:      GET by size, 1000000 bytes
+  status:       Finished
+  error:        none
+Server side
+  role:         Server
+  request:      GET by size, 1000000 bytes
+  status:       Finished
+  error:        none
+Capture
+  captured:     1000084 bytes
+  saved:        1000084 bytes
+  first line:   HTTP/1.1 200 OK
+"""
+
+
+def test_http_exchange_example(emulator):
+    # The example waits with the library's own polling while the emulator's
+    # clock follows real time, as a script against real equipment would.
+    env = dict(os.environ, PYTHONPATH=MODULE_DIR)
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "http_exchange.py"), "127.0.0.1",
+                           str(emulator.port)], env=env, capture_output=True, text=True, timeout=60)
+    assert proc.returncode == 0, proc.stderr
+    assert proc.stderr == ""
+    [key] = [line.split()[1] for line in proc.stdout.splitlines() if line.startswith("  client:")]
+    number = key.rsplit("-", 1)[1]
+    assert number.isdigit()
+    assert proc.stdout == HTTP_EXCHANGE.format(client=number)
+    # One capturing GET of 1 MB; the server and both session informations
+    # went with the ports.
+    [method] = emulator.journal("HTTP.Client.SetMethod")
+    assert method.args.items[1].items == (b"GET",)
+    assert len(emulator.journal("HTTP.Client.GetCapture")) == 1
+    assert emulator.objects("HTTPClient") == [] and emulator.objects("HTTPSessionInfo") == []

@@ -230,6 +230,26 @@ def test_samples_without_interval_ask_it_at_every_build_and_update(emulator, por
     assert h.IntervalLengthGet() == 1
 
 
+@pytest.mark.parametrize("handed_out_before", [True, False])
+def test_an_update_whose_second_merge_fails_keeps_the_old_all_set(lw, emulator, ordered, handed_out_before):
+    # The incoming sample's own merge reads the interval; the update merges
+    # again, and that read fails: unicast and broadcast are the new ones, the
+    # combined set is the one before, whenever the sample is first asked for.
+    before = ordered.IntervalGetByTime(20) if handed_out_before else None
+    emulator.reply("Port.GetIntervalDuration", I64(125))
+    emulator.reply_error("Port.GetIntervalDuration", "TechnicalError", "no interval")
+    emulator.reply("Port.GetHistoryCounters", history(2, [sample(20, None, packets=7)]))
+    emulator.journal(clear=True)
+    with pytest.raises(lw.TechnicalError):
+        ordered.Refresh()
+    assert commands(emulator) == ["Port.GetHistoryCounters"] + ["Port.GetIntervalDuration"] * 2
+    twenty = ordered.IntervalGetByTime(20)
+    assert before is None or same(twenty, before)
+    assert twenty.RxUnicastGet().PacketCountGet() == 7 and twenty.RxBroadcastGet().ByteCountGet() == 0
+    assert (twenty.RxAllGet().PacketCountGet(), twenty.RxAllGet().IntervalDurationGet()) == (1, 500)
+    assert len(emulator.journal()) == 3
+
+
 def test_sampling_getters_ask_on_every_call(emulator, port):
     h = port.ResultHistoryGet()
     ident = L(port_id(emulator))

@@ -138,7 +138,9 @@ def test_unknown_interface_name(lw, server, call):
     assert info.value.getPublicName() == "ConfigError"
 
 
-def test_packet_dump_on_a_server_without_them(lw, server, emulator):
+def test_packet_dump_on_a_server_without_them(lw, root, emulator):
+    emulator.drop_commands("PacketDump.Create")
+    server = root.ServerAdd("127.0.0.1", emulator.port)
     with pytest.raises(lw.UnsupportedFeature):
         server.PacketDumpCreate(server.InterfaceGetByName("nontrunk-1"))
     assert emulator.journal("PacketDump.Create") == []

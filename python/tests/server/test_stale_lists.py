@@ -15,22 +15,18 @@ root = lw.LW()
 server = root.ServerAdd("127.0.0.1", {port})
 
 
-def reuse_an_address():
+def reuse_an_address(hold):
     '''Creates and destroys ports until a new port takes the address of one
-    destroyed before; returns the lists that held the old port (filled by the
-    library, by Python, appended to, sliced and copied) and the new port.'''
+    destroyed before; returns what `hold` made of the old port before it was
+    destroyed, and the new port.'''
     for _ in range(200):
         old = server.PortCreate("trunk-1-1")
-        filled_by_library = server.PortGet()
-        appended = lw.LoadweaverPortList()
-        appended.append(old)
-        lists = [filled_by_library, lw.LoadweaverPortList([old]), appended,
-                 filled_by_library[0:1], lw.LoadweaverPortList(filled_by_library)]
+        held = hold(old)
         address = int(old.this)
         server.PortDestroy(old)
         new = server.PortCreate("trunk-1-1")
         if int(new.this) == address:
-            return lists, new
+            return held, new
         server.PortDestroy(new)
     raise SystemExit("no port took the address of a destroyed one")
 
@@ -41,9 +37,20 @@ def outcome(call):
         return "ran"
     except ReferenceError as e:
         return "ReferenceError: %s" % e
+"""
+
+# The lists that held the old port: filled by the library, by Python,
+# appended to, sliced and copied.
+IN_LISTS = """
+def in_lists(old):
+    filled_by_library = server.PortGet()
+    appended = lw.LoadweaverPortList()
+    appended.append(old)
+    return [filled_by_library, lw.LoadweaverPortList([old]), appended,
+            filled_by_library[0:1], lw.LoadweaverPortList(filled_by_library)]
 
 
-lists, new = reuse_an_address()
+lists, new = reuse_an_address(in_lists)
 """
 
 
@@ -55,7 +62,7 @@ root.ServerRemoveAll()
 
 
 def run(emulator, code):
-    proc = run_python(REUSE.format(port=emulator.port) + code + END, env_extra=NO_QUARANTINE)
+    proc = run_python(REUSE.format(port=emulator.port) + IN_LISTS + code + END, env_extra=NO_QUARANTINE)
     return proc.stdout.splitlines()
 
 
@@ -124,3 +131,54 @@ print([outcome(lambda: element.ParentGet()).split(":")[0] for element in stale])
 print(len(server.PortGet()))
 """)
     assert lines == ["['ReferenceError', 'ReferenceError']", "1"]
+
+
+GONE = "ReferenceError: in method 'AbstractObject_ParentGet', argument 1 of type 'API::AbstractObject *'"
+
+# How one list came to hold the old port (`hold`, before the port was
+# destroyed), what is done and read once a new port took its address
+# (`after`, with the list as `l`), and what the reads give.
+HISTORIES = {
+    "read before the release": (
+        "l = lw.LoadweaverPortList(); l.append(old); l[0].ParentGet()",
+        "print(outcome(lambda: l[0].ParentGet()))",
+        [GONE]),
+    "appended behind other elements": (
+        "l = lw.LoadweaverPortList([None, None]); l.append(old); l.append(None); l[2]",
+        "print(outcome(lambda: l[2].ParentGet())); print(outcome(lambda: l[1:3][1].ParentGet()))",
+        [GONE, GONE]),
+    "one of two equal elements popped": (
+        "l = lw.LoadweaverPortList(); l.append(old); l.append(old); l.pop()",
+        "print(outcome(lambda: l[0].ParentGet())); print(len(l))",
+        [GONE, "1"]),
+    "popped, then the new port appended": (
+        "l = lw.LoadweaverPortList(); l.append(old); l.pop()",
+        "l.append(new); print(outcome(lambda: l[0].ParentGet()))",
+        ["ran"]),
+    "emptied on the C++ side between two reads, then the new port appended": (
+        "l = lw.AbstractObjectList(); l.append(old); l[0]; lwtest.ObjectsClear(l)",
+        "print(len(l)); l.append(new); print(outcome(lambda: l[0].ParentGet()))",
+        ["0", "ran"]),
+    "replaced on the C++ side between two reads, then the new port appended": (
+        "l = lw.AbstractObjectList(); l.append(old); l[0]; lwtest.ObjectsToRoot(l)",
+        "print(outcome(lambda: l[0].ParentGet())); l.append(new); print(outcome(lambda: l[1].ParentGet()))",
+        ["ran", "ran"]),
+}
+
+
+@pytest.mark.parametrize("hold,after,expected", list(HISTORIES.values()), ids=list(HISTORIES))
+def test_list_reads_after_an_address_is_reused_follow_what_the_list_went_through(emulator, hold, after, expected):
+    code = REUSE.format(port=emulator.port) + """
+import lwtest
+
+
+def hold(old):
+    {hold}
+    return l
+
+
+l, new = reuse_an_address(hold)
+{after}
+""".format(hold=hold, after=after) + END
+    proc = run_python(code, env_extra=NO_QUARANTINE)
+    assert proc.stdout.splitlines() == expected

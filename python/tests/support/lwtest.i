@@ -108,6 +108,12 @@ void ThrowApi(const std::string& info) {
 /* A list parameter and list results (a container, a tuple) of API objects;
  * the objects are this module's root. */
 std::size_t ObjectsCount(const std::vector<API::AbstractObject*>& objects) { return objects.size(); }
+/* Lists of API objects that the C++ side changes: emptied, or with every
+ * element replaced by the root (the size stays). */
+void ObjectsClear(std::vector<API::AbstractObject*>& objects) { objects.clear(); }
+void ObjectsToRoot(std::vector<API::AbstractObject*>& objects) {
+  for (API::AbstractObject*& object : objects) object = API::Loadweaver::InstanceGet();
+}
 std::vector<API::AbstractObject*> ObjectsMake() {
   return std::vector<API::AbstractObject*>(1, API::Loadweaver::InstanceGet());
 }
@@ -399,4 +405,64 @@ void TestSchedulableDestroy(API::SchedulableObject& owner) {
              held.end());
 }
 void TestSchedulablesClear() { TestSchedulables().clear(); }
+%}
+
+/* The waits' sleep seam: a recorder in place of the real sleep, so a test
+ * sees every sleep a wait takes (in ns) without waiting. */
+%{
+#include "api/detail/Sleep.h"
+
+static std::vector<long long>& RecordedSleeps() {
+  static std::vector<long long> sleeps;
+  return sleeps;
+}
+static void RecordSleep(long long nanoseconds) { RecordedSleeps().push_back(nanoseconds); }
+%}
+
+%inline %{
+/* Puts the recorder in place, with no sleep recorded. */
+void SleepRecorderInstall() {
+  RecordedSleeps().clear();
+  API::Detail::SetSleeper(&RecordSleep);
+}
+/* The real sleep again. */
+void SleepRecorderRemove() { API::Detail::SetSleeper(nullptr); }
+int SleepCount() { return static_cast<int>(RecordedSleeps().size()); }
+long long SleepAt(int index) { return RecordedSleeps().at(static_cast<std::size_t>(index)); }
+%}
+
+/* The log records the library makes at WARNING and above, kept in place of
+ * the sink (the module installs none); the tunnel's and the dump's threads
+ * log too, hence the lock. */
+%{
+#include <mutex>
+#include "rpc/Logging.h"
+
+static std::mutex& LogLock() {
+  static std::mutex lock;
+  return lock;
+}
+static std::vector<std::string>& LoggedRecords() {
+  static std::vector<std::string> records;
+  return records;
+}
+%}
+
+%inline %{
+void LogRecorderInstall() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  LoggedRecords().clear();
+  Quandrel::Logging::Logger::Instance().setFlushFunction([](const Quandrel::Logging::LogRecord& record) {
+    std::lock_guard<std::mutex> held(LogLock());
+    LoggedRecords().push_back(std::string(Quandrel::Logging::ToString(record.first)) + " " + record.second);
+  });
+}
+void LogRecorderRemove() { Quandrel::Logging::Logger::Instance().setFlushFunction(nullptr); }
+/* "<LEVEL> <text>" of each record so far, in order, one a line. */
+std::string LogRecords() {
+  std::lock_guard<std::mutex> guard(LogLock());
+  std::string out;
+  for (const std::string& record : LoggedRecords()) out += record + "\n";
+  return out;
+}
 %}

@@ -66,6 +66,12 @@ TEST(CounterIds, EveryListedValuePrintsItsName) {
         "600 State_Closed, 601 State_Listen, 602 State_SynReceived, 603 State_SynSent, 604 State_Established, "
         "605 State_FinWait1, 606 State_FinWait2, 607 State_Closing, 608 State_CloseWait, 609 State_LastAck, "
         "610 State_TimeWait, 700 ConnectionTableSize");
+    ExpectNames<HTTP::SessionInfo::CounterId>(
+        "100 TimeFirstSnapshotCreated, 110 IntervalDuration, 120 TimeSnapshotCreated, 130 TimeSnapshotRequested, "
+        "140 TimeFirstReceived, 150 TimeFirstSent, 160 TimeLastReceived, 170 TimeLastSent, 180 RxHeaderBytes, "
+        "190 RxPayloadBytes, 200 TxHeaderBytes, 210 TxPayloadBytes, 220 AverageLatency, 230 MinimumLatency, "
+        "240 MaximumLatency, 250 Jitter, 260 LatencySamples, 1000 SessionsStarted, 1010 SessionsFinished, "
+        "1020 SessionsErrored");
     ExpectNames<TCP::SessionInfo::CounterId>(
         "100 TimeSnapshotCreated, 110 TimeFirstSnapshotCreated, 120 TimeSnapshotRequested, 130 RxSegments, "
         "140 RxOutOfOrder, 150 TxSegments, 160 RxHeaderBytes, 170 RxPayloadBytes, 180 TxHeaderBytes, "
@@ -101,6 +107,7 @@ TEST(CounterIds, UnlistedValuesPrintTheirAreaFallback) {
         {Printed<Stream::CounterId>(1), "UNKNOWN"},
         {Printed<TCP::SessionInfo::CounterId>(231), "CounterId(231)"},
         {Printed<HTTP::MultiClient::CounterId>(611), "CounterId(611)"},
+        {Printed<HTTP::SessionInfo::CounterId>(1030), "CounterId(1030)"},
         // The same number means different counters in different areas.
         {Latency::Basic::ConvertCounterId(static_cast<Latency::Basic::CounterId>(210)), "PacketCountInvalid"},
         {Latency::Tracker::ConvertCounterId(static_cast<Latency::Tracker::CounterId>(210)), "Resolution"},

@@ -5,7 +5,7 @@
 // tree way, so that the client raises the errors it always did. The shapes:
 // batched counter snapshots, a port's pair of maps (batched), a latency
 // distribution's counters with its bucket array (single and batched), and
-// the histories of each.
+// the histories of each, single and batched.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -66,8 +66,9 @@ RecursiveAttribute Rec(long long timestamp, std::vector<int> ids, std::vector<lo
     return List({I64({timestamp}), List({I32(std::move(ids)), I64(std::move(values))})});
 }
 
-std::string Canonical(const Records& records) {
-    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(records))));
+template <class T = Records>
+std::string Canonical(const T& value) {
+    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(value))));
 }
 
 Record Make(long long timestamp, std::vector<std::pair<int, long long>> counters) {
@@ -82,6 +83,29 @@ struct Case {
     std::string body;
     bool direct;  // the direct reader takes it
 };
+
+// A value as the structural text of its packed tree: equal values, equal
+// texts, and a failure shows where they part.
+template <class T>
+std::string Shown(const T& value) {
+    return nodes::Show(Pack(value));
+}
+
+// Reads every case body both ways: the direct reader must take exactly the
+// bodies marked so, and give for them what the tree way gives.
+template <class T>
+void ExpectAsTreeWay(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T direct;
+        const bool taken = DirectReply<T>::read(c.body.data(), c.body.size(), direct);
+        EXPECT_EQ(taken, c.direct);
+        if (!taken) continue;
+        T tree;
+        ASSERT_NO_THROW(tree = TreeWay<T>(c.body));
+        EXPECT_EQ(Shown(direct), Shown(tree));
+    }
+}
 
 std::vector<Case> Cases() {
     std::vector<Record> sixteen(1);
@@ -182,18 +206,6 @@ using Trackers = std::vector<Tracker>;
 static_assert(DirectReply<PortRecords>::value && DirectReply<Tracker>::value && DirectReply<Trackers>::value,
               "these replies have direct readers");
 
-// A value as the structural text of its packed tree: equal values, equal
-// texts, and a failure shows where they part.
-template <class T>
-std::string Shown(const T& value) {
-    return nodes::Show(Pack(value));
-}
-
-template <class T>
-std::string Canonical(const T& value) {
-    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(value))));
-}
-
 // Hand-written wire bytes: a field of length-delimited payload, a varint.
 std::string Varint(unsigned long long v) {
     std::string out;
@@ -249,22 +261,6 @@ std::vector<long long> ManyBuckets() {
     buckets.push_back(LLONG_MAX);
     buckets.push_back(LLONG_MIN);
     return buckets;
-}
-
-// Reads every case body both ways: the direct reader must take exactly the
-// bodies marked so, and give for them what the tree way gives.
-template <class T>
-void ExpectAsTreeWay(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        T direct;
-        const bool taken = DirectReply<T>::read(c.body.data(), c.body.size(), direct);
-        EXPECT_EQ(taken, c.direct);
-        if (!taken) continue;
-        T tree;
-        ASSERT_NO_THROW(tree = TreeWay<T>(c.body));
-        EXPECT_EQ(Shown(direct), Shown(tree));
-    }
 }
 
 TEST(DirectReply, PortPairsReadAsTheTreeWayReadsThem) {
@@ -404,5 +400,109 @@ TEST(DirectReply, ReadsReplaceEveryArrayTheyFill) {
 }
 
 }  // namespace otherShapes
+
+// ---- History replies ----
+
+namespace history_replies {
+
+using Trigger = Comm::Trigger::History;
+using Port = Comm::Port::History;
+using Tracker = Comm::Latency::Tracker::ResultHistory;
+static_assert(DirectReply<Trigger>::value && DirectReply<Port>::value && DirectReply<Tracker>::value,
+              "history replies have direct readers");
+
+template <class Map>
+Map MapOf(std::vector<std::pair<int, long long>> counters) {
+    Map m;
+    for (const auto& c : counters) m[static_cast<typename Map::key_type>(c.first)] = c.second;
+    return m;
+}
+
+RecursiveAttribute MapNode(std::vector<int> ids, std::vector<long long> values) {
+    return List({I32(std::move(ids)), I64(std::move(values))});
+}
+
+TEST(DirectReply, CounterHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Trigger::CounterMap;
+    Map sixteen;
+    for (int i = 0; i < 16; ++i) sixteen[static_cast<Comm::Trigger::CounterId>(i)] = i * 1000LL;
+    std::vector<int> seventeen(17, 1);
+    const Map a = MapOf<Map>({{120, 10}, {100, 1}}), b = MapOf<Map>({{120, LLONG_MIN}, {INT_MIN, LLONG_MAX}});
+    ExpectAsTreeWay<Trigger>({
+        {"empty lists", Canonical(Trigger(5, {}, {})), true},
+        {"samples in both lists", Canonical(Trigger(1700000000000000000LL, {a, b}, {b, Map(), a})), true},
+        {"sixteen counters", Canonical(Trigger(1, {sixteen}, {sixteen})), true},
+        {"extra member", Reply(List({I64({1}), List({}), List({}), I32({9})})), false},
+        {"extra array in a map", Reply(List({I64({1}), List({List({I32({1}), I64({2}), I64({3})})}), List({})})),
+         false},
+        {"a sample not a map", Reply(List({I64({1}), List({}), List({I64({1})})})), false},
+        {"seventeen counters",
+         Reply(List({I64({1}), List({MapNode(seventeen, std::vector<long long>(17, 1))}), List({})})), false},
+        {"arrays of two lengths", Reply(List({I64({1}), List({}), List({MapNode({1, 2}, {3})})})), false},
+        {"time stamp as INT32", Reply(List({I32({1}), List({}), List({})})), false},
+        {"cumulative list missing", Reply(List({I64({1}), List({})})), false},
+        {"error reply", Serialize(List({I32({RESULT_EXCEPTION}), List({Str({"E"}), Str({"m"})})})), false},
+    });
+}
+
+TEST(DirectReply, PortHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Port::CounterMap;
+    const Comm::Port::Snapshot pair(MapOf<Map>({{120, 10}, {100, 5}}), MapOf<Map>({{120, 10}, {100, 0}}));
+    const RecursiveAttribute map = MapNode({120}, {10});
+    ExpectAsTreeWay<Port>({
+        {"empty lists", Canonical(Port(1, {}, {})), true},
+        {"pairs in both lists", Canonical(Port(2, {pair, pair}, {Comm::Port::Snapshot(), pair})), true},
+        {"a sample of one map", Reply(List({I64({1}), List({List({map})}), List({})})), false},
+        {"a sample of three maps", Reply(List({I64({1}), List({List({map, map, map})}), List({})})), false},
+        {"a broadcast map of two lengths",
+         Reply(List({I64({1}), List({}), List({List({map, MapNode({120, 100}, {10})})})})), false},
+    });
+}
+
+TEST(DirectReply, LatencyDistributionHistoriesReadAsTheTreeWayReadsThem) {
+    using Map = Comm::Latency::Tracker::CounterMap;
+    Tracker full;
+    full.timestamp = 3;
+    full.interval = {MapOf<Map>({{120, 10}, {250, 3}})};
+    full.cumulative = {MapOf<Map>({{120, 10}}), Map()};
+    full.intervalBuckets = {{1, 2, 3}};
+    full.cumulativeBuckets = {{}, {LLONG_MAX, LLONG_MIN}, {7}};  // not paired by count: the merge's concern
+    const RecursiveAttribute maps = List({MapNode({120}, {10})});
+    ExpectAsTreeWay<Tracker>({
+        {"empty", Canonical(Tracker()), true},
+        {"maps and bucket lists", Canonical(full), true},
+        {"bucket lists missing", Reply(List({I64({1}), maps, maps})), false},
+        {"buckets as INT32", Reply(List({I64({1}), maps, maps, List({I32({1})}), List({})})), false},
+        {"a bucket list as a LIST", Reply(List({I64({1}), maps, maps, List({}), List({List({})})})), false},
+    });
+}
+
+TEST(DirectReply, BatchedHistoryRepliesReadAsTheTreeWayReadsThem) {
+    using TMap = Comm::Trigger::CounterMap;
+    using PMap = Comm::Port::CounterMap;
+    const Trigger trigger(4, {MapOf<TMap>({{120, 10}})}, {MapOf<TMap>({{120, 10}, {100, 2}})});
+    const Port port(4, {Comm::Port::Snapshot(MapOf<PMap>({{120, 10}}), PMap())}, {});
+    Tracker tracker;
+    tracker.cumulative = {MapOf<Comm::Latency::Tracker::CounterMap>({{120, 10}})};
+    tracker.cumulativeBuckets = {{5, 6}};
+    const RecursiveAttribute empty = List({I64({1}), List({}), List({})});
+    ExpectAsTreeWay<std::vector<Trigger>>({
+        {"no histories", Canonical(std::vector<Trigger>{}), true},
+        {"two histories", Canonical(std::vector<Trigger>{trigger, Trigger()}), true},
+        {"one with an extra member", Reply(List({empty, List({I64({1}), List({}), List({}), I32({9})})})), false},
+        {"one not a list", Reply(List({empty, I64({1})})), false},
+    });
+    ExpectAsTreeWay<std::vector<Port>>({
+        {"two histories", Canonical(std::vector<Port>{port, port}), true},
+        {"a sample of one map", Reply(List({List({I64({1}), List({List({MapNode({120}, {10})})}), List({})})})),
+         false},
+    });
+    ExpectAsTreeWay<std::vector<Tracker>>({
+        {"two histories", Canonical(std::vector<Tracker>{Tracker(), tracker}), true},
+        {"bucket lists missing", Reply(List({empty})), false},
+    });
+}
+
+}  // namespace history_replies
 
 }  // namespace

@@ -318,6 +318,12 @@ def count_changed(stream):
         stream.data.update(running=False, finished=True)
 
 
+# Functions told of every port start and stop, as `hook(emulation, port_id,
+# running)`, after the port's streams (the HTTP clients' scheduled requests
+# fire from a port's start).
+PORT_HOOKS = []
+
+
 def start_port(emulation, port_id, running):
     """"Port.Start" and "Server.StartPorts" start every stream of the port,
     the stop commands stop them."""
@@ -326,6 +332,8 @@ def start_port(emulation, port_id, running):
             start(emulation, stream)
         else:
             stop(stream)
+    for hook in PORT_HOOKS:
+        hook(emulation, port_id, running)
 
 
 # -- control channel -----------------------------------------------------

@@ -38,7 +38,9 @@ Group requests, each [id array] of one server's members, answering nothing:
 | ScheduleGroup.Start | started as by "Stream.Start" | as "Schedule.Start" |
 | ScheduleGroup.Stop | stopped as by "Stream.Stop" | as "Schedule.Stop" |
 
-Every identifier must name a stream or a schedule of this server: an unknown
+The areas add classes of their own (the HTTP clients, `http.py`) with
+`group_kind`. Every identifier must name a stream, a schedule or such an
+object of this server: an unknown
 one (or one of another class, a port say) refuses the whole request with
 TechnicalError "Remote object not found: <id>", as for any unknown
 identifier, and nothing changes. The empty list (INT32 []) is accepted and
@@ -54,11 +56,18 @@ from . import _traffic
 # kinds add theirs through `schedule_kind`.
 SCHEDULE_KINDS = ['TestSchedule']
 GROUP_STREAMS = ('Stream',)
+# Further classes a group request takes, each with its three actions
+# (emulation, object): the areas add theirs through `group_kind`.
+GROUP_KINDS = {}
 
 
 def schedule_kind(name):
     if name not in SCHEDULE_KINDS:
         SCHEDULE_KINDS.append(name)
+
+
+def group_kind(name, prepare_action, start_action, stop_action):
+    GROUP_KINDS[name] = {'prepare': prepare_action, 'start': start_action, 'stop': stop_action}
 
 
 def new_schedule_data(schedule):
@@ -125,14 +134,16 @@ def _stop_stream(emulation, stream):
     _traffic.stop(stream)
 
 
-def _group(stream_action, schedule_action):
+def _group(stream_action, schedule_action, kind_action):
     def handler(ctx, args):
         ids = codec.read_ids(codec.arg(args, 0, 'member list'))
         # All known, or nothing changes.
-        members = [ctx.store.get(i, GROUP_STREAMS + tuple(SCHEDULE_KINDS)) for i in ids]
+        members = [ctx.store.get(i, GROUP_STREAMS + tuple(SCHEDULE_KINDS) + tuple(GROUP_KINDS)) for i in ids]
         for member in members:
             if member.cls in GROUP_STREAMS:
                 stream_action(ctx.emulation, member)
+            elif member.cls in GROUP_KINDS:
+                GROUP_KINDS[member.cls][kind_action](ctx.emulation, member)
             else:
                 schedule_action(ctx.emulation, member)
         return None
@@ -154,6 +165,6 @@ def register(registry):
     registry.command('Schedule.Start', _on_schedule(start))
     registry.command('Schedule.Stop', _on_schedule(stop))
     registry.command('Schedule.Destroy', _destroy_schedule)
-    registry.command('ScheduleGroup.Prepare', _group(_prepare_stream, prepare))
-    registry.command('ScheduleGroup.Start', _group(_start_stream, start))
-    registry.command('ScheduleGroup.Stop', _group(_stop_stream, stop))
+    registry.command('ScheduleGroup.Prepare', _group(_prepare_stream, prepare, 'prepare'))
+    registry.command('ScheduleGroup.Start', _group(_start_stream, start, 'start'))
+    registry.command('ScheduleGroup.Stop', _group(_stop_stream, stop, 'stop'))

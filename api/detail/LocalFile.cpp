@@ -1,0 +1,76 @@
+#include "api/detail/LocalFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "api/core/PrivateExceptions.h"
+
+namespace API {
+namespace Detail {
+
+void WriteLocalFile(const std::string& path, const std::string& bytes) {
+    if (path.find('\0') != std::string::npos) throw std::invalid_argument("file name with an embedded NUL byte");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw PrivateExceptions::InvalidArgumentException("Could not open " + path + ": " + std::strerror(errno));
+    const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const int writeError = written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    const int closeError = closed ? 0 : (errno != 0 ? errno : EIO);
+    if (writeError != 0 || closeError != 0)
+        throw TechnicalError("Could not write " + path + ": " + std::strerror(writeError != 0 ? writeError : closeError));
+}
+
+namespace {
+
+[[noreturn]] void WriteFailed(const std::string& path, int error) {
+    throw TechnicalError("Could not write " + path + ": " + std::strerror(error != 0 ? error : EIO));
+}
+
+std::FILE* OpenForWriting(const std::string& path) {
+    if (path.find('\0') != std::string::npos) throw std::invalid_argument("file name with an embedded NUL byte");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw PrivateExceptions::InvalidArgumentException("Could not open " + path + ": " + std::strerror(errno));
+    return file;
+}
+
+}  // namespace
+
+LocalFileWriter::LocalFileWriter(const std::string& path) : fPath(path), fFile(OpenForWriting(path)) {}
+
+LocalFileWriter::~LocalFileWriter() {
+    if (fFile != nullptr) std::fclose(fFile);
+}
+
+void LocalFileWriter::Write(const void* bytes, std::size_t count) {
+    if (fFile == nullptr) WriteFailed(fPath, EBADF);
+    if (count == 0) return;
+    errno = 0;
+    if (std::fwrite(bytes, 1, count, fFile) != count) WriteFailed(fPath, errno);
+}
+
+void LocalFileWriter::Flush() {
+    if (fFile == nullptr) WriteFailed(fPath, EBADF);
+    errno = 0;
+    if (std::fflush(fFile) != 0) WriteFailed(fPath, errno);
+}
+
+void LocalFileWriter::Close() {
+    std::FILE* file = fFile;
+    fFile = nullptr;
+    if (file == nullptr) return;
+    errno = 0;
+    const bool flushed = std::fflush(file) == 0;
+    const int flushError = errno;
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!flushed) WriteFailed(fPath, flushError);
+    if (!closed) WriteFailed(fPath, errno);
+}
+
+}  // namespace Detail
+}  // namespace API

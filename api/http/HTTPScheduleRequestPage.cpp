@@ -1,0 +1,20 @@
+#include "api/http/HTTPScheduleRequestPage.h"
+
+#include "api/http/HTTPClient.h"
+#include "communication/HTTPTypes.h"
+
+namespace API {
+
+HTTPScheduleRequestPage::HTTPScheduleRequestPage(HTTPClient& client)
+    : ScheduleHelper(client,
+                     client.getClient().send<Quandrel::Communication::HTTP::Client::CreatePageRequestSchedule>(
+                         client.getRemoteId()),
+                     "HTTPRequestPage") {}
+
+HTTPScheduleRequestPage::~HTTPScheduleRequestPage() = default;
+
+bool HTTPScheduleRequestPage::Initialize() { return Schedule::Initialize(); }
+
+bool HTTPScheduleRequestPage::Finalize() { return Schedule::Finalize(); }
+
+}  // namespace API
