@@ -117,13 +117,27 @@ REPLIES = {
     # A batched counter read: records of a time stamp and a counter map.
     "ok_counter_batch": reply(100, lst(lst(i64(1700000000000000000), lst(i32(1, 2, 170), i64(1000, 64000, -1))),
                                        lst(i64(5), lst(i32(), i64())))),
-    # History reads: a time stamp, the interval maps, the cumulative maps;
-    # a port's samples are pairs of maps, a tracker's history adds two lists
-    # of bucket lists.
+    # A batched port read: records of a time stamp and a unicast and a
+    # broadcast counter map.
+    "ok_port_batch": reply(100, lst(lst(i64(1700000000000000000), lst(lst(i32(1, 170), i64(1000, 10**9)),
+                                                                     lst(i32(1), i64(10)))))),
+    # A latency distribution: time stamp, counter map, bucket counts; alone
+    # and batched.
+    "ok_distribution": reply(100, lst(i64(9), lst(i32(1, 250), i64(1000, 4)), i64(0, 127, 128, 2**40))),
+    "ok_distribution_batch": reply(100, lst(lst(i64(9), lst(i32(250), i64(2)), i64(3, -1)),
+                                            lst(i64(10), lst(i32(), i64()), i64()))),
+    # History reads: a time stamp, the interval samples, the cumulative
+    # samples; a port's samples are pairs of maps, a latency distribution's
+    # history adds two lists of bucket lists.
+    "ok_history": reply(100, lst(i64(9), lst(lst(i32(120), i64(9))), lst())),
     "ok_counter_history": reply(100, lst(i64(9), lst(lst(i32(120, 100), i64(10, 1))),
                                          lst(lst(i32(120), i64(10)), lst(i32(), i64())))),
     "ok_port_history": reply(100, lst(i64(9), lst(lst(lst(i32(120), i64(10)), lst(i32(120), i64(10)))), lst())),
+    "ok_port_history_cumulative": reply(100, lst(i64(9), lst(),
+                                                 lst(lst(lst(i32(120), i64(9)), lst(i32(), i64()))))),
+    "ok_distribution_history": reply(100, lst(i64(9), lst(lst(i32(250), i64(2))), lst(), lst(i64(4, 5)), lst())),
     "ok_tracker_history": reply(100, lst(i64(9), lst(lst(i32(120), i64(10))), lst(), lst(i64(1, 2, 3)), lst())),
+    # A batched history read: a LIST of histories.
     "ok_history_batch": reply(100, lst(lst(i64(9), lst(), lst(lst(i32(120), i64(10)))), lst(i64(8), lst(), lst()))),
     "error": error(["Exception", "RemoteException", "ResourceUnavailable"], "port 3 is reserved"),
     "error_no_names": error([], "text only"),

@@ -10,9 +10,11 @@
 // is a fault. A value that was read packs into a tree that reads back as the
 // same value.
 //
-// The direct readers of batched counter replies and of history replies
-// (rpc/DirectReply.h) run on every input too: a body one takes must be one
-// the tree way reads, with the same value.
+// The direct readers (rpc/DirectReply.h) run on every input too, for each
+// shape they read (batched counter snapshots, a port's pair of maps, a
+// latency distribution with its buckets, single and batched, the histories
+// of each, single and batched): a body one takes must be one the tree way
+// reads, with the same value.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -134,35 +136,44 @@ void ReadError(const RecursiveAttribute& payload) {
 }
 
 enum CounterId : int {};
-using CounterRecords = std::vector<Quandrel::Communication::CounterResult<
-    Quandrel::Communication::StaticMap<CounterId, long long, 16>>>;
+using CounterMap = Quandrel::Communication::StaticMap<CounterId, long long, 16>;
+using CounterRecord = Quandrel::Communication::CounterResult<CounterMap>;
+using PortRecord = Quandrel::Communication::Port::Result;
+using TrackerRecord = Quandrel::Communication::Latency::Tracker::Result;
 
-using CounterHistory =
-    Quandrel::Communication::CounterHistory<Quandrel::Communication::StaticMap<CounterId, long long, 16>>;
+using CounterHistory = Quandrel::Communication::CounterHistory<CounterMap>;
+using PortHistory = Quandrel::Communication::Port::History;
+using TrackerHistory = Quandrel::Communication::Latency::Tracker::ResultHistory;
 
 // A direct reader's value, when it takes the body, against the tree way's:
 // the same once packed.
 template <class T>
-void ReadDirect(const std::uint8_t* data, std::size_t size) {
+void ReadDirectAs(const std::uint8_t* data, std::size_t size) {
     T direct;
     if (!DirectReply<T>::read(reinterpret_cast<const char*>(data), size, direct)) return;
     const RecursiveAttribute reply = Deserialize(std::string(reinterpret_cast<const char*>(data), size));
     const auto& elements = reply.elements<RecursiveAttribute>();
     FUZZ_CHECK(Extract<int>(elements.at(0)) == ResultSuccess);
-    const T tree = Extract<T>(elements.at(1));
-    FUZZ_CHECK(Serialize(Pack(tree)) == Serialize(Pack(direct)));
+    FUZZ_CHECK(fuzz::SameTree(Pack(Extract<T>(elements.at(1))), Pack(direct)));
+}
+
+void ReadDirect(const std::uint8_t* data, std::size_t size) {
+    ReadDirectAs<std::vector<CounterRecord>>(data, size);
+    ReadDirectAs<std::vector<PortRecord>>(data, size);
+    ReadDirectAs<TrackerRecord>(data, size);
+    ReadDirectAs<std::vector<TrackerRecord>>(data, size);
+    ReadDirectAs<CounterHistory>(data, size);
+    ReadDirectAs<PortHistory>(data, size);
+    ReadDirectAs<TrackerHistory>(data, size);
+    ReadDirectAs<std::vector<CounterHistory>>(data, size);
+    ReadDirectAs<std::vector<PortHistory>>(data, size);
+    ReadDirectAs<std::vector<TrackerHistory>>(data, size);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ReadDirect<CounterRecords>(data, size);
-    ReadDirect<CounterHistory>(data, size);
-    ReadDirect<Quandrel::Communication::Port::History>(data, size);
-    ReadDirect<Quandrel::Communication::Latency::Tracker::ResultHistory>(data, size);
-    ReadDirect<std::vector<CounterHistory>>(data, size);
-    ReadDirect<std::vector<Quandrel::Communication::Port::History>>(data, size);
-    ReadDirect<std::vector<Quandrel::Communication::Latency::Tracker::ResultHistory>>(data, size);
+    ReadDirect(data, size);
     RecursiveAttribute reply;
     try {
         Deserialize(reinterpret_cast<const char*>(data), size, reply);

@@ -11,7 +11,10 @@
 //     void AcceptResult(const Cmd::result_type& record);
 //     void RefreshImpl() override;                     // one Cmd request for this object
 //
-// and so a new result class is its command, its record and its getters.
+// and so a new result class is its command, its record and its getters. A
+// class whose record holds large arrays may add AcceptResult(Record&&): the
+// records of a batched reply are handed over by move, so that overload takes
+// them without a copy.
 //
 // Every construction of an R registers RefreshObjects for R. RefreshObjects
 // sends one "<Cmd>/Batch" request for a group of R objects when the server
@@ -25,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "api/core/AbstractAsyncResult.h"
@@ -58,9 +62,9 @@ public:
         // objects keep their old values (a short reply must not pass for a
         // refresh of every object).
         void AcceptResults() override {
-            const auto records = fReply.get();
+            auto records = fReply.get();
             for (std::size_t n = 0; n < records.size(); ++n)
-                dynamic_cast<R&>(*fObjects.at(n)).AcceptResult(records[n]);
+                dynamic_cast<R&>(*fObjects.at(n)).AcceptResult(std::move(records[n]));
             if (records.size() < fObjects.size())
                 throw std::out_of_range("Batch reply: " + std::to_string(records.size()) + " records for " +
                                         std::to_string(fObjects.size()) + " results.");

@@ -1,5 +1,7 @@
 #include "api/results/LatencyDistributionResultSnapshot.h"
 
+#include <utility>
+
 #include "api/analyser/LatencyDistribution.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
@@ -75,5 +77,6 @@ std::vector<int64_t> LatencyDistributionResultSnapshot::PacketCountBucketsGet() 
     return std::vector<int64_t>(buckets.begin(), buckets.end());
 }
 LW_REFRESHABLE_FORWARDERS(LatencyDistributionResultSnapshot)
+void LatencyDistributionResultSnapshot::AcceptResult(Refreshing::Record&& record) { fImpl->Accept(std::move(record)); }
 
 }  // namespace API

@@ -76,6 +76,8 @@ public:
 
     void AppendToBatch(Refreshing::BatchType& batch);
     void AcceptResult(const Refreshing::Record& record);
+    // Takes over the record's bucket counts instead of copying them.
+    void AcceptResult(Refreshing::Record&& record);
 
 private:
     class Impl;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "rpc/DirectReply.h"
 #include "rpc/Pack.h"
 
 namespace Quandrel {
@@ -53,6 +54,8 @@ public:
         if (count_ >= N) throw std::runtime_error("StaticVector Capacity exceeded.");
         elements_[count_++] = value;
     }
+
+    void clear() { count_ = 0; }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -219,6 +222,35 @@ struct Codec<Communication::FastMap<Id, Value>, void> {
     }
     static void unpack(const RecursiveAttribute& n, Communication::FastMap<Id, Value>& out) {
         Detail::UnpackCounterArrays(n, out.keys, out.values);
+    }
+};
+
+// A fixed map of enumerated counters read straight from the reply bytes
+// (DirectReply.h): LIST [INT32 identifiers, INT64 values] of equal lengths
+// and at most N entries, nothing else; the tree way raises for the rest or
+// reads it by another rule.
+template <class Id, std::size_t N>
+struct DirectRead<Communication::StaticMap<Id, long long, N>, std::enable_if_t<std::is_enum<Id>::value>>
+    : std::true_type {
+    static bool read(WireCursor& node, Communication::StaticMap<Id, long long, N>& out) {
+        WireCursor ids(nullptr, nullptr), values(nullptr, nullptr);
+        if (!node.kind(RecursiveAttribute::LIST) || !node.child(ids) || !node.child(values) || !node.atEnd())
+            return false;
+        auto& keys = out.keys;
+        auto& counts = out.values;
+        keys.clear();
+        counts.clear();
+        return ids.kind(RecursiveAttribute::INT32) && ids.int32s([&keys](int v) {
+                   if (keys.size() == N) return false;
+                   keys.push_back(static_cast<Id>(v));
+                   return true;
+               }) &&
+               values.kind(RecursiveAttribute::INT64) && values.int64s([&counts](long long v) {
+                   if (counts.size() == N) return false;
+                   counts.push_back(v);
+                   return true;
+               }) &&
+               keys.size() == counts.size();
     }
 };
 

@@ -61,26 +61,16 @@ struct History {
 }  // namespace Communication
 
 namespace RPC {
-
-// A port's history read straight from the reply bytes, alone or batched, as
-// the other histories are (ResultRecords.h): each sample a LIST of its
-// unicast and broadcast maps.
+// A batched read ("Port.GetCounters/Batch") is read straight from the reply
+// bytes (DirectReply.h): LIST of records LIST [INT64 [time stamp], LIST
+// [unicast map, broadcast map]], each map LIST [INT32 identifiers, INT64
+// values].
 template <>
-struct DirectReply<Communication::Port::History> : std::true_type {
-    static bool readValue(WireCursor history, Communication::Port::History& out) {
-        return Detail::ReadHistory(history, out, readPair);
-    }
-    static bool read(const char* data, std::size_t size, Communication::Port::History& out) {
-        return Detail::ReadPayload(data, size, out, readValue);
-    }
-
-private:
-    static bool readPair(WireCursor pair, Communication::Port::Snapshot& out) {
-        return Detail::ReadRecord(
-            pair, [&out](WireCursor map) { return Detail::ReadCounterMap(map, out.unicast); },
-            [&out](WireCursor map) { return Detail::ReadCounterMap(map, out.broadcast); });
-    }
-};
-
+struct DirectReply<std::vector<Communication::Port::Result>> : DirectReplyOf<std::vector<Communication::Port::Result>> {};
+// A history of such pairs, alone or batched: LIST [INT64 [time stamp], LIST
+// of interval pairs, LIST of cumulative pairs], each pair LIST [unicast,
+// broadcast].
+template <>
+struct DirectReply<Communication::Port::History> : DirectReplyOf<Communication::Port::History> {};
 }  // namespace RPC
 }  // namespace Quandrel

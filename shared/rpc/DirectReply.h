@@ -1,12 +1,17 @@
 #pragma once
-// Reading a reply body straight into its result, for the few result types
-// whose decoding through an attribute tree is most of what a batched refresh
-// costs (tens of thousands of nodes built, read once and freed).
+// Reading a reply body straight into its result, for the result types whose
+// decoding through an attribute tree is most of what a refresh costs (tens
+// of thousands of nodes built, read once and freed, or arrays of tens of
+// thousands of elements copied from message to node to record).
 //
 // A result type T opts in with a specialisation of DirectReply<T> that
 // derives from std::true_type and has
 //
 //     static bool read(const char* data, std::size_t size, T& out);
+//
+// usually by deriving from DirectReplyOf<T>, which reads the payload by the
+// node rules of DirectRead below; the batched read of such a T, a
+// std::vector<T>, is then read directly too (at the end).
 //
 // It reads only the form the writer side sends for a successful reply (see
 // WireCursor): a LIST of the code 100 and the payload, each node's type
@@ -21,9 +26,13 @@
 // Stateless; any thread.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "rpc/Command.h"
+#include "rpc/Pack.h"
 #include "rpc/RecursiveAttribute.h"
 
 namespace Quandrel {
@@ -74,6 +83,47 @@ public:
         return packed(0x22, [&each](std::uint64_t v) { return each(static_cast<long long>(v)); });
     }
 
+    // The elements of an INT64 node after its type field, replacing what
+    // `out` held; the node must end there. The elements are counted before
+    // they are read, so a large array is sized once and written in place.
+    bool int64Array(std::vector<long long>& out) {
+        out.clear();
+        if (p_ == end_) return true;  // no elements
+        if (*p_ != 0x22) return false;
+        ++p_;
+        std::uint64_t length;
+        if (!varint(length) || length == 0 || length != static_cast<std::uint64_t>(end_ - p_)) return false;
+        out.reserve(terminators(p_, end_));
+        while (p_ != end_) {
+            // Most counts take one or two bytes.
+            const auto first = static_cast<unsigned char>(p_[0]);
+            if (first < 0x80) {
+                out.push_back(first);
+                ++p_;
+                continue;
+            }
+            if (end_ - p_ >= 2 && static_cast<unsigned char>(p_[1]) < 0x80) {
+                out.push_back((first & 0x7F) | static_cast<long long>(p_[1]) << 7);
+                p_ += 2;
+                continue;
+            }
+            std::uint64_t v;
+            if (!varint(v)) return false;
+            out.push_back(static_cast<long long>(v));
+        }
+        return true;
+    }
+
+    // The number of children left in a LIST node after its type field, or
+    // false when what is left is not a run of children.
+    bool countChildren(std::size_t& count) const {
+        WireCursor counting = *this;
+        WireCursor child(nullptr, nullptr);
+        for (count = 0; !counting.atEnd(); ++count)
+            if (!counting.child(child)) return false;
+        return true;
+    }
+
     // A whole node of one INT32 (INT64) element.
     bool int32(int& out) {
         int n = 0;
@@ -104,6 +154,21 @@ public:
     }
 
 private:
+    // The bytes below 0x80 in [p, end): the number of varints that end
+    // there, eight bytes at a time.
+    static std::size_t terminators(const char* p, const char* end) {
+        std::size_t count = 0;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            // One bit per byte at or above 0x80, summed into the top byte.
+            const std::uint64_t high = (word >> 7) & 0x0101010101010101ULL;
+            count += 8 - static_cast<std::size_t>((high * 0x0101010101010101ULL) >> 56);
+        }
+        for (; p != end; ++p) count += static_cast<unsigned char>(*p) < 0x80;
+        return count;
+    }
+
     // At most ten bytes, the tenth 0 or 1, as the writer sends 64 bits.
     bool varint(std::uint64_t& out) {
         std::uint64_t v = 0;
@@ -139,6 +204,99 @@ private:
     const char* p_;
     const char* end_;
 };
+
+// One node read straight from its bytes into T, by the rule with which
+// Codec<T> (Pack.h) reads the same node from the tree, for the shapes that
+// have a rule here (DirectRead<T>::value). `read` takes a cursor over the
+// whole node and returns false for a node not in the writer's form or one
+// the tree way reads by another rule (an extra element or member); what it
+// wrote into `out` is then unspecified. Reading replaces what `out` held.
+template <class T, class Enable = void>
+struct DirectRead : std::false_type {};
+
+// A scalar: a node of exactly one element.
+template <>
+struct DirectRead<long long> : std::true_type {
+    static bool read(WireCursor& node, long long& out) { return node.int64(out); }
+};
+
+// An array of 64-bit integers: the INT64 node.
+template <>
+struct DirectRead<std::vector<long long>> : std::true_type {
+    static bool read(WireCursor& node, std::vector<long long>& out) {
+        return node.kind(RecursiveAttribute::INT64) && node.int64Array(out);
+    }
+};
+
+namespace Detail {
+
+template <class Tuple>
+struct AllDirect;
+template <class... M>
+struct AllDirect<std::tuple<M...>> : std::conjunction<DirectRead<std::decay_t<M>>...> {};
+
+template <class R, class = void>
+struct DirectRecord : std::false_type {};
+template <class R>
+struct DirectRecord<R, std::enable_if_t<HasTie<R>::value>>
+    : AllDirect<decltype(std::declval<R&>().tie())> {};
+
+// The next child of a LIST node, read as M.
+template <class M>
+bool ReadDirectChild(WireCursor& list, M& member) {
+    WireCursor child(nullptr, nullptr);
+    return list.child(child) && DirectRead<M>::read(child, member);
+}
+
+}  // namespace Detail
+
+// A record (tie()) whose every member has a rule: a LIST of exactly its
+// members, read first to last.
+template <class R>
+struct DirectRead<R, std::enable_if_t<Detail::DirectRecord<R>::value>> : std::true_type {
+    static bool read(WireCursor& node, R& out) {
+        if (!node.kind(RecursiveAttribute::LIST)) return false;
+        auto refs = out.tie();
+        return std::apply([&node](auto&... member) { return (Detail::ReadDirectChild(node, member) && ...); },
+                          refs) &&
+               node.atEnd();
+    }
+};
+
+// A list of such values (records, maps): a LIST with one child per
+// element. The children are counted first, so the elements are made in
+// place once.
+template <class T>
+struct DirectRead<std::vector<T>, std::enable_if_t<!IsArrayElement<T>::value && DirectRead<T>::value>>
+    : std::true_type {
+    static bool read(WireCursor& node, std::vector<T>& out) {
+        std::size_t count = 0;
+        if (!node.kind(RecursiveAttribute::LIST) || !node.countChildren(count)) return false;
+        out.clear();
+        out.resize(count);
+        for (T& element : out)
+            if (!Detail::ReadDirectChild(node, element)) return false;
+        return true;
+    }
+};
+
+// The reply reader of a result type whose payload has a DirectRead rule.
+template <class T>
+struct DirectReplyOf : std::true_type {
+    static_assert(DirectRead<T>::value, "the payload needs a direct rule");
+    static bool read(const char* data, std::size_t size, T& out) {
+        WireCursor payload(nullptr, nullptr);
+        return WireCursor::successPayload(data, size, payload) && DirectRead<T>::read(payload, out);
+    }
+};
+
+// The batched read ("<Area>.<Read>/Batch") of a result type that is read
+// directly by its node rule: a LIST of such values, read by the list rule.
+// A type that reads its reply some other way opts its batched read in
+// itself.
+template <class T>
+struct DirectReply<std::vector<T>, std::enable_if_t<DirectReply<T>::value && DirectRead<T>::value>>
+    : DirectReplyOf<std::vector<T>> {};
 
 }  // namespace RPC
 }  // namespace Quandrel

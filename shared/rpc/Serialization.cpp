@@ -67,7 +67,8 @@ google::protobuf::ArenaOptions TreeArena() {
 // writing it.
 class Writer {
 public:
-    // The body sizes of `tree` and its descendants, in pre-order.
+    // The body sizes of `tree` and its descendants, in pre-order, each
+    // integer array's followed by the size of its packed elements.
     void measure(const RecursiveAttribute& tree) {
         sizes_.clear();
         size(tree);
@@ -80,20 +81,22 @@ public:
     }
 
 private:
+    // Seven bits per byte: ceil(significant bits / 7), at least one byte,
+    // which for 1 to 64 bits is (bits * 9 + 64) / 64.
     static std::size_t varintSize(std::uint64_t v) {
-        std::size_t n = 1;
-        while (v >= 0x80) {
-            v >>= 7;
-            ++n;
-        }
-        return n;
+        const unsigned bits = 64u - static_cast<unsigned>(__builtin_clzll(v | 1));
+        return (bits * 9u + 64u) >> 6;
     }
-    void varint(std::uint64_t v) {
+    void varint(std::uint64_t v) { p_ = varint(p_, v); }
+    // On a local pointer: a write through p_ itself could alias p_, which
+    // would then be reloaded after every byte of a long array.
+    static char* varint(char* p, std::uint64_t v) {
         while (v >= 0x80) {
-            *p_++ = static_cast<char>((v & 0x7F) | 0x80);
+            *p++ = static_cast<char>((v & 0x7F) | 0x80);
             v >>= 7;
         }
-        *p_++ = static_cast<char>(v);
+        *p++ = static_cast<char>(v);
+        return p;
     }
     // int32 elements travel sign-extended to 64 bits, as protobuf writes them.
     static std::uint64_t wire(int v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v)); }
@@ -135,18 +138,23 @@ private:
         for (T v : elements) n += varintSize(wire(v));
         return n;
     }
+    // The field of a packed array; its payload size is kept after the
+    // node's own size, so that the writing pass does not measure it again.
     template <class T>
-    static std::size_t packedSize(const std::vector<T>& elements) {
-        if (elements.empty()) return 0;
+    std::size_t packedSize(const std::vector<T>& elements) {
         const std::size_t n = payloadSize(elements);
-        return 1 + varintSize(n) + n;
+        sizes_.push_back(n);
+        return n == 0 ? 0 : 1 + varintSize(n) + n;
     }
     template <class T>
     void packed(char key, const std::vector<T>& elements) {
-        if (elements.empty()) return;
+        const std::size_t n = sizes_[next_++];
+        if (n == 0) return;
         *p_++ = key;
-        varint(payloadSize(elements));
-        for (T v : elements) varint(wire(v));
+        varint(n);
+        char* p = p_;
+        for (T v : elements) p = varint(p, wire(v));
+        p_ = p;
     }
 
     void emit(const RecursiveAttribute& tree) {

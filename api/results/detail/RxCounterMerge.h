@@ -28,7 +28,7 @@
 // send a request; its error leaves the function and nothing is returned.
 //
 // Pure apart from the warnings and `interval`; any thread.
-#include <map>
+#include <cstddef>
 
 #include "api/results/detail/CounterTable.h"
 #include "communication/CounterTypes.h"
@@ -64,7 +64,13 @@ Map MergeRxCounters(const Map& unicast, const Map& broadcast, IntervalSource int
         {Id::TimestampFirst, Rule::Smaller},    {Id::IntervalDuration, Rule::Interval},
     };
 
-    std::map<int, long long> merged;
+    // The counters set so far, kept in ascending identifier order.
+    struct Entry {
+        Id id;
+        long long value;
+    };
+    Entry merged[sizeof(kSteps) / sizeof(kSteps[0])];
+    std::size_t count = 0;
     for (const Step& step : kSteps) {
         const long long* uFound = unicast.find(step.id);
         const long long* bFound = broadcast.find(step.id);
@@ -110,10 +116,13 @@ Map MergeRxCounters(const Map& unicast, const Map& broadcast, IntervalSource int
                 }
                 break;
         }
-        merged[static_cast<int>(step.id)] = value;
+        std::size_t at = count++;
+        for (; at > 0 && static_cast<int>(merged[at - 1].id) > static_cast<int>(step.id); --at)
+            merged[at] = merged[at - 1];
+        merged[at] = {step.id, value};
     }
     Map out;
-    for (const auto& entry : merged) out[static_cast<Id>(entry.first)] = entry.second;
+    for (std::size_t i = 0; i < count; ++i) out[merged[i].id] = merged[i].value;
     return out;
 }
 

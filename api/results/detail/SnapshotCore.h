@@ -79,15 +79,13 @@ public:
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
         fRecord = record;
-        // Traits without MissingInterval (latency, size distribution, a
-        // port's pair of maps) keep the record as it came.
-        if constexpr (FillsInterval<Traits>::value) {
-            if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
-                if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
-                    fRecord.counters[Id::IntervalDuration] = *interval;
-            }
-        }
-        if constexpr (HasAcceptHook<Traits>::value) Traits::Accepted(fSelf, fRecord);
+        Complete();
+    }
+    // The same, taking over the record's arrays (a latency distribution's
+    // buckets) instead of copying them.
+    void Accept(Record&& record) {
+        fRecord = std::move(record);
+        Complete();
     }
     // Local only: time stamp 0, no counters, empty extras.
     void Clear() { fRecord = Record(); }
@@ -104,6 +102,19 @@ public:
     }
 
 private:
+    // What follows storing an accepted record.
+    void Complete() {
+        // Traits without MissingInterval (latency, size distribution, a
+        // port's pair of maps) keep the record as it came.
+        if constexpr (FillsInterval<Traits>::value) {
+            if (fRecord.counters.find(Id::IntervalDuration) == nullptr) {
+                if (const std::optional<long long> interval = Traits::MissingInterval(fSelf))
+                    fRecord.counters[Id::IntervalDuration] = *interval;
+            }
+        }
+        if constexpr (HasAcceptHook<Traits>::value) Traits::Accepted(fSelf, fRecord);
+    }
+
     AbstractObject& fSelf;
     ResultSource<Cmd> fSource;
     Record fRecord;

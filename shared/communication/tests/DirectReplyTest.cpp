@@ -1,9 +1,11 @@
-// The direct readers of batched counter replies and of history replies
-// against the tree way (parse, code, Extract), over tables of reply bodies:
-// a body a direct reader takes must give the records the tree way gives,
-// and every body the tree way refuses, or reads by a rule the direct reader
-// does not follow, must be left to the tree way, so that the client raises
-// the errors it always did.
+// The direct readers of replies against the tree way (parse, code,
+// Extract), over tables of reply bodies: a body a direct reader takes must
+// give the records the tree way gives, and every body the tree way refuses,
+// or reads by a rule the direct reader does not follow, must be left to the
+// tree way, so that the client raises the errors it always did. The shapes:
+// batched counter snapshots, a port's pair of maps (batched), a latency
+// distribution's counters with its bucket array (single and batched), and
+// the histories of each, single and batched.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -35,16 +37,14 @@ static_assert(!DirectReply<Record>::value, "single replies keep the tree way");
 
 // The client's tree way for a successful reply; other codes raise as the
 // client's own decoding does (the type of the error is what is compared).
-template <class T>
-T TreeRead(const std::string& body) {
+template <class T = Records>
+T TreeWay(const std::string& body) {
     const RecursiveAttribute reply = Deserialize(body);
     const auto& elements = reply.elements<RecursiveAttribute>();
     const int code = Extract<int>(elements.at(0));
     if (code != RESULT_SUCCESS) throw std::domain_error("code " + std::to_string(code));
     return Extract<T>(elements.at(1));
 }
-
-Records TreeWay(const std::string& body) { return TreeRead<Records>(body); }
 
 // Bytes from hex text ("08 02 1A").
 std::string Bytes(const std::string& hex) {
@@ -67,8 +67,8 @@ RecursiveAttribute Rec(long long timestamp, std::vector<int> ids, std::vector<lo
 }
 
 template <class T = Records>
-std::string Canonical(const T& records) {
-    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(records))));
+std::string Canonical(const T& value) {
+    return Serialize(Pack(std::make_tuple(static_cast<int>(RESULT_SUCCESS), Pack(value))));
 }
 
 Record Make(long long timestamp, std::vector<std::pair<int, long long>> counters) {
@@ -83,6 +83,29 @@ struct Case {
     std::string body;
     bool direct;  // the direct reader takes it
 };
+
+// A value as the structural text of its packed tree: equal values, equal
+// texts, and a failure shows where they part.
+template <class T>
+std::string Shown(const T& value) {
+    return nodes::Show(Pack(value));
+}
+
+// Reads every case body both ways: the direct reader must take exactly the
+// bodies marked so, and give for them what the tree way gives.
+template <class T>
+void ExpectAsTreeWay(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T direct;
+        const bool taken = DirectReply<T>::read(c.body.data(), c.body.size(), direct);
+        EXPECT_EQ(taken, c.direct);
+        if (!taken) continue;
+        T tree;
+        ASSERT_NO_THROW(tree = TreeWay<T>(c.body));
+        EXPECT_EQ(Shown(direct), Shown(tree));
+    }
+}
 
 std::vector<Case> Cases() {
     std::vector<Record> sixteen(1);
@@ -173,6 +196,211 @@ TEST(DirectReply, ReplacesWhatTheVectorHeld) {
     EXPECT_EQ(*out[0].counters.find(static_cast<Comm::Stream::CounterId>(1)), 2);
 }
 
+// ---- The other shapes: a port's pair of maps, a latency distribution ----
+
+namespace otherShapes {
+
+using PortRecords = std::vector<Comm::Port::Result>;
+using Tracker = Comm::Latency::Tracker::Result;
+using Trackers = std::vector<Tracker>;
+static_assert(DirectReply<PortRecords>::value && DirectReply<Tracker>::value && DirectReply<Trackers>::value,
+              "these replies have direct readers");
+
+// Hand-written wire bytes: a field of length-delimited payload, a varint.
+std::string Varint(unsigned long long v) {
+    std::string out;
+    for (; v >= 0x80; v >>= 7) out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+    out.push_back(static_cast<char>(v));
+    return out;
+}
+std::string Delimited(char key, const std::string& payload) { return key + Varint(payload.size()) + payload; }
+std::string Node(RecursiveAttribute::Kind kind, const std::string& fields) {
+    return std::string{0x08, static_cast<char>(kind)} + fields;
+}
+std::string ListOf(const std::vector<std::string>& children) {
+    std::string fields;
+    for (const auto& child : children) fields += Delimited(0x12, child);
+    return Node(RecursiveAttribute::LIST, fields);
+}
+// A tracker reply whose bucket node is given as bytes.
+std::string TrackerReply(const std::string& bucketNode) {
+    const std::string timestamp = Node(RecursiveAttribute::INT64, Delimited(0x22, Varint(5)));
+    const std::string map = ListOf({Node(RecursiveAttribute::INT32, Delimited(0x1A, Varint(1))),
+                                    Node(RecursiveAttribute::INT64, Delimited(0x22, Varint(7)))});
+    return ListOf({Node(RecursiveAttribute::INT32, Delimited(0x1A, Varint(RESULT_SUCCESS))),
+                   ListOf({timestamp, map, bucketNode})});
+}
+
+Comm::Port::Result Port(long long timestamp, std::vector<std::pair<int, long long>> unicast,
+                        std::vector<std::pair<int, long long>> broadcast) {
+    Comm::Port::Result r;
+    r.timestamp = timestamp;
+    for (const auto& c : unicast) r.counters.unicast[static_cast<Comm::Trigger::CounterId>(c.first)] = c.second;
+    for (const auto& c : broadcast) r.counters.broadcast[static_cast<Comm::Trigger::CounterId>(c.first)] = c.second;
+    return r;
+}
+
+Tracker Distribution(long long timestamp, std::vector<long long> buckets) {
+    Tracker r;
+    r.timestamp = timestamp;
+    r.counters[Comm::Latency::Tracker::BucketCount] = static_cast<long long>(buckets.size());
+    r.counters[Comm::Latency::Tracker::PacketCount] = 1000000;
+    r.buckets = std::move(buckets);
+    return r;
+}
+
+// Bucket counts of every varint length, both signs and the extremes.
+std::vector<long long> ManyBuckets() {
+    std::vector<long long> buckets;
+    for (int i = 0; i < 10000; ++i) buckets.push_back(i % 7 == 0 ? 0 : static_cast<long long>(i) * i * (i % 3 - 1));
+    for (int shift = 0; shift < 63; shift += 7) {
+        buckets.push_back(1LL << shift);
+        buckets.push_back((1LL << shift) - 1);
+        buckets.push_back(-(1LL << shift));
+    }
+    buckets.push_back(LLONG_MAX);
+    buckets.push_back(LLONG_MIN);
+    return buckets;
+}
+
+TEST(DirectReply, PortPairsReadAsTheTreeWayReadsThem) {
+    std::vector<std::pair<int, long long>> sixteen;
+    std::vector<int> seventeenIds;
+    std::vector<long long> seventeenValues;
+    for (int i = 0; i < 17; ++i) {
+        if (i < 16) sixteen.push_back({i, i * 1000LL - 3});
+        seventeenIds.push_back(i);
+        seventeenValues.push_back(i);
+    }
+    const RecursiveAttribute map = List({I32({1, 170}), I64({10, 1000000000})});
+    const auto pair = [](RecursiveAttribute unicast, RecursiveAttribute broadcast) {
+        return List({List({I64({1}), List({std::move(unicast), std::move(broadcast)})})});
+    };
+    ExpectAsTreeWay<PortRecords>({
+        // What servers send.
+        {"no records", Canonical(PortRecords{}), true},
+        {"both maps", Canonical(PortRecords{Port(1700000000000000000LL, {{1, 5}, {170, 1000000000}}, {{1, 2}})}),
+         true},
+        {"empty maps", Canonical(PortRecords{Port(3, {}, {})}), true},
+        {"sixteen counters a side, extremes",
+         Canonical(PortRecords{Port(LLONG_MIN, sixteen, sixteen), Port(LLONG_MAX, {{INT_MIN, LLONG_MIN}}, {})}), true},
+        // Valid for the tree way, in another shape: left to it.
+        {"a third map", Reply(List({List({I64({1}), List({map, map, map})})})), false},
+        {"an extra member", Reply(List({List({I64({1}), List({map, map}), I32({0})})})), false},
+        // Refused by the tree way: left to it for its error.
+        {"one map", Reply(List({List({I64({1}), List({map})})})), false},
+        {"seventeen broadcast counters", Reply(pair(map, List({I32(seventeenIds), I64(seventeenValues)}))), false},
+        {"broadcast arrays of two lengths", Reply(pair(map, List({I32({1, 2}), I64({3})}))), false},
+        {"unicast identifiers as INT64", Reply(pair(List({I64({1}), I64({2})}), map)), false},
+        {"maps not a list", Reply(List({List({I64({1}), I64({2})})})), false},
+        {"error reply", Serialize(List({I32({RESULT_EXCEPTION}), List({Str({"E"}), Str({"m"})})})), false},
+    });
+}
+
+TEST(DirectReply, LatencyDistributionsReadAsTheTreeWayReadsThem) {
+    const auto withBuckets = [](RecursiveAttribute buckets) {
+        return Reply(List({I64({9}), List({I32({1}), I64({2})}), std::move(buckets)}));
+    };
+    const std::vector<Case> single = {
+        // What servers send.
+        {"many buckets", Canonical(Distribution(1700000000000000000LL, ManyBuckets())), true},
+        {"no buckets", Canonical(Distribution(2, {})), true},
+        {"padded bucket varint", TrackerReply(Node(RecursiveAttribute::INT64, Delimited(0x22, Bytes("E4 00 05")))),
+         true},
+        // Valid for the tree way, in another form or shape: left to it.
+        {"unpacked buckets", TrackerReply(Node(RecursiveAttribute::INT64, Bytes("20 64 20 05"))), false},
+        {"empty packed buckets", TrackerReply(Node(RecursiveAttribute::INT64, Bytes("22 00"))), false},
+        {"an extra member", Reply(List({I64({9}), List({I32({1}), I64({2})}), I64({1}), I64({2})})), false},
+        // Refused by the tree way: left to it for its error.
+        {"buckets as INT32", withBuckets(I32({1, 2})), false},
+        {"no bucket member", Reply(List({I64({9}), List({I32({1}), I64({2})})})), false},
+        {"bucket varint cut short", TrackerReply(Node(RecursiveAttribute::INT64, Delimited(0x22, Bytes("05 E4")))),
+         false},
+        {"eleven-byte bucket varint",
+         TrackerReply(Node(RecursiveAttribute::INT64, Delimited(0x22, Bytes("FF FF FF FF FF FF FF FF FF FF 01")))),
+         false},
+        {"bucket field past the node", TrackerReply(Node(RecursiveAttribute::INT64, Bytes("22 03 05"))), false},
+        {"bucket field short of the node", TrackerReply(Node(RecursiveAttribute::INT64, Bytes("22 01 05 06"))),
+         false},
+    };
+    ExpectAsTreeWay<Tracker>(single);
+    // The same records in a batch; a record the direct reader leaves sends
+    // the whole batch the tree way.
+    ExpectAsTreeWay<Trackers>({
+        {"no records", Canonical(Trackers{}), true},
+        {"three records", Canonical(Trackers{Distribution(1, ManyBuckets()), Distribution(2, {}),
+                                             Distribution(3, {4, 5, 6})}),
+         true},
+        {"one record in another form",
+         Reply(List({Pack(Distribution(1, {1})), List({I64({9}), List({I32({1}), I64({2})}), I64({1}), I64({2})})})),
+         false},
+    });
+}
+
+TEST(DirectReply, HistoriesReadAsTheTreeWayReadsThem) {
+    using TriggerHistory = Comm::Trigger::History;
+    using PortHistory = Comm::Port::History;
+    using TrackerHistory = Comm::Latency::Tracker::ResultHistory;
+    static_assert(DirectReply<TriggerHistory>::value && DirectReply<PortHistory>::value &&
+                      DirectReply<TrackerHistory>::value,
+                  "histories have direct readers");
+    static_assert(!DirectReply<Comm::HTTP::MultiClient::History>::value, "growable maps keep the tree way");
+
+    Comm::Trigger::CounterMap sample;
+    sample[Comm::Trigger::Timestamp] = 20;
+    sample[Comm::Trigger::PacketCount] = LLONG_MIN;
+    const RecursiveAttribute map = List({I32({120}), I64({20})});
+    ExpectAsTreeWay<TriggerHistory>({
+        {"empty", Canonical(TriggerHistory()), true},
+        {"two lists", Canonical(TriggerHistory(7, {sample}, {sample, Comm::Trigger::CounterMap()})), true},
+        {"a fourth member", Reply(List({I64({7}), List({map}), List({map}), I64({1})})), false},
+        {"no cumulative list", Reply(List({I64({7}), List({map})})), false},
+        {"a sample of two lengths", Reply(List({I64({7}), List({List({I32({1, 2}), I64({3})})}), List({})})), false},
+    });
+
+    const Comm::Port::Snapshot pair = Port(0, {{120, 20}}, {{120, 20}, {1, 3}}).counters;
+    ExpectAsTreeWay<PortHistory>({
+        {"empty", Canonical(PortHistory()), true},
+        {"pairs", Canonical(PortHistory(9, {pair, pair}, {pair})), true},
+        {"a pair of one map", Reply(List({I64({9}), List({List({map})}), List({})})), false},
+    });
+
+    TrackerHistory tracker;
+    tracker.timestamp = 11;
+    tracker.interval = {Distribution(1, {}).counters};
+    tracker.cumulative = {Distribution(2, {}).counters, Distribution(3, {}).counters};
+    tracker.intervalBuckets = {ManyBuckets()};
+    tracker.cumulativeBuckets = {{}, {1, 2, 3}};
+    const auto trackerReply = [&map](RecursiveAttribute cumulativeBuckets) {
+        return Reply(List({I64({11}), List({map}), List({map}), List({I64({1})}), std::move(cumulativeBuckets)}));
+    };
+    ExpectAsTreeWay<TrackerHistory>({
+        {"empty", Canonical(TrackerHistory()), true},
+        {"maps and buckets", Canonical(tracker), true},
+        // Bucket lists are not paired with maps when read: as many as sent.
+        {"more bucket lists than maps", trackerReply(List({I64({1}), I64({2}), I64({})})), true},
+        {"bucket list as INT32", trackerReply(List({I32({1})})), false},
+        {"bucket lists not a list", trackerReply(I64({1})), false},
+    });
+}
+
+// Reading into records that were used before leaves only what the body
+// holds: no counter, bucket or record of the earlier use survives.
+TEST(DirectReply, ReadsReplaceEveryArrayTheyFill) {
+    Tracker used = Distribution(1, {7, 8, 9});
+    used.counters[Comm::Latency::Tracker::Jitter] = 4;
+    const std::string one = Canonical(Distribution(2, {5}));
+    ASSERT_TRUE(DirectReply<Tracker>::read(one.data(), one.size(), used));
+    EXPECT_EQ(Shown(used), Shown(Distribution(2, {5})));
+
+    Trackers records(3, Distribution(1, {7, 8, 9}));
+    const std::string batch = Canonical(Trackers{Distribution(4, {})});
+    ASSERT_TRUE(DirectReply<Trackers>::read(batch.data(), batch.size(), records));
+    EXPECT_EQ(Shown(records), Shown(Trackers{Distribution(4, {})}));
+}
+
+}  // namespace otherShapes
+
 // ---- History replies ----
 
 namespace history_replies {
@@ -194,36 +422,13 @@ RecursiveAttribute MapNode(std::vector<int> ids, std::vector<long long> values) 
     return List({I32(std::move(ids)), I64(std::move(values))});
 }
 
-// A body of one history type, and whether the direct reader takes it.
-struct HistoryCase {
-    const char* name;
-    std::string body;
-    bool direct;
-};
-
-// Every case must be read by the direct reader as the tree way reads it
-// (compared as they pack), or left to the tree way.
-template <class History>
-void ExpectHistoriesReadAsTheTreeWayReadsThem(const std::vector<HistoryCase>& cases) {
-    for (const HistoryCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        History direct;
-        const bool taken = DirectReply<History>::read(c.body.data(), c.body.size(), direct);
-        EXPECT_EQ(taken, c.direct);
-        if (!taken) continue;
-        History tree;
-        ASSERT_NO_THROW(tree = TreeRead<History>(c.body));
-        EXPECT_EQ(Canonical(direct), Canonical(tree));
-    }
-}
-
 TEST(DirectReply, CounterHistoriesReadAsTheTreeWayReadsThem) {
     using Map = Comm::Trigger::CounterMap;
     Map sixteen;
     for (int i = 0; i < 16; ++i) sixteen[static_cast<Comm::Trigger::CounterId>(i)] = i * 1000LL;
     std::vector<int> seventeen(17, 1);
     const Map a = MapOf<Map>({{120, 10}, {100, 1}}), b = MapOf<Map>({{120, LLONG_MIN}, {INT_MIN, LLONG_MAX}});
-    ExpectHistoriesReadAsTheTreeWayReadsThem<Trigger>({
+    ExpectAsTreeWay<Trigger>({
         {"empty lists", Canonical(Trigger(5, {}, {})), true},
         {"samples in both lists", Canonical(Trigger(1700000000000000000LL, {a, b}, {b, Map(), a})), true},
         {"sixteen counters", Canonical(Trigger(1, {sixteen}, {sixteen})), true},
@@ -244,7 +449,7 @@ TEST(DirectReply, PortHistoriesReadAsTheTreeWayReadsThem) {
     using Map = Comm::Port::CounterMap;
     const Comm::Port::Snapshot pair(MapOf<Map>({{120, 10}, {100, 5}}), MapOf<Map>({{120, 10}, {100, 0}}));
     const RecursiveAttribute map = MapNode({120}, {10});
-    ExpectHistoriesReadAsTheTreeWayReadsThem<Port>({
+    ExpectAsTreeWay<Port>({
         {"empty lists", Canonical(Port(1, {}, {})), true},
         {"pairs in both lists", Canonical(Port(2, {pair, pair}, {Comm::Port::Snapshot(), pair})), true},
         {"a sample of one map", Reply(List({I64({1}), List({List({map})}), List({})})), false},
@@ -263,7 +468,7 @@ TEST(DirectReply, LatencyDistributionHistoriesReadAsTheTreeWayReadsThem) {
     full.intervalBuckets = {{1, 2, 3}};
     full.cumulativeBuckets = {{}, {LLONG_MAX, LLONG_MIN}, {7}};  // not paired by count: the merge's concern
     const RecursiveAttribute maps = List({MapNode({120}, {10})});
-    ExpectHistoriesReadAsTheTreeWayReadsThem<Tracker>({
+    ExpectAsTreeWay<Tracker>({
         {"empty", Canonical(Tracker()), true},
         {"maps and bucket lists", Canonical(full), true},
         {"bucket lists missing", Reply(List({I64({1}), maps, maps})), false},
@@ -281,18 +486,18 @@ TEST(DirectReply, BatchedHistoryRepliesReadAsTheTreeWayReadsThem) {
     tracker.cumulative = {MapOf<Comm::Latency::Tracker::CounterMap>({{120, 10}})};
     tracker.cumulativeBuckets = {{5, 6}};
     const RecursiveAttribute empty = List({I64({1}), List({}), List({})});
-    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Trigger>>({
+    ExpectAsTreeWay<std::vector<Trigger>>({
         {"no histories", Canonical(std::vector<Trigger>{}), true},
         {"two histories", Canonical(std::vector<Trigger>{trigger, Trigger()}), true},
         {"one with an extra member", Reply(List({empty, List({I64({1}), List({}), List({}), I32({9})})})), false},
         {"one not a list", Reply(List({empty, I64({1})})), false},
     });
-    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Port>>({
+    ExpectAsTreeWay<std::vector<Port>>({
         {"two histories", Canonical(std::vector<Port>{port, port}), true},
         {"a sample of one map", Reply(List({List({I64({1}), List({List({MapNode({120}, {10})})}), List({})})})),
          false},
     });
-    ExpectHistoriesReadAsTheTreeWayReadsThem<std::vector<Tracker>>({
+    ExpectAsTreeWay<std::vector<Tracker>>({
         {"two histories", Canonical(std::vector<Tracker>{Tracker(), tracker}), true},
         {"bucket lists missing", Reply(List({empty})), false},
     });
