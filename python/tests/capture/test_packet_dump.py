@@ -45,6 +45,12 @@ def reached_end(emulator, size):
     return any(offset == size for offset, _ in parts(emulator))
 
 
+def sent_stop(emulator, count=1):
+    """The names so far, once `count` "PacketDump.Stop" (sent unawaited) arrived."""
+    emulator.wait_requests(count, "PacketDump.Stop")
+    return names(emulator)
+
+
 def description(dump):
     return {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
             for line in dump.DescriptionGet().splitlines()[1:] if ":" in line}
@@ -111,7 +117,8 @@ def test_parts_follow_each_other_and_the_file_holds_what_was_served(emulator, du
     expected = list(range(0, size, PART)) + [size]
     assert offsets[:len(expected)] == expected and set(offsets[len(expected):]) <= {size}
     assert {length for _, length in got} == {PART}
-    assert names(emulator)[0] == "PacketDump.Start" and names(emulator)[-1] == "PacketDump.Stop"
+    sent = sent_stop(emulator)
+    assert sent[0] == "PacketDump.Start" and sent[-1] == "PacketDump.Stop"
     assert description(dump) == {"SnapshotLength": "65535", "Filter": "(empty)", "Status": "Inactive",
                                  "Size": size_text, "File": path}
     assert dump.FileNameGet() == path and dump.FileSizeGet() == size
@@ -142,8 +149,9 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     dump.Start(second)
     until(lambda: reached_end(emulator, PCAP_SIZE))
     dump.Stop()
+    sent = sent_stop(emulator)
     assert parts(emulator)[0] == (0, PART)  # a new file starts from the first byte
-    assert names(emulator)[0] == "PacketDump.Start" and names(emulator)[-1] == "PacketDump.Stop"
+    assert sent[0] == "PacketDump.Start" and sent[-1] == "PacketDump.Stop"
     assert open(first, "rb").read() == open(second, "rb").read()
     assert (dump.FileNameGet(), dump.FileSizeGet()) == (second, PCAP_SIZE)
 
@@ -212,7 +220,7 @@ def test_a_failure_ends_the_download_and_stop_raises_it(lw, emulator, interface,
         dump.Stop()
     assert text in str(raised.value)
     assert len(parts(emulator)) == answered  # the thread ended at the failure
-    assert names(emulator)[-1] == "PacketDump.Stop"
+    assert sent_stop(emulator)[-1] == "PacketDump.Stop"
     assert description(dump)["Status"] == "Inactive"
     dump.Stop()  # raised once; stopped now
     dump.Start(path)  # a failed download can be started again
