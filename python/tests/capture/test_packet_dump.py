@@ -145,6 +145,7 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     assert names(emulator).count("PacketDump.Start") == 1
     assert dump.FileNameGet() == first
     dump.Stop()
+    sent_stop(emulator)  # arrived: the journal is cleared after it
     emulator.journal(clear=True)
     dump.Start(second)
     until(lambda: reached_end(emulator, PCAP_SIZE))
