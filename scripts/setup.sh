@@ -9,6 +9,7 @@ PACKAGES=(
   libboost-dev libboost-system-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   swig python3-dev python3-pytest python3-pytest-xdist
+  tshark
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 

@@ -92,12 +92,13 @@ private:
             }
         } catch (...) {
             fError = std::current_exception();
-            fFailed.store(true);
             try {
                 QLOG(Quandrel::Logging::WARNING) << "PacketDump " << fOwner.getRemoteId() << ": downloading into "
                                                  << fPath << " stopped. Reason: " << ReasonOf(fError);
             } catch (...) {
             }
+            // After the WARNING: whoever reads "Failed" finds it logged.
+            fFailed.store(true);
         }
     }
 
