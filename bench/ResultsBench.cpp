@@ -22,7 +22,11 @@
 //             history (port first) refreshed with a reply of N new interval
 //             and N new cumulative samples, then with that same reply again,
 //             as a server that returns its whole sample buffer at every read
-//             does: the client CPU per received sample of each refresh.
+//             does: the client CPU per received sample of each refresh;
+//   icmp      10,000 ICMP echo statistics refreshed batched
+//             ("ICMPv4.SessionInfo.GetCumulativeSnapshot/Batch") and one by
+//             one, and the resident memory that 100,000 mirrored echo
+//             sessions with their statistics add.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -35,7 +39,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp]...
 #include <time.h>
 #include <unistd.h>
 
@@ -54,6 +58,10 @@
 #include "api/analyser/TriggerBasic.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
+#include "api/icmp/ICMPEchoSession.h"
+#include "api/icmp/ICMPEchoSessionInfo.h"
+#include "api/icmp/ICMPProtocol.h"
+#include "api/port/IPv4Configuration.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
@@ -72,6 +80,8 @@
 #include "api/testing/TestObjects.h"
 #include "api/testing/TrafficServer.h"
 #include "communication/FrameTypes.h"
+#include "communication/ICMPv4Types.h"
+#include "communication/IPv4Types.h"
 #include "communication/LatencyTypes.h"
 #include "communication/OutOfSequenceTypes.h"
 #include "communication/StreamTypes.h"
@@ -89,6 +99,19 @@ using Quandrel::RPC::RemoteId;
 using BatchRead = C::Batch<C::Bound<C::Stream::GetCounters>>;
 using PortBatchRead = C::Batch<C::Bound<C::Port::GetCounters>>;
 using TriggerBatchRead = C::Batch<C::Bound<C::Trigger::GetCounters>>;
+using EchoRead = C::ICMPv4::SessionInfo::GetCumulativeSnapshot;
+using EchoBatchRead = C::Batch<C::Bound<EchoRead>>;
+
+// An echo session's statistics after a loop of a thousand requests.
+C::ICMPv4::ICMPv4Result EchoRecord() {
+    C::ICMPv4::ICMPv4Result record;
+    record.timestamp = 1700000000000000000LL;
+    record.snapshot.rxEchoRequests = 0;
+    record.snapshot.rxEchoReplies = 998;
+    record.snapshot.txEchoRequests = 1000;
+    record.snapshot.txEchoReplies = 0;
+    return record;
+}
 
 // A trigger's counters, the interval duration included (so no history is
 // made for it).
@@ -198,6 +221,20 @@ TrafficServer::Server::Options Serving() {
                 s.serve<OOS::SetFilter>([](const RemoteId&, const std::string&) {});
                 s.serve<OOS::ClearCounters>([](const RemoteId&) {});
                 s.serve<OOS::GetHistoryCounters>([](const RemoteId&) { return OOS::History(); });
+                // The echo sessions of the icmp section, on ports' IPv4
+                // configurations; their reads answered by scripted trees.
+                namespace I4 = C::ICMPv4;
+                s.serve<C::IPv4::AddIPv4Protocol>(create);
+                s.serve<I4::CreateSession>([next](const RemoteId&, int) { return RemoteId((*next)++); });
+                s.serve<I4::DestroySession>([](const RemoteId&) {});
+                s.serve<I4::SetDataSize>([](const RemoteId&, int) {});
+                s.serve<I4::SetEchoLoopCount>([](const RemoteId&, long long) {});
+                s.serve<I4::SetEchoLoopInterval>([](const RemoteId&, long long) {});
+                s.serve<I4::SetTTL>([](const RemoteId&, int) {});
+                s.serve<EchoRead>([](const RemoteId&) { return EchoRecord(); });
+                s.serve<EchoBatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<C::ICMPv4::ICMPv4Result>(ids.size(), EchoRecord());
+                });
             }};
 }
 
@@ -621,13 +658,73 @@ void RefillFigures(Bench& b) {
     }
 }
 
+// ---- ICMP echo statistics ----
+
+// A port with an IPv4 configuration and its echo host.
+API::ICMPProtocol* EchoHost(Bench& b, const std::string& interface) {
+    API::LoadweaverPort* port = b.server->PortCreate(interface);
+    port->Layer2EthIISet();
+    return port->Layer3IPv4Set()->ProtocolIcmpGet();
+}
+
+void EchoFigures(Bench& b) {
+    auto& peer = b.peer;
+    // 10,000 sessions' statistics, refreshed batched and one by one.
+    {
+        API::ICMPProtocol* icmp = EchoHost(b, "trunk-1-3");
+        std::vector<API::AbstractRefreshableResult*> infos;
+        for (int i = 0; i < 10000; ++i) {
+            infos.push_back(icmp->SessionAdd()->SessionInfoGet());
+            if (i % 1000 == 999) peer.forget();
+        }
+        const RecursiveAttribute one = Quandrel::RPC::Pack(EchoRecord());
+        const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<C::ICMPv4::ICMPv4Result>(10000, EchoRecord()));
+        peer.answer(Quandrel::RPC::WireName<EchoRead>::get(), one);
+        peer.answer(Quandrel::RPC::WireName<EchoBatchRead>::get(), batch);
+        const std::size_t rounds = 5;
+        const Figures batched = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(infos);
+        });
+        const Figures single = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r)
+                for (auto* result : infos) result->Refresh();
+        });
+        const double count = 10000.0 * rounds;
+        std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "echo", "refresh", "wall us/res", "cpu us/res",
+                    "requests", "request bytes", "reply bytes");
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "batched", batched.wall / count * 1e6,
+                    batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "one by one", single.wall / count * 1e6,
+                    single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * 10000,
+                    ReplyBytes(one) * 10000);
+        std::printf("10,000 echo statistics: batched %.1fx faster than one by one (wall)\n",
+                    single.wall / batched.wall);
+        peer.clear(Quandrel::RPC::WireName<EchoRead>::get());
+        peer.clear(Quandrel::RPC::WireName<EchoBatchRead>::get());
+    }
+    // The memory of 100,000 mirrored sessions, each with its statistics
+    // read once, on a port of their own.
+    {
+        API::ICMPProtocol* icmp = EchoHost(b, "trunk-1-4");
+        peer.forget();
+        const long before = ResidentKiB();
+        for (int i = 0; i < 100000; ++i) {
+            icmp->SessionAdd()->SessionInfoGet();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const long after = ResidentKiB();
+        std::printf("100,000 echo sessions with statistics: %ld KiB resident, %.0f bytes per session\n",
+                    after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void(Bench&)>>> sections = {
         {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
-        {"refill", RefillFigures},
+        {"refill", RefillFigures},  {"icmp", EchoFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo: installs what is missing, builds the module in build/ (as
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
-# runs examples/server_info.py and examples/frame_blast.py against it.
+# runs the examples against it: server_info.py, frame_blast.py,
+# http_exchange.py and dhcp_ping.py.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,3 +47,6 @@ PYTHONPATH=build/python "$PY" examples/frame_blast.py 127.0.0.1 "$port"
 
 echo "== examples/http_exchange.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/http_exchange.py 127.0.0.1 "$port"
+
+echo "== examples/dhcp_ping.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/dhcp_ping.py 127.0.0.1 "$port"

@@ -143,3 +143,54 @@ TEST(PendingReplies, ACommandWithoutResultIsCollectedToo) {
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(synchronous, 1);
 }
+
+// Replace sends before it touches the table: the old request is still
+// pending while the new one goes out, is dropped unread once the send
+// succeeded (its reply, even one already in, is never decoded), and the
+// new one is what Collect takes.
+TEST(PendingReplies, ReplaceSendsFirstThenDropsTheOldRequestUnread) {
+    FakeLink link;
+    Table table;
+    const Key key{"10.0.0.1", true};
+    int oldDecoded = 0;
+    table.Start(key, [&] {
+        link.sent.push_back("async old");
+        auto promise = std::make_shared<std::promise<std::string>>();
+        link.replies.push_back(promise);
+        return Quandrel::RPC::Future<std::string>(promise->get_future(), [&oldDecoded](const std::string& body) {
+            ++oldDecoded;
+            return body;
+        });
+    });
+    link.replies[0]->set_value("old reply");
+    bool oldPendingDuringSend = false;
+    table.Replace(key, [&] {
+        oldPendingDuringSend = table.IsPending(key);
+        return link.sendAsync("new");
+    });
+    EXPECT_TRUE(oldPendingDuringSend);
+    EXPECT_EQ(table.size(), 1u);
+    link.replies[1]->set_value("new reply");
+    EXPECT_EQ(link.collect(table, key), "new reply");
+    EXPECT_EQ(oldDecoded, 0);
+    EXPECT_FALSE(table.IsPending(key));
+
+    // With nothing pending, Replace starts as Start does.
+    table.Replace(key, [&] { return link.sendAsync("alone"); });
+    link.replies[2]->set_value("alone reply");
+    EXPECT_EQ(link.collect(table, key), "alone reply");
+    EXPECT_EQ(link.sent, (std::vector<std::string>{"async old", "async new", "async alone"}));
+}
+
+TEST(PendingReplies, AFailedReplaceLeavesTheOldRequestPending) {
+    FakeLink link;
+    Table table;
+    const Key key{"10.0.0.1", true};
+    link.start(table, key);
+    EXPECT_THROW(table.Replace(key, []() -> Quandrel::RPC::Future<std::string> { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    ASSERT_TRUE(table.IsPending(key));
+    link.replies[0]->set_value("first reply");
+    EXPECT_EQ(link.collect(table, key), "first reply");
+    EXPECT_EQ(link.sent, std::vector<std::string>{"async 10.0.0.1"});
+}

@@ -208,6 +208,26 @@ def test_the_dhcpv6_description_reads_its_21_attributes_in_name_order(emulator, 
     assert len([r for r in emulator.journal(clear=True) if r.command.startswith("DHCPv6.Get")]) == 21
 
 
+V4_DESCRIPTION_READS = ["GetRetransmissionPolicy", "GetInitialDiscoverTimeout", "GetMaximumDiscoverRetries",
+                        "GetInitialRequestTimeout", "GetMaximumRequestRetries", "GetReleaseEnabled"]
+
+
+# One request per attribute, each asked afresh; a server without the
+# broadcast-flag commands costs one fewer and the flag reads as set.
+@pytest.mark.parametrize("broadcast_commands", [True, False], ids=["with-broadcast", "without-broadcast"])
+def test_the_dhcpv4_description_costs_one_request_per_attribute(emulator, root, broadcast_commands):
+    if not broadcast_commands:
+        emulator.drop_commands("DHCPv4.SetBroadcastFlag", "DHCPv4.GetBroadcastFlag")
+    client = V4.client(port_on(root.ServerAdd("127.0.0.1", emulator.port)))
+    reads = V4_DESCRIPTION_READS + (["GetBroadcastFlag"] if broadcast_commands else [])
+    for _ in range(2):
+        emulator.journal(clear=True)
+        text = client.DescriptionGet()
+        assert sorted(r.command for r in emulator.journal(clear=True)) == sorted("DHCPv4." + c for c in reads)
+        assert "BroadcastFlag.Enabled: 1" in text
+        assert "Release.Enabled: 1" in text
+
+
 def stats(timestamp, pairs):
     return L(I64(timestamp), L(STR(*[k for k, _ in pairs]), I64(*[v for _, v in pairs])))
 
