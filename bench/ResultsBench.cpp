@@ -26,7 +26,14 @@
 //   icmp      10,000 ICMP echo statistics refreshed batched
 //             ("ICMPv4.SessionInfo.GetCumulativeSnapshot/Batch") and one by
 //             one, and the resident memory that 100,000 mirrored echo
-//             sessions with their statistics add.
+//             sessions with their statistics add;
+//   captures  10,000 capture snapshots refreshed batched
+//             ("Capture.GetFrames/Batch", each asking for the frames after
+//             those it holds) and one by one (its status, then the status
+//             again, no frames being due), and 100,000 captured frames of 64
+//             and of 1514 bytes downloaded by one snapshot in requests of
+//             1,000: the client CPU per frame and the resident memory per
+//             frame beyond its bytes.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -39,7 +46,8 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures]...
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -53,6 +61,8 @@
 #include <vector>
 
 #include "api/analyser/LatencyBasic.h"
+#include "api/capture/CaptureRawPacket.h"
+#include "api/capture/CaptureResultSnapshot.h"
 #include "api/analyser/LatencyDistribution.h"
 #include "api/analyser/OutOfSequence.h"
 #include "api/analyser/TriggerBasic.h"
@@ -79,6 +89,7 @@
 #include "api/stream/Stream.h"
 #include "api/testing/TestObjects.h"
 #include "api/testing/TrafficServer.h"
+#include "communication/CaptureTypes.h"
 #include "communication/FrameTypes.h"
 #include "communication/ICMPv4Types.h"
 #include "communication/IPv4Types.h"
@@ -101,6 +112,29 @@ using PortBatchRead = C::Batch<C::Bound<C::Port::GetCounters>>;
 using TriggerBatchRead = C::Batch<C::Bound<C::Trigger::GetCounters>>;
 using EchoRead = C::ICMPv4::SessionInfo::GetCumulativeSnapshot;
 using EchoBatchRead = C::Batch<C::Bound<EchoRead>>;
+using CaptureBatchRead = C::Batch<C::Bound<C::Capture::GetFrames>>;
+
+// A capture's status: `frames` captured, of `bytes` each, while active.
+C::Capture::StatusMap CaptureStatus(long long frames, long long bytes) {
+    using Id = C::Capture::StatusInfoId;
+    C::Capture::StatusMap status;
+    status.keys = {Id::PacketCount, Id::ByteCount, Id::ErrorCount, Id::Duration, Id::State};
+    status.values = {frames, frames * bytes, 0, 1000000000LL, 3};
+    return status;
+}
+
+// A download reply of `count` frames of `bytes` bytes each.
+C::Capture::CaptureResult CaptureFrames(long long count, std::size_t bytes) {
+    C::Capture::CaptureResult reply;
+    reply.timestamp = 1700000000000000000LL;
+    reply.frames.resize(static_cast<std::size_t>(count));
+    for (long long i = 0; i < count; ++i) {
+        auto& frame = reply.frames[static_cast<std::size_t>(i)];
+        frame.timestamp = 1700000000000000000LL + i * 1000;
+        frame.bytes.assign(bytes, static_cast<unsigned char>(i));
+    }
+    return reply;
+}
 
 // An echo session's statistics after a loop of a thousand requests.
 C::ICMPv4::ICMPv4Result EchoRecord() {
@@ -234,6 +268,22 @@ TrafficServer::Server::Options Serving() {
                 s.serve<EchoRead>([](const RemoteId&) { return EchoRecord(); });
                 s.serve<EchoBatchRead>([](const std::vector<RemoteId>& ids) {
                     return std::vector<C::ICMPv4::ICMPv4Result>(ids.size(), EchoRecord());
+                });
+                // The captures section's; its reads answered by scripted
+                // trees.
+                namespace Cap = C::Capture;
+                s.serve<Cap::Add>(create);
+                s.serve<Cap::Destroy>([](const RemoteId&) {});
+                s.serve<Cap::SetFilter>([](const RemoteId&, const std::string&) {});
+                s.serve<Cap::Start>([](const RemoteId&) {});
+                s.serve<Cap::Stop>([](const RemoteId&) {});
+                s.serve<Cap::Clear>([](const RemoteId&) {});
+                s.serve<Cap::GetStatus>([](const RemoteId&) { return CaptureStatus(0, 0); });
+                s.serve<Cap::GetFrames>(
+                    [](const RemoteId&, long long, long long) { return Cap::CaptureResult(); });
+                s.serve<CaptureBatchRead>([](const std::vector<RemoteId>& ids, const std::vector<long long>&,
+                                             const std::vector<long long>&) {
+                    return std::vector<Cap::CaptureResult>(ids.size(), Cap::CaptureResult());
                 });
             }};
 }
@@ -718,13 +768,87 @@ void EchoFigures(Bench& b) {
     }
 }
 
+// ---- Captures ----
+
+void CaptureFigures(Bench& b) {
+    auto& peer = b.peer;
+    using Quandrel::RPC::WireName;
+    const std::string status = WireName<C::Capture::GetStatus>::get();
+    const std::string read = WireName<C::Capture::GetFrames>::get();
+    const std::string batchRead = WireName<CaptureBatchRead>::get();
+    // 10,000 snapshots with nothing new to download: what a refresh costs
+    // without the frames.
+    {
+        API::LoadweaverPort* rx = b.server->PortCreate("trunk-1-3");
+        std::vector<API::AbstractRefreshableResult*> snapshots;
+        for (int i = 0; i < 10000; ++i) {
+            snapshots.push_back(rx->RxCaptureBasicAdd()->ResultGet());
+            if (i % 1000 == 999) peer.forget();
+        }
+        C::Capture::CaptureResult empty;
+        empty.timestamp = 1700000000000000000LL;
+        const RecursiveAttribute one = Quandrel::RPC::Pack(CaptureStatus(0, 0));
+        const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<C::Capture::CaptureResult>(10000, empty));
+        peer.answer(status, one);
+        peer.answer(batchRead, batch);
+        const std::size_t rounds = 5;
+        const Figures batched = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(snapshots);
+        });
+        const Figures single = Measure(peer, [&] {
+            for (std::size_t r = 0; r < rounds; ++r)
+                for (auto* result : snapshots) result->Refresh();
+        });
+        const double count = 10000.0 * rounds;
+        std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "captures", "refresh", "wall us/res", "cpu us/res",
+                    "requests", "request bytes", "reply bytes");
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "batched", batched.wall / count * 1e6,
+                    batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+        // One by one: two status reads per snapshot.
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "one by one", single.wall / count * 1e6,
+                    single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * 20000,
+                    ReplyBytes(one) * 20000);
+        std::printf("10,000 capture snapshots: batched %.1fx faster than one by one (wall)\n",
+                    single.wall / batched.wall);
+        peer.clear(status);
+        peer.clear(batchRead);
+        b.server->PortDestroy(*rx);
+        peer.forget();
+    }
+    // 100,000 frames downloaded by one snapshot, 1,000 per request (the
+    // serving side answers every request with the same 1,000 frames).
+    std::printf("%8s  %6s %14s %14s %9s %16s\n", "frames", "bytes", "wall us/frm", "cpu us/frm", "requests",
+                "resident B/frm");
+    for (std::size_t size : {64u, 1514u}) {
+        API::LoadweaverPort* rx = b.server->PortCreate("trunk-1-4");
+        API::CaptureResultSnapshot* snapshot = rx->RxCaptureBasicAdd()->ResultGet();
+        peer.answer(status, Quandrel::RPC::Pack(CaptureStatus(100000, static_cast<long long>(size))));
+        peer.answer(read, Quandrel::RPC::Pack(CaptureFrames(1000, size)));
+        // Freed memory goes back first, so that the frames cannot hide in
+        // what earlier figures left.
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        const Figures download = Measure(peer, [&] { snapshot->Refresh(); });
+        const long after = ResidentKiB();
+        const double frames = static_cast<double>(snapshot->FramesGet().size());
+        std::printf("%8.0f  %6zu %14.3f %14.3f %9zu %16.0f\n", frames, size, download.wall / frames * 1e6,
+                    download.cpu / frames * 1e6, download.requests,
+                    static_cast<double>(after - before) * 1024.0 / frames - static_cast<double>(size));
+        peer.clear(status);
+        peer.clear(read);
+        snapshot->Clear();
+        b.server->PortDestroy(*rx);
+        peer.forget();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::function<void(Bench&)>>> sections = {
         {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
-        {"refill", RefillFigures},  {"icmp", EchoFigures},
+        {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

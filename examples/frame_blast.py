@@ -6,14 +6,21 @@ its runtime status, the latest interval sample of its history and what the
 second port received (unicast, broadcast and both together); on the second
 port a basic trigger and a basic latency analyser (reading the time stamp the
 frame carries) count what arrived: the trigger's counters and latest interval
-sample, the latency's minimum, average and maximum; then removes the ports.
+sample, the latency's minimum, average and maximum; a capture on the second
+port keeps what arrived: the number of frames and the first frame in hex, and
+the frames saved as capture.pcap in a temporary directory (its size). Then a
+TCP tunnel through the first port relays one line to the server's echo
+endpoint and prints what comes back; then removes the ports.
 
     frame_blast.py HOST [PORT]
 """
 
 import argparse
+import os
+import socket
 import struct
 import sys
+import tempfile
 import time
 
 from loadweaver import (LW, ConvertRuntimeTransmitStatus, LoadweaverAPIException,
@@ -24,6 +31,8 @@ GAP_NS = 1000000               # one frame per millisecond
 INTERVAL_NS = 1000000000       # sampling interval of the stream's history
 SOURCE = ("02:00:5e:10:00:01", "198.51.100.1")
 DESTINATION = ("02:00:5e:10:00:02", "198.51.100.2")
+ECHO_PORT = 7                  # the server's built-in echo endpoint
+LINE = b"hello through the tunnel\n"
 
 
 def configure(port, mac, ip):
@@ -93,6 +102,55 @@ def show_analysers(trigger, latency):
                                             us(result.LatencyMaximumGet())))
 
 
+# ---- Capture and tunnel ---------------------------------------------------------
+
+def show_capture(capture):
+    """Stops the capture, downloads what it kept and saves it as pcap."""
+    capture.Stop()
+    snapshot = capture.ResultGet()
+    snapshot.Refresh()
+    frames = snapshot.FramesGet()
+    print("Capture on the second port")
+    print("  frames:       %d" % len(frames))
+    if frames:
+        print("  first frame:  %s" % frames[0].BytesGet())
+    with tempfile.TemporaryDirectory() as directory:
+        path = os.path.join(directory, "capture.pcap")
+        snapshot.PcapSave(path)
+        print("  capture.pcap: %d bytes" % os.path.getsize(path))
+
+
+def free_local_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def relay_line(port):
+    """Relays one line through a TCP tunnel on `port` to the server's echo
+    endpoint and prints what comes back."""
+    tunnel = port.TunnelTcpAdd()
+    local_port = free_local_port()
+    tunnel.LocalPortSet(local_port)
+    tunnel.RemoteAddressSet("127.0.0.1")
+    tunnel.RemotePortSet(ECHO_PORT)
+    tunnel.Start()
+    try:
+        with socket.create_connection(("127.0.0.1", local_port), timeout=20) as conn:
+            conn.sendall(LINE)
+            echoed = b""
+            while not echoed.endswith(b"\n"):
+                chunk = conn.recv(1024)
+                if not chunk:
+                    break
+                echoed += chunk
+    finally:
+        tunnel.Stop()
+    print("Tunnel to echo port %d" % ECHO_PORT)
+    print("  sent:         %s" % LINE.decode().rstrip("\n"))
+    print("  echoed:       %s" % echoed.decode().rstrip("\n"))
+
+
 # ---- The run -------------------------------------------------------------------
 
 def blast(root, server):
@@ -107,6 +165,8 @@ def blast(root, server):
         frame = stream.FrameAdd()
         frame.BytesSet(udp_frame(SOURCE, DESTINATION))
         trigger, latency = add_analysers(receiver, frame)
+        capture = receiver.RxCaptureBasicAdd()
+        capture.Start()
         group = root.ScheduleGroupCreate()
         group.MembersAdd(stream)
         print("Stream on %s to %s: %d frames, one every %s" % (
@@ -138,6 +198,8 @@ def blast(root, server):
             print("  %-13s %d packets, %d bytes (%d with CRC)" % (
                 name + ":", counters.PacketCountGet(), counters.ByteCountGet(), counters.ByteCountWithCRCGet()))
         show_analysers(trigger, latency)
+        show_capture(capture)
+        relay_line(sender)
     finally:
         server.PortDestroy(receiver)
         server.PortDestroy(sender)

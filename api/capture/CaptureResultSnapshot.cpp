@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "api/capture/CaptureRawPacket.h"
 #include "api/capture/CapturedFrame.h"
@@ -87,9 +88,12 @@ public:
         const long long* packets = first.find(StatusId::PacketCount);
         long long remaining = (packets == nullptr ? 0 : *packets) - held();
         while (remaining > 0) {
-            const CaptureCommands::CaptureResult reply =
+            CaptureCommands::CaptureResult reply =
                 send<CaptureCommands::GetFrames>(held(), std::min(remaining, kFramesPerRequest));
-            accept(reply);
+            // The reply is this refresh's own: its bytes move into the frames.
+            for (auto& record : reply.frames)
+                frames.Adopt(new CapturedFrame(self, record.timestamp, std::move(record.bytes)));
+            refreshTimestamp = reply.timestamp;
             // A server that counts frames it does not hand out would be
             // asked for them without end: this refresh stops downloading.
             if (reply.frames.empty()) break;

@@ -81,6 +81,13 @@ Latest trigger interval sample
 Latency
   packets:      200 valid of 200
   min/avg/max:  10.0 us / 10.0 us / 10.0 us
+Capture on the second port
+  frames:       200
+  first frame:  02005e10000202005e10000108004500002e0000000040112655c6336401c63364020fa00fa1001a0000000000000000000000000000000000000000
+  capture.pcap: 15224 bytes
+Tunnel to echo port 7
+  sent:         hello through the tunnel
+  echoed:       hello through the tunnel
 """
 
 
@@ -100,7 +107,17 @@ def test_frame_blast_example(emulator):
     [frame] = emulator.journal("Frame.SetBytes")
     [data] = frame.args.items[1].items
     assert len(data) == 60 and data[:12] == bytes.fromhex("02005e100002" "02005e100001")
+    # One capture, started before the run and stopped after it: its frames
+    # are the one frame's bytes, saved as a pcap file of 24 header bytes and
+    # 16 + 60 per frame (checked in the output).
+    assert len(emulator.journal("Capture.Add")) == 1
+    assert len(emulator.journal("Capture.Start")) == len(emulator.journal("Capture.Stop")) == 1
+    # The tunnel's one socket went to the echo endpoint and was destroyed.
+    [remote] = emulator.journal("TCP.Socket.SetRemotePort")
+    assert remote.args.items[1].items == (7,)
+    assert len(emulator.journal("TCP.Socket.Destroy")) == 1
     assert emulator.objects("Stream") == [] and emulator.objects("Port") == []
+    assert emulator.objects("Capture") == [] and emulator.objects("TCPSocket") == []
 
 
 HTTP_EXCHANGE = """\

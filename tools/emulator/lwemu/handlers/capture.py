@@ -1,6 +1,7 @@
-"""Area `Capture`: a port's frame captures. A running capture keeps the
-frames a control request hands it until "Capture.Clear"; the receive model
-sends it nothing of its own.
+"""Area `Capture`: a port's frame captures. A running capture keeps, until
+"Capture.Clear", the frames a control request hands it and every send of a
+stream on another port (`_traffic.RECEIVERS`): the frame's configured bytes,
+stamped with its arrival (send slot plus the receive latency).
 
 Every command but Add takes the capture's id first.
 
@@ -30,7 +31,7 @@ from .. import codec
 from ..codec import I32, I64, L, STR
 from ..errors import ServerError
 from ..store import ObjectClass
-from . import _analyser
+from . import _analyser, _traffic
 
 RUNNING, STOPPED = 3, 2
 
@@ -114,6 +115,24 @@ def _control(emulation, request):
         if field in request:
             obj.data[field] = request[field]
     return {'held': len(obj.data['frames'])}
+
+
+def _receive(emulation, stream, deliveries):
+    captures = [c for c in emulation.store.objects(['Capture'])
+                if c.data['running'] and c.parent != stream.parent]
+    if not captures:
+        return
+    latency = emulation.config['rx']['latency']
+    for delivery in deliveries:
+        frame, n = delivery['frame'], delivery['frames']
+        contents = frame.data.get('contents') or bytes(frame.data.get('length', 60)).hex()
+        start, end = delivery['start'], delivery['end']
+        stamps = [start + (end - start) * i // max(n - 1, 1) + latency for i in range(n)]
+        for capture in captures:
+            capture.data['frames'].extend([stamp, contents] for stamp in stamps)
+
+
+_traffic.RECEIVERS.append(_receive)
 
 
 CAPTURE = ObjectClass('Capture', create='Capture.Add', destroy='Capture.Destroy', parents='Port',
