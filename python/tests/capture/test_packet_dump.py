@@ -8,13 +8,13 @@ hang reaches, never for a duration. After an empty part the thread pauses,
 and Stop cuts that pause short."""
 
 import os
-import time
 
 import pytest
+
+from background import until
 from lwemu.handlers import packet_dump as emulated
 
 PART = 1048576
-DEADLINE = 20.0
 DUMP_NAMES = ("PacketDump.Start", "PacketDump.Stop", "PacketDump.Destroy", "PacketDump.DownloadPart")
 # The emulator's default source: a pcap header and three records of 60 bytes.
 PCAP_SIZE = 24 + 3 * (16 + 60)
@@ -24,11 +24,6 @@ def pattern(size):
     return bytes(i & 0xFF for i in range(size))
 
 
-def until(condition):
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        assert time.monotonic() < end, "the download did not get there"
-        time.sleep(0.005)
 
 
 def names(emulator):
@@ -105,7 +100,7 @@ def test_parts_follow_each_other_and_the_file_holds_what_was_served(emulator, du
     served = {"pcap": emulated._default_pcap(), "empty": b""}.get(source) if isinstance(source, str) \
         else pattern(source["size"])
     size = len(served)
-    until(lambda: reached_end(emulator, size))
+    until(lambda: reached_end(emulator, size), "download")
     assert description(dump)["Status"] == "Active"
     assert dump.FileSizeGet() == size
     dump.Stop()
@@ -140,7 +135,7 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     first, ignored, second = (str(tmp_path / n) for n in ("first.pcap", "ignored.pcap", "second.pcap"))
     dump.Start(first)
     dump.Start(ignored)
-    until(lambda: reached_end(emulator, PCAP_SIZE))
+    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
     assert not os.path.exists(ignored)
     assert names(emulator).count("PacketDump.Start") == 1
     assert dump.FileNameGet() == first
@@ -148,7 +143,7 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     sent_stop(emulator)  # arrived: the journal is cleared after it
     emulator.journal(clear=True)
     dump.Start(second)
-    until(lambda: reached_end(emulator, PCAP_SIZE))
+    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
     dump.Stop()
     sent = sent_stop(emulator)
     assert parts(emulator)[0] == (0, PART)  # a new file starts from the first byte
@@ -175,7 +170,7 @@ def test_removal_stops_the_download_then_destroys_the_dump(root, emulator, serve
     port = interface.PortCreate()
     assert port is not None
     dump.Start(str(tmp_path / "dump.pcap"))
-    until(lambda: reached_end(emulator, PCAP_SIZE))
+    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
     remove(root, server, interface, dump)
     emulator.wait_requests(1, "PacketDump.Destroy")
     sent = names(emulator)
@@ -208,7 +203,7 @@ def test_a_failure_ends_the_download_and_stop_raises_it(lw, emulator, interface,
     emulator.request("packet_dump", **settings)
     path = path or str(tmp_path / "dump.pcap")
     dump.Start(path)
-    until(lambda: description(dump)["Status"] == "Failed")
+    until(lambda: description(dump)["Status"] == "Failed", "download")
     [warning] = logs()
     assert warning.startswith("WARNING PacketDump %d: downloading into %s stopped. Reason: Technical error: %s"
                               % (emulator.objects("PacketDump")[0]["id"], path, text))
@@ -225,7 +220,7 @@ def test_a_failure_ends_the_download_and_stop_raises_it(lw, emulator, interface,
     assert description(dump)["Status"] == "Inactive"
     dump.Stop()  # raised once; stopped now
     dump.Start(path)  # a failed download can be started again
-    until(lambda: description(dump)["Status"] == "Failed")
+    until(lambda: description(dump)["Status"] == "Failed", "download")
     interface.PacketDumpDestroy(dump)  # removal never raises
     emulator.wait_requests(1, "PacketDump.Destroy")
     assert len(logs()) == 2

@@ -8,12 +8,12 @@ no seam for it: the tests wait for what a local program sees (with a
 generous deadline that only a hang reaches), never for a duration."""
 
 import socket
-import time
 
 import pytest
 
+from background import DEADLINE_SECONDS as DEADLINE, until
+
 ECHO, SINK, SENDER = 7, 9, 19
-DEADLINE = 20.0
 
 
 @pytest.fixture
@@ -74,13 +74,6 @@ def socket_commands(emulator):
     return [r.command for r in emulator.journal() if r.command and r.command.startswith("TCP.Socket.")]
 
 
-def until(condition):
-    """Polls `condition` (an observation of the emulator or of the log)
-    until it holds; fails only when the tunnel hangs."""
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        assert time.monotonic() < end, "the tunnel did not get there"
-        time.sleep(0.005)
 
 
 def description(tunnel):
@@ -159,13 +152,13 @@ def test_three_bytes_make_the_socket_commands_in_order(emulator, tunnel):
     emulator.journal(clear=True)
     with connect(local) as conn:
         conn.sendall(b"abc")
-        until(lambda: "TCP.Socket.Send" in socket_commands(emulator))
+        until(lambda: "TCP.Socket.Send" in socket_commands(emulator), "tunnel")
         sends = [r for r in emulator.journal() if r.command == "TCP.Socket.Send"]
         assert socket_commands(emulator)[:6] == [
             "TCP.Socket.Create", "TCP.Socket.SetRemotePort", "TCP.Socket.SetRemoteAddress", "TCP.Socket.Open",
             "TCP.Socket.Receive", "TCP.Socket.Send"]
         assert sends[0].args.items[1].items == (b"abc",)
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator))
+    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
     assert socket_commands(emulator).count("TCP.Socket.Shutdown") == 1
 
 
@@ -178,7 +171,7 @@ def test_three_mebibytes_echo_intact_in_sends_of_at_most_one(emulator, tunnel):
         assert echoed == payload
         conn.shutdown(socket.SHUT_WR)
         assert read_until_end(conn) == b""  # the echo ends after our end
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator))
+    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
     sends = [len(r.args.items[1].items[0]) for r in emulator.journal("TCP.Socket.Send")]
     assert sum(sends) == len(payload)
     assert max(sends) <= 1048576
@@ -190,10 +183,10 @@ def test_half_closes_both_ways(emulator, lwtest, tunnel):
     with connect(local) as conn:
         assert read_until_end(conn) == b"hello"  # the remote side finished: our end of stream
         conn.sendall(b"still")  # we can still send
-        until(lambda: "TCP.Socket.Send" in socket_commands(emulator))
+        until(lambda: "TCP.Socket.Send" in socket_commands(emulator), "tunnel")
         assert "TCP.Socket.Shutdown" not in socket_commands(emulator)
         conn.shutdown(socket.SHUT_WR)
-        until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator))
+        until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
     commands = socket_commands(emulator)
     assert commands.count("TCP.Socket.Shutdown") == 1
     assert commands.index("TCP.Socket.Shutdown") < commands.index("TCP.Socket.Destroy")
@@ -209,7 +202,7 @@ def test_receive_error_closes_the_local_connection(emulator, tunnel):
         except ConnectionResetError:
             pass
         assert got in (b"", b"xy")
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator))
+    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
     commands = socket_commands(emulator)
     assert commands[-2:] == ["TCP.Socket.Shutdown", "TCP.Socket.Destroy"]
 
@@ -219,7 +212,7 @@ def test_refused_open_closes_the_connection_and_accepting_goes_on(emulator, tunn
     for _ in range(2):
         with connect(local) as conn:
             assert read_until_end(conn) == b""
-    until(lambda: len(logs()) == 2 and socket_commands(emulator).count("TCP.Socket.Destroy") == 2)
+    until(lambda: len(logs()) == 2 and socket_commands(emulator).count("TCP.Socket.Destroy") == 2, "tunnel")
     assert all(line.startswith("WARNING TCP Tunnel: failed to create a connection to 127.0.0.1:4444. Reason: ")
                for line in logs())
     commands = socket_commands(emulator)
@@ -248,7 +241,7 @@ def test_stop_with_live_sessions_destroys_each_once(emulator, tunnel):
                                                    if r.command and r.command.startswith("TCP")])
     emulator.journal(clear=True)
     tunnel.Stop()
-    until(lambda: socket_commands(emulator).count("TCP.Socket.Destroy") == 3)
+    until(lambda: socket_commands(emulator).count("TCP.Socket.Destroy") == 3, "tunnel")
     for conn in conns:
         conn.settimeout(DEADLINE)
         try:
@@ -264,13 +257,13 @@ def test_failing_send_closes_the_session_with_one_warning(emulator, tunnel, logs
     local = started(tunnel, SINK)
     with connect(local) as conn:
         conn.sendall(b"first")
-        until(lambda: socket_commands(emulator).count("TCP.Socket.Send") == 1)
+        until(lambda: socket_commands(emulator).count("TCP.Socket.Send") == 1, "tunnel")
         conn.sendall(b"second")
         try:
             assert read_until_end(conn) == b""
         except ConnectionResetError:
             pass
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator))
+    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
     warnings = [line for line in logs() if "sending to" in line]
     assert len(warnings) == 1
     assert warnings[0].startswith("WARNING TCP Tunnel: sending to 127.0.0.1:9 failed, the connection is closed. "
