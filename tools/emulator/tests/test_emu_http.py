@@ -125,6 +125,7 @@ def test_session_information_of_both_sides(emulator, wire):
 
 
 def test_a_scheduled_request_fires_with_a_group_start_plus_its_wait(emulator, wire):
+    emulator.advance(ns=0)                      # the clock stops following real time
     listening_server(wire)
     client = client_to(wire, size=10 ** 8)     # 0.8 s at the link rate
     wire.ok('HTTP.Client.SetRequestStartType', client, I32(2))
