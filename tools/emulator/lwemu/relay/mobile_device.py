@@ -30,6 +30,9 @@ a heartbeat interval below 'min_heartbeat_interval_ns' takes that value; a
 scenario heartbeat interval outside 0 to one day takes the nearest bound,
 except the largest INT64, kept as it is.
 
+GetHeartbeatCount is also served batched ("MobileDevice.GetHeartbeatCount/Batch",
+[id array] -> INT64 array).
+
 Network reads: NetworkInfoExtendGet LIST[LIST[INT32[], INT64[]],
 LIST[INT32[], STRING[]], LIST of interface records], NetworkInfoGet
 LIST[STRING ssid, STRING bssid, LIST of plain records], DeviceIPv4Get
@@ -413,7 +416,6 @@ def register(registry):
         'SetHeartbeatInterval': _setter('heartbeat_interval', _heartbeat_limit),
         'GetHeartbeatMaxFailCount': _getter('heartbeat_max_failcount'),
         'SetHeartbeatMaxFailCount': _setter('heartbeat_max_failcount'),
-        'GetHeartbeatCount': heartbeat_count,
         'GetHeartbeatLastTimestamp': heartbeat_last,
         'ScenarioDurationGet': _getter('scenario_duration'),
         'ScenarioDurationSet': _setter('scenario_duration'),
@@ -432,3 +434,6 @@ def register(registry):
     for name, handler in commands.items():
         wire = 'MobileDevice.' + name
         registry.command(wire, _holdable(wire, handler))
+    # A read with its batched form, for the batched refresh of results below
+    # Roamlets (the test-support module's result class reads it).
+    registry.read_command('MobileDevice.GetHeartbeatCount', heartbeat_count, scalar=codec.INT64)
