@@ -48,7 +48,12 @@ DEFAULT_DEVICE = {
 }
 
 DEFAULT_DEVICES = [
-    {'id': 'em-phone-1', 'given_name': 'bench phone 1', 'interfaces': [
+    {'id': 'em-phone-1', 'given_name': 'bench phone 1',
+     'capabilities': {'booleans': [[100, True, 'True when Latency tagging in streams is supported', '1.1.0'],
+                                   [150, True, 'True when the device is able to stop a running scenario.',
+                                    '2.18.0']],
+                      'integers': [], 'strings': []},
+     'interfaces': [
         {'type': 100, 'name': 'lo', 'display': 'Loopback', 'mac': '00:00:00:00:00:00',
          'ipv4': ['127.0.0.1'], 'll': [], 'global': []},
         {'type': 300, 'name': 'wlan0', 'display': 'Wi-Fi', 'mac': '02:00:5e:30:00:01',
