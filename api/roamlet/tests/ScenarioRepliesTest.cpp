@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <future>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "api/core/Exception.h"
 #include "api/detail/PendingReplies.h"
@@ -58,6 +60,23 @@ TEST(ScenarioReplies, AnErrorReplyEmptiesTheFieldAndAHugeBoundDoesNotExpireAtOnc
     EXPECT_THROW(starts.CollectWithin(0, huge, [] { throw API::ResponseTimeout("x"); }), std::runtime_error);
     EXPECT_FALSE(starts.IsPending(0));
     EXPECT_THROW(starts.CollectWithin(0, huge, [] {}), std::future_error);
+}
+
+TEST(ScenarioReplies, ABoundNearTheLargestCountWaitsInsteadOfExpiringAtOnce) {
+    API::Detail::PendingReplies<int, long long> starts;
+    std::promise<std::string> reply;
+    starts.Start(0, [&] { return Pending(reply); });
+    // Twice the largest interval in milliseconds: a deadline of now plus
+    // that in nanoseconds does not fit; the wait must still wait.
+    const auto huge = std::chrono::milliseconds(2 * (std::numeric_limits<int64_t>::max() / 1000000));
+    std::thread late([&reply] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        reply.set_value("7");
+    });
+    long long value = 0;
+    EXPECT_NO_THROW(value = starts.CollectWithin(0, huge, [] { throw API::ResponseTimeout("expired at once"); }));
+    late.join();
+    EXPECT_EQ(value, 7);
 }
 
 }  // namespace scenario_replies

@@ -108,3 +108,13 @@ def test_users_in_uuid_and_name_order_each_call_anew(lw, relay, relay_emulator):
     relay.DeviceGet("em-phone-1")
     [user] = relay.UsersGet()
     assert "@" in user.NameGet() and user.UUIDGet()
+
+
+def test_a_failed_user_query_leaves_no_users(lw, relay, relay_emulator):
+    relay.DeviceGet("em-phone-1")
+    [kept] = relay.UsersGet()
+    relay_emulator.reply_error("RDDaemon.GetUsers", "SystemError", "busy")
+    with pytest.raises(lw.ConfigError):
+        relay.UsersGet()
+    with pytest.raises(ReferenceError):
+        kept.NameGet()
