@@ -3,16 +3,15 @@
 The relay profile serves the relay's own commands (`rddaemon.py`) and those
 of the mobile devices behind it (`mobile_device.py`) on the same generic
 store, journal, scripts and clock as the traffic profile; it serves none of
-the traffic server's areas. `load_all` imports the modules in name order.
+the traffic server's areas. A new relay area is a module here and a name in
+AREAS.
 """
 
 import importlib
-import pkgutil
+
+AREAS = ('mobile_device', 'rddaemon')
 
 
 def load_all(registry):
-    for info in sorted(pkgutil.iter_modules(__path__), key=lambda i: i.name):
-        if info.name.startswith('_'):
-            continue
-        module = importlib.import_module('%s.%s' % (__name__, info.name))
-        module.register(registry)
+    for name in AREAS:
+        importlib.import_module('%s.%s' % (__name__, name)).register(registry)
