@@ -8,10 +8,13 @@
 
 #include "api/core/Exception.h"
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/Sleep.h"
 #include "api/relay/RelayRegistry.h"
 #include "api/relay/Rendora.h"
+#include "api/roamlet/Roamlet.h"
 #include "api/testing/TestObjects.h"
 #include "api/testing/TrafficServer.h"
+#include "communication/MobileDeviceTypes.h"
 #include "communication/RDDaemonTypes.h"
 
 namespace {
@@ -72,4 +75,57 @@ TEST(RendoraConnection, ARefusedConnectionIsUnreachableAndListsNothing) {
 }
 
 }  // namespace relay_connection
+}  // namespace
+
+namespace {
+namespace relay_start {
+
+namespace MD = Quandrel::Communication::MobileDevice;
+namespace RD = Quandrel::Communication::RDDaemon;
+
+constexpr long long kRelayNow = 1700000000000000000LL;
+
+std::vector<long long>& Slept() {
+    static std::vector<long long> slept;
+    return slept;
+}
+
+// Devices that answer only what a Roamlet's construction needs (the
+// address-only network read, no capabilities), and a start `delay` ns after
+// the relay's fixed clock.
+TrafficServer::Server::Options Starting(long long delay) {
+    return {{}, [delay](TrafficServer::Server& s) {
+                s.serve<RD::GetCurrentTimestamp>([] { return kRelayNow; });
+                s.serve<RD::StartMobileDevices>([delay](const std::vector<Quandrel::RPC::RemoteId>&) {
+                    return kRelayNow + delay;
+                });
+                s.serve<MD::Create>([](const std::string&, const std::string&) { return Quandrel::RPC::RemoteId(7); });
+                s.serve<MD::DeviceIPv4Get>([](const Quandrel::RPC::RemoteId&) { return std::string("10.0.0.7"); });
+                s.serve<MD::Destroy>([](const Quandrel::RPC::RemoteId&) {});
+            }};
+}
+
+TEST(RoamletsStartAndWait, SleepsUntilALaterStartAndNotForAPastOne) {
+    const API::Detail::Sleeper previous =
+        API::Detail::SetSleeper([](long long nanoseconds) { Slept().push_back(nanoseconds); });
+    for (long long delay : {5000000000LL, -5000000000LL}) {
+        SCOPED_TRACE(delay);
+        Slept().clear();
+        TrafficServer::Server peer(Starting(delay));
+        relay_connection::Root root;
+        API::Rendora* relay = root.relays.Add(root.node, "127.0.0.1", peer.port(), 10000000000LL);
+        API::Detail::RoamletsStartAndWait({relay->DeviceGet("phone")});
+        EXPECT_EQ(peer.names().back(), "RDDaemon.GetCurrentTimestamp");
+        if (delay > 0) {
+            ASSERT_EQ(Slept().size(), 1u);
+            EXPECT_GT(Slept()[0], 0);
+            EXPECT_LE(Slept()[0], delay);
+        } else {
+            EXPECT_TRUE(Slept().empty());
+        }
+    }
+    API::Detail::SetSleeper(previous);
+}
+
+}  // namespace relay_start
 }  // namespace

@@ -118,3 +118,9 @@ def test_a_failed_user_query_leaves_no_users(lw, relay, relay_emulator):
         relay.UsersGet()
     with pytest.raises(ReferenceError):
         kept.NameGet()
+
+
+def test_the_port_is_cut_to_16_bits(root, relay_emulator):
+    relay = root.RendoraAdd("127.0.0.1", relay_emulator.port + 65536)
+    assert relay.TimestampGet() > 0
+    assert relay.ServiceInfoGet().ConnectionPortNumberGet() == relay_emulator.port + 65536
