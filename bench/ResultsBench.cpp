@@ -33,7 +33,10 @@
 //             again, no frames being due), and 100,000 captured frames of 64
 //             and of 1514 bytes downloaded by one snapshot in requests of
 //             1,000: the client CPU per frame and the resident memory per
-//             frame beyond its bytes.
+//             frame beyond its bytes;
+//   relay     a relay's device list of 1,000 Roamlets read twice (the
+//             first read makes the Roamlets, the second only matches), and
+//             the resident memory per mirrored Roamlet.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -46,7 +49,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -84,6 +87,11 @@
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
+#include "api/relay/RelayRegistry.h"
+#include "api/relay/Rendora.h"
+#include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/Roamlet.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
@@ -94,7 +102,9 @@
 #include "communication/ICMPv4Types.h"
 #include "communication/IPv4Types.h"
 #include "communication/LatencyTypes.h"
+#include "communication/MobileDeviceTypes.h"
 #include "communication/OutOfSequenceTypes.h"
+#include "communication/RDDaemonTypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "rpc/Command.h"
@@ -842,6 +852,67 @@ void CaptureFigures(Bench& b) {
     }
 }
 
+// ---- Relay: a device list of 1,000 Roamlets ----
+
+// A relay serving `devices` devices, each with one Wi-Fi interface and no
+// capability records of its own (the Roamlet's eleven defaults apply).
+TrafficServer::Server::Options ServingRelay(long long devices) {
+    namespace MD = C::MobileDevice;
+    namespace RD = C::RDDaemon;
+    return {{}, [devices](TrafficServer::Server& s) {
+                s.serve<RD::GetDevices>([devices](const std::string&) {
+                    std::vector<RemoteId> ids;
+                    for (long long i = 0; i < devices; ++i) ids.emplace_back(1000 + i);
+                    return ids;
+                });
+                s.serve<MD::DeviceIdGet>([](const RemoteId& id) { return "device-" + id.toString(); });
+                s.serve<MD::NetworkInfoExtendGet>([](const RemoteId&) {
+                    MD::InterfaceExt wifi;
+                    wifi.type = MD::InterfaceExt::kWiFi;
+                    wifi.name = "wlan0";
+                    wifi.ipv4 = {"10.20.0.2"};
+                    wifi.stringValues = {{MD::InterfaceExt::StringTypes::Ssid, "lab"},
+                                         {MD::InterfaceExt::StringTypes::Bssid, "02:00:5e:30:ff:01"}};
+                    wifi.intValues = {{MD::InterfaceExt::IntTypes::Rssi, -55}};
+                    MD::NetworkInfoExt info;
+                    info.interfaces.push_back(wifi);
+                    return info;
+                });
+                s.serve<MD::CapabilitiesGet>([](const RemoteId&) { return C::CapabilityList(); });
+                s.serve<MD::Destroy>([](const RemoteId&) {});
+            }};
+}
+
+// DeviceListGet of 1,000 devices: the first call makes every Roamlet (three
+// requests each), the second only matches the list against the registry;
+// and the resident memory each mirrored Roamlet adds, with its device and
+// network information, interface and capabilities.
+void RelayFigures(Bench& b) {
+    const long long devices = 1000;
+    TrafficServer::Server peer(ServingRelay(devices));
+    API::Detail::RendoraRegistry relays;
+    API::Rendora* relay = relays.Add(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    malloc_trim(0);
+    const long before = ResidentKiB();
+    std::vector<API::Roamlet*> roamlets;
+    const Figures first = Measure(peer, [&] { roamlets = relay->DeviceListGet(); });
+    const long after = ResidentKiB();
+    const Figures again = Measure(peer, [&] { relay->DeviceListGet(); });
+    API::Roamlet* one = roamlets.front();
+    const double objects = 3.0 + static_cast<double>(one->DeviceInfoGet()->NetworkInfoGet()->InterfaceGet().size()) +
+                           2.0 * static_cast<double>(one->CapabilityListGet().size());
+    const double perRoamlet = static_cast<double>(after - before) * 1024.0 / static_cast<double>(roamlets.size());
+    std::printf("\n%8s  %-12s %14s %14s %9s\n", "relay", "DeviceListGet", "wall ms", "cpu ms", "requests");
+    std::printf("%8lld  %-12s %14.3f %14.3f %9zu\n", devices, "first", first.wall * 1e3, first.cpu * 1e3,
+                first.requests);
+    std::printf("%8lld  %-12s %14.3f %14.3f %9zu\n", devices, "again", again.wall * 1e3, again.cpu * 1e3,
+                again.requests);
+    std::printf("resident memory per mirrored Roamlet: %.0f B (%.0f objects: %.0f B per object)\n", perRoamlet,
+                objects, perRoamlet / objects);
+    relays.RemoveAll();
+    peer.forget();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -849,6 +920,7 @@ int main(int argc, char** argv) {
         {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
         {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
+        {"relay", RelayFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

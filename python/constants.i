@@ -54,6 +54,10 @@
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
+#include "api/roamlet/DeviceOsType.h"
+#include "api/roamlet/DeviceStatus.h"
+#include "api/roamlet/LogLevel.h"
+#include "api/roamlet/NetworkInterfaceType.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -185,24 +189,14 @@ enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionAc
 
 %include "api/core/ScheduleGroupStatus.h"
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };
-enum class DeviceStatus { Unavailable = 0, Available = 1, Reserved = 2, Starting = 3, Running = 4 };
-}  // namespace API
-%}
+%include "api/roamlet/LogLevel.h"
+%include "api/roamlet/DeviceStatus.h"
 
 %constant int CapabilityValue_Type_BOOLEAN = static_cast<int>(API::CapabilityValue::Type::BOOLEAN);
 %constant int CapabilityValue_Type_INTEGER = static_cast<int>(API::CapabilityValue::Type::INTEGER);
 %constant int CapabilityValue_Type_STRING = static_cast<int>(API::CapabilityValue::Type::STRING);
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class DeviceOsType { Android = 0, iOS = 1, OSx = 2, Linux = 3, Windows = 4, Unknown = 5 };
-enum class NetworkInterfaceType { Unknown = 0, Loopback = 1, Ethernet = 2, WiFi = 3 };
-}  // namespace API
-%}
+%include "api/roamlet/DeviceOsType.h"
+%include "api/roamlet/NetworkInterfaceType.h"
 
 #endif

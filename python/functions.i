@@ -25,6 +25,8 @@
 #include "api/core/Utilities.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
+#include "api/roamlet/LogLevel.h"
+#include "api/roamlet/NetworkInterfaceType.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -84,6 +86,14 @@ std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_erro
 /* Any value is passed on: one outside the enumeration reads "UNKNOWN". */
 namespace API {
 std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
+}
+
+/* The mobile devices' converters: a log level outside the enumeration
+ * raises, an interface type outside it reads "unknown". */
+namespace API {
+std::string ConvertToString(LogLevel level);
+LogLevel ConvertLogLevelFromString(const std::string& text);
+std::string NetworkInterfaceTypeToString(NetworkInterfaceType type);
 }
 
 #endif

@@ -43,6 +43,8 @@
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"
+%include "relay/relay.i"
+%include "roamlet/roamlet.i"
 %include "core/root.i"
 %include "server/capabilities.i"
 %include "functions.i"
