@@ -54,6 +54,8 @@
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -96,14 +98,14 @@ long long MAX_INT64;
 %include "api/server/LinkType.h"
 %include "api/server/PhysicalInterfaceType.h"
 
+%include "api/multicast/IGMPVersion.h"
 /* Pending. */
 %inline %{
 namespace API {
-enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
 enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
-enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
 }  // namespace API
 %}
+%include "api/multicast/MulticastSourceFilter.h"
 
 %include "api/dhcp/RetransmissionPolicy.h"
 

@@ -25,6 +25,8 @@
 #include "api/core/Utilities.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -84,6 +86,14 @@ std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_erro
 /* Any value is passed on: one outside the enumeration reads "UNKNOWN". */
 namespace API {
 std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
+}
+
+/* The multicast enumerations' converters. */
+namespace API {
+IGMPVersion ParseIGMPVersion(const std::string& text);
+std::string IGMPVersionToString(IGMPVersion version);
+MulticastSourceFilter ParseMulticastFilter(const std::string& text);
+std::string MulticastFilterToString(MulticastSourceFilter filter);
 }
 
 #endif

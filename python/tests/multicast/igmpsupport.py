@@ -1,0 +1,38 @@
+"""What the IGMP tests share: an addressed port's IGMP host, the requests of
+the IGMP area as (command, values) pairs, and the counter ids."""
+
+SESSION_COUNTERS = ["Rx", "RxQueries", "RxVersion1Reports", "RxVersion2Reports", "Tx", "TxVersion1Reports",
+                    "TxVersion2Reports", "TxVersion2Leaves", "TxVersion3Reports"]
+SESSION_IDS = [100, 101, 102, 103, 200, 201, 202, 203, 204]
+PROTOCOL_COUNTERS = ["Rx", "RxQueries", "RxReports", "RxVersion1Queries", "RxVersion1Reports", "RxVersion2Queries",
+                     "RxVersion2Reports", "RxVersion2Leaves", "RxVersion3Queries", "RxVersion3Reports", "Tx",
+                     "TxReports", "TxVersion1Reports", "TxVersion2Reports", "TxVersion2Leaves", "TxVersion3Reports"]
+PROTOCOL_IDS = list(range(100, 110)) + list(range(200, 206))
+
+
+def host(server, interface="trunk-1-1", address="198.51.100.2"):
+    port = server.PortCreate(interface)
+    port.Layer2EthIISet()
+    ipv4 = port.Layer3IPv4Set()
+    ipv4.IpSet(address + "/24")
+    return ipv4.ProtocolIgmpGet()
+
+
+def value(node):
+    if node.kind == "LIST":
+        return [value(child) for child in node.items]
+    items = [i.decode() if isinstance(i, bytes) else i for i in node.items]
+    return items[0] if len(items) == 1 else items
+
+
+def sent(emulator, prefix="IGMP."):
+    """The (command, argument values) of the requests of `prefix` since the
+    journal was last cleared; clears it."""
+    return [(r.command, [value(a) for a in r.args]) for r in emulator.journal(clear=True)
+            if r.command and r.command.startswith(prefix)]
+
+
+def only(emulator, cls):
+    objects = emulator.objects(cls)
+    assert len(objects) == 1, objects
+    return objects[0]["id"]
