@@ -55,6 +55,7 @@
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
 #include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
@@ -99,12 +100,7 @@ long long MAX_INT64;
 %include "api/server/PhysicalInterfaceType.h"
 
 %include "api/multicast/IGMPVersion.h"
-/* Pending. */
-%inline %{
-namespace API {
-enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
-}  // namespace API
-%}
+%include "api/multicast/MLDVersion.h"
 %include "api/multicast/MulticastSourceFilter.h"
 
 %include "api/dhcp/RetransmissionPolicy.h"

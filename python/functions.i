@@ -26,6 +26,7 @@
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
 #include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
@@ -92,6 +93,8 @@ std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
 namespace API {
 IGMPVersion ParseIGMPVersion(const std::string& text);
 std::string IGMPVersionToString(IGMPVersion version);
+MLDVersion ParseMLDVersion(const std::string& text);
+std::string MLDVersionToString(MLDVersion version);
 MulticastSourceFilter ParseMulticastFilter(const std::string& text);
 std::string MulticastFilterToString(MulticastSourceFilter filter);
 }

@@ -6,8 +6,6 @@
 
 namespace API {
 
-using SessionCounterId = Quandrel::Communication::IGMP::SessionInfo::CounterId;
-
 class IGMPMemberSessionInfo::Impl : public Detail::MulticastCounters<Detail::IGMPSessionCounters> {
 public:
     static constexpr const char* kFinalized = "IGMPMemberSessionInfo: the counters have been removed.";
@@ -55,15 +53,15 @@ void IGMPMemberSessionInfo::AppendToBatch(Refreshing::BatchType& batch) { fImpl-
 
 void IGMPMemberSessionInfo::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }
 
-int64_t IGMPMemberSessionInfo::RxGet() const { return fImpl->get(SessionCounterId::Rx); }
-int64_t IGMPMemberSessionInfo::RxQueriesGet() const { return fImpl->get(SessionCounterId::RxQueries); }
-int64_t IGMPMemberSessionInfo::RxVersion1ReportsGet() const { return fImpl->get(SessionCounterId::RxVersion1Reports); }
-int64_t IGMPMemberSessionInfo::RxVersion2ReportsGet() const { return fImpl->get(SessionCounterId::RxVersion2Reports); }
-int64_t IGMPMemberSessionInfo::TxGet() const { return fImpl->get(SessionCounterId::Tx); }
-int64_t IGMPMemberSessionInfo::TxVersion1ReportsGet() const { return fImpl->get(SessionCounterId::TxVersion1Reports); }
-int64_t IGMPMemberSessionInfo::TxVersion2ReportsGet() const { return fImpl->get(SessionCounterId::TxVersion2Reports); }
-int64_t IGMPMemberSessionInfo::TxVersion2LeavesGet() const { return fImpl->get(SessionCounterId::TxVersion2Leaves); }
-int64_t IGMPMemberSessionInfo::TxVersion3ReportsGet() const { return fImpl->get(SessionCounterId::TxVersion3Reports); }
+int64_t IGMPMemberSessionInfo::RxGet() const { return fImpl->get(Impl::Id::Rx); }
+int64_t IGMPMemberSessionInfo::RxQueriesGet() const { return fImpl->get(Impl::Id::RxQueries); }
+int64_t IGMPMemberSessionInfo::RxVersion1ReportsGet() const { return fImpl->get(Impl::Id::RxVersion1Reports); }
+int64_t IGMPMemberSessionInfo::RxVersion2ReportsGet() const { return fImpl->get(Impl::Id::RxVersion2Reports); }
+int64_t IGMPMemberSessionInfo::TxGet() const { return fImpl->get(Impl::Id::Tx); }
+int64_t IGMPMemberSessionInfo::TxVersion1ReportsGet() const { return fImpl->get(Impl::Id::TxVersion1Reports); }
+int64_t IGMPMemberSessionInfo::TxVersion2ReportsGet() const { return fImpl->get(Impl::Id::TxVersion2Reports); }
+int64_t IGMPMemberSessionInfo::TxVersion2LeavesGet() const { return fImpl->get(Impl::Id::TxVersion2Leaves); }
+int64_t IGMPMemberSessionInfo::TxVersion3ReportsGet() const { return fImpl->get(Impl::Id::TxVersion3Reports); }
 int64_t IGMPMemberSessionInfo::RefreshTimestampGet() const { return fImpl->reading.timestamp; }
 
 IGMPMemberSession* IGMPMemberSessionInfo::GetIGMPMemberSession() { return &fImpl->session; }

@@ -6,8 +6,6 @@
 
 namespace API {
 
-using ProtocolCounterId = Quandrel::Communication::IGMP::ProtocolInfo::CounterId;
-
 class IGMPProtocolInfo::Impl : public Detail::MulticastCounters<Detail::IGMPProtocolCounters> {
 public:
     static constexpr const char* kFinalized = "IGMPProtocolInfo: the counters have been removed.";
@@ -62,22 +60,22 @@ void IGMPProtocolInfo::AppendToBatch(Refreshing::BatchType& batch) { fImpl->sour
 
 void IGMPProtocolInfo::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }
 
-int64_t IGMPProtocolInfo::RxGet() const { return fImpl->get(ProtocolCounterId::Rx); }
-int64_t IGMPProtocolInfo::RxQueriesGet() const { return fImpl->get(ProtocolCounterId::RxQueries); }
-int64_t IGMPProtocolInfo::RxReportsGet() const { return fImpl->get(ProtocolCounterId::RxReports); }
-int64_t IGMPProtocolInfo::RxVersion1QueriesGet() const { return fImpl->get(ProtocolCounterId::RxVersion1Queries); }
-int64_t IGMPProtocolInfo::RxVersion1ReportsGet() const { return fImpl->get(ProtocolCounterId::RxVersion1Reports); }
-int64_t IGMPProtocolInfo::RxVersion2QueriesGet() const { return fImpl->get(ProtocolCounterId::RxVersion2Queries); }
-int64_t IGMPProtocolInfo::RxVersion2ReportsGet() const { return fImpl->get(ProtocolCounterId::RxVersion2Reports); }
-int64_t IGMPProtocolInfo::RxVersion2LeavesGet() const { return fImpl->get(ProtocolCounterId::RxVersion2Leaves); }
-int64_t IGMPProtocolInfo::RxVersion3QueriesGet() const { return fImpl->get(ProtocolCounterId::RxVersion3Queries); }
-int64_t IGMPProtocolInfo::RxVersion3ReportsGet() const { return fImpl->get(ProtocolCounterId::RxVersion3Reports); }
-int64_t IGMPProtocolInfo::TxGet() const { return fImpl->get(ProtocolCounterId::Tx); }
-int64_t IGMPProtocolInfo::TxReportsGet() const { return fImpl->get(ProtocolCounterId::TxReports); }
-int64_t IGMPProtocolInfo::TxVersion1ReportsGet() const { return fImpl->get(ProtocolCounterId::TxVersion1Reports); }
-int64_t IGMPProtocolInfo::TxVersion2ReportsGet() const { return fImpl->get(ProtocolCounterId::TxVersion2Reports); }
-int64_t IGMPProtocolInfo::TxVersion2LeavesGet() const { return fImpl->get(ProtocolCounterId::TxVersion2Leaves); }
-int64_t IGMPProtocolInfo::TxVersion3ReportsGet() const { return fImpl->get(ProtocolCounterId::TxVersion3Reports); }
+int64_t IGMPProtocolInfo::RxGet() const { return fImpl->get(Impl::Id::Rx); }
+int64_t IGMPProtocolInfo::RxQueriesGet() const { return fImpl->get(Impl::Id::RxQueries); }
+int64_t IGMPProtocolInfo::RxReportsGet() const { return fImpl->get(Impl::Id::RxReports); }
+int64_t IGMPProtocolInfo::RxVersion1QueriesGet() const { return fImpl->get(Impl::Id::RxVersion1Queries); }
+int64_t IGMPProtocolInfo::RxVersion1ReportsGet() const { return fImpl->get(Impl::Id::RxVersion1Reports); }
+int64_t IGMPProtocolInfo::RxVersion2QueriesGet() const { return fImpl->get(Impl::Id::RxVersion2Queries); }
+int64_t IGMPProtocolInfo::RxVersion2ReportsGet() const { return fImpl->get(Impl::Id::RxVersion2Reports); }
+int64_t IGMPProtocolInfo::RxVersion2LeavesGet() const { return fImpl->get(Impl::Id::RxVersion2Leaves); }
+int64_t IGMPProtocolInfo::RxVersion3QueriesGet() const { return fImpl->get(Impl::Id::RxVersion3Queries); }
+int64_t IGMPProtocolInfo::RxVersion3ReportsGet() const { return fImpl->get(Impl::Id::RxVersion3Reports); }
+int64_t IGMPProtocolInfo::TxGet() const { return fImpl->get(Impl::Id::Tx); }
+int64_t IGMPProtocolInfo::TxReportsGet() const { return fImpl->get(Impl::Id::TxReports); }
+int64_t IGMPProtocolInfo::TxVersion1ReportsGet() const { return fImpl->get(Impl::Id::TxVersion1Reports); }
+int64_t IGMPProtocolInfo::TxVersion2ReportsGet() const { return fImpl->get(Impl::Id::TxVersion2Reports); }
+int64_t IGMPProtocolInfo::TxVersion2LeavesGet() const { return fImpl->get(Impl::Id::TxVersion2Leaves); }
+int64_t IGMPProtocolInfo::TxVersion3ReportsGet() const { return fImpl->get(Impl::Id::TxVersion3Reports); }
 int64_t IGMPProtocolInfo::RefreshTimestampGet() const { return fImpl->reading.timestamp; }
 
 IGMPProtocol* IGMPProtocolInfo::GetIGMPProtocol() { return &fImpl->protocol; }

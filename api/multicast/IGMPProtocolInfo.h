@@ -29,7 +29,8 @@ class IGMPProtocol;
 
 class IGMPProtocolInfo
     : public AbstractRefreshableResult,
-      private RefreshableResultImpl<IGMPProtocolInfo, Quandrel::Communication::IGMP::ProtocolInfo::GetCumulativeSnapshot>,
+      private RefreshableResultImpl<IGMPProtocolInfo,
+                                    Quandrel::Communication::IGMP::ProtocolInfo::GetCumulativeSnapshot>,
       public Quandrel::RPC::ClientObject<IGMPProtocolInfo>,
       public proxy::Proxiable<IGMPProtocolInfo> {
 public:

@@ -1,6 +1,6 @@
 import pytest
 
-from igmpsupport import host
+from multicastsupport import host
 
 
 @pytest.fixture

@@ -6,7 +6,7 @@ counters."""
 
 import pytest
 
-from igmpsupport import (PROTOCOL_COUNTERS, PROTOCOL_IDS, SESSION_COUNTERS, SESSION_IDS, host, only, sent)
+from multicastsupport import (PROTOCOL_COUNTERS, PROTOCOL_IDS, SESSION_COUNTERS, SESSION_IDS, host, only, sent)
 
 SESSION_INFO_READ = "IGMP.SessionInfo.GetCumulativeSnapshot"
 PROTOCOL_INFO_READ = "IGMP.ProtocolInfo.GetCumulativeSnapshot"

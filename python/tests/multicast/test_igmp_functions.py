@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from igmpsupport import host, sent
+from multicastsupport import host, sent
 
 LIST_TYPE = "std::vector< std::string,std::allocator< std::string > > const &"
 OVERLOAD = ("Wrong number or type of arguments for overloaded function 'IGMPProtocol_SessionDestroy'.\n"

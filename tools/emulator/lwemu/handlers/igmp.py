@@ -51,7 +51,7 @@ object's id.
 from .. import codec
 from ..errors import ServerError
 from ..store import ObjectClass
-from . import _link, _results, schedule
+from . import _link, _multicast
 
 SESSION_IDS = {'Rx': 100, 'RxQueries': 101, 'RxVersion1Reports': 102, 'RxVersion2Reports': 103,
                'Tx': 200, 'TxVersion1Reports': 201, 'TxVersion2Reports': 202, 'TxVersion2Leaves': 203,
@@ -63,14 +63,8 @@ PROTOCOL_IDS = {'Rx': 100, 'RxQueries': 101, 'RxReports': 102, 'RxVersion1Querie
                 'TxVersion2Leaves': 204, 'TxVersion3Reports': 205}
 
 
-def _counters(obj, ids):
-    return obj.data.setdefault('counters', {i: 0 for i in ids.values()})
-
-
-def _count(obj, ids, *names):
-    counters = _counters(obj, ids)
-    for name in names:
-        counters[ids[name]] += 1
+_counters = _multicast.counters
+_count = _multicast.count
 
 
 def _transmit(ctx, session, message):
@@ -126,61 +120,16 @@ def _leave(ctx, args):
         _transmit(ctx, session, 'leave')
 
 
-def _mode(node):
-    mode = codec.read_int(node, 'filter mode')
-    if mode not in (0, 1):
-        raise ServerError('InvalidConfig', 'filter mode %d' % mode)
-    return mode
-
-
 def _sources(node):
-    if node.kind != codec.LIST:
-        raise ServerError('TechnicalError', 'source list: a LIST expected')
-    return [codec.read_text(child, 'source') for child in node.items]
+    return _multicast.sources(node, _link.parse_ipv4)
 
 
 def _listen(ctx, args):
     session = _session(ctx, args, (3,))
-    mode = _mode(codec.arg(args, 1, 'filter mode'))
+    mode = _multicast.mode(codec.arg(args, 1, 'filter mode'))
     sources = _sources(codec.arg(args, 2, 'source list'))
     session.data.update(mode=mode, sources=sources, member=not (mode == 1 and not sources))
     _transmit(ctx, session, 'report')
-
-
-def _schedule_setter(key, read):
-    def handler(ctx, args):
-        obj = ctx.store.get(codec.read_id(codec.arg(args, 0, 'schedule')), SCHEDULES)
-        obj.data[key] = read(codec.arg(args, 1, key))
-    return handler
-
-
-def _schedule_class(name, create, versions):
-    def on_create(ctx, obj, args):
-        owner = ctx.store.get(obj.parent, 'IGMPSession')
-        if owner.data['version'] not in versions:
-            raise ServerError('NotAllowed', 'no %s for an IGMP version %d session' % (name, owner.data['version']))
-        schedule.new_schedule_data(obj)
-    return ObjectClass(name, create=create, parents='IGMPSession', on_create=on_create)
-
-
-SCHEDULES = ('IGMPJoin', 'IGMPLeave', 'IGMPIPMulticastListen')
-
-
-def _reading(ids):
-    def build(emulation, obj):
-        owner = emulation.store.get(obj.parent)
-        counters = _counters(owner, ids)
-        keys = sorted(counters)
-        return {'timestamp': _results.wall(emulation, emulation.clock.now()),
-                'counters': (keys, [counters[k] for k in keys])}
-    return build
-
-
-def _destroy_counters(cls):
-    def handler(ctx, args):
-        obj = ctx.store.get(codec.read_id(codec.arg(args, 0, 'counter object')), cls)
-        ctx.store.destroy(obj.id)
-    return handler
 
 
 def _message_op(emulation, request):
@@ -210,6 +159,8 @@ def _message_op(emulation, request):
     return {}
 
 
+SCHEDULES = ('IGMPJoin', 'IGMPLeave', 'IGMPIPMulticastListen')
+
 IGMP_HOST = ObjectClass('IGMP', create='IGMP.Create', destroy='IGMP.Destroy', parents='IPv4',
                         on_create=lambda ctx, obj, args: _counters(obj, PROTOCOL_IDS))
 IGMP_SESSION = ObjectClass('IGMPSession', create='IGMP.CreateSession', destroy='IGMP.DestroySession',
@@ -220,22 +171,20 @@ PROTOCOL_INFO = ObjectClass('IGMPProtocolInfo', create='IGMP.ProtocolInfo.Create
 
 def register(registry):
     registry.default_config('igmp_refused_groups', [])
-    _results.register_common(registry)
     for cls in (IGMP_HOST, IGMP_SESSION, SESSION_INFO, PROTOCOL_INFO,
-                _schedule_class('IGMPJoin', 'IGMP.CreateJoinSchedule', (1, 2)),
-                _schedule_class('IGMPLeave', 'IGMP.CreateLeaveSchedule', (1, 2)),
-                _schedule_class('IGMPIPMulticastListen', 'IGMP.CreateIPMulticastListenSchedule', (3,))):
+                _multicast.schedule_class('IGMPJoin', 'IGMP.CreateJoinSchedule', 'IGMPSession', (1, 2)),
+                _multicast.schedule_class('IGMPLeave', 'IGMP.CreateLeaveSchedule', 'IGMPSession', (1, 2)),
+                _multicast.schedule_class('IGMPIPMulticastListen', 'IGMP.CreateIPMulticastListenSchedule',
+                                          'IGMPSession', (3,))):
         registry.object_class(cls)
-    for name in SCHEDULES:
-        schedule.schedule_kind(name)
     registry.command('IGMP.Join', _join)
     registry.command('IGMP.Leave', _leave)
     registry.command('IGMP.IPMulticastListen', _listen)
-    registry.command('IGMP.Schedule.SetFilterMode', _schedule_setter('mode', _mode))
-    registry.command('IGMP.Schedule.SetSourceList', _schedule_setter('sources', _sources))
-    registry.command('IGMP.SessionInfo.Destroy', _destroy_counters('IGMPSessionInfo'))
-    registry.command('IGMP.ProtocolInfo.Destroy', _destroy_counters('IGMPProtocolInfo'))
-    for command, cls, ids in (('IGMP.SessionInfo.GetCumulativeSnapshot', 'IGMPSessionInfo', SESSION_IDS),
-                              ('IGMP.ProtocolInfo.GetCumulativeSnapshot', 'IGMPProtocolInfo', PROTOCOL_IDS)):
-        registry.read_command(command, _results.reader(command, cls, 'snapshot', _reading(ids)))
+    registry.command('IGMP.Schedule.SetFilterMode', _multicast.schedule_setter(SCHEDULES, 'mode', _multicast.mode))
+    registry.command('IGMP.Schedule.SetSourceList', _multicast.schedule_setter(SCHEDULES, 'sources', _sources))
+    registry.command('IGMP.SessionInfo.Destroy', _multicast.destroy_counters('IGMPSessionInfo'))
+    registry.command('IGMP.ProtocolInfo.Destroy', _multicast.destroy_counters('IGMPProtocolInfo'))
+    _multicast.register_reads(registry, (
+        ('IGMP.SessionInfo.GetCumulativeSnapshot', 'IGMPSessionInfo', SESSION_IDS),
+        ('IGMP.ProtocolInfo.GetCumulativeSnapshot', 'IGMPProtocolInfo', PROTOCOL_IDS)))
     registry.control_op('igmp_message', _message_op)

@@ -1,4 +1,4 @@
-"""What the IGMP tests share: an addressed port's IGMP host, the requests of
+"""What the IGMP and MLD tests share: an addressed port's IGMP or MLD host,
 the IGMP area as (command, values) pairs, and the counter ids."""
 
 SESSION_COUNTERS = ["Rx", "RxQueries", "RxVersion1Reports", "RxVersion2Reports", "Tx", "TxVersion1Reports",
@@ -36,3 +36,11 @@ def only(emulator, cls):
     objects = emulator.objects(cls)
     assert len(objects) == 1, objects
     return objects[0]["id"]
+
+
+def mld_host(server, interface="trunk-1-1", address="2001:db8::2"):
+    port = server.PortCreate(interface)
+    port.Layer2EthIISet()
+    ipv6 = port.Layer3IPv6Set()
+    ipv6.IpManualAdd(address + "/64")
+    return ipv6.ProtocolMldGet()
