@@ -1,29 +1,12 @@
 #include "api/multicast/IGMPMemberSessionInfo.h"
 
 #include "api/multicast/IGMPMemberSession.h"
+#include "api/multicast/CounterForwarders.h"
 #include "api/multicast/IgmpFamily.h"
-#include "api/multicast/MulticastCore.h"
 
 namespace API {
 
-class IGMPMemberSessionInfo::Impl : public Detail::MulticastCounters<Detail::IGMPSessionCounters> {
-public:
-    static constexpr const char* kFinalized = "IGMPMemberSessionInfo: the counters have been removed.";
-
-    Impl(const IGMPMemberSessionInfo& self, IGMPMemberSession& s) : MulticastCounters(self), session(s) {}
-
-    IGMPMemberSession& session;
-};
-
-IGMPMemberSessionInfo::IGMPMemberSessionInfo(IGMPMemberSession& session)
-    : AbstractRefreshableResult(session, "IGMPMemberSessionInfo"),
-      Quandrel::RPC::ClientObject<IGMPMemberSessionInfo>(
-          session.getClient(), Detail::CreateCounterObject<Detail::IGMPSessionCounters>(session)),
-      fImpl(*this, session) {
-    Detail::TakeFirstReading(fImpl.Get(), *this);
-}
-
-IGMPMemberSessionInfo::~IGMPMemberSessionInfo() = default;
+LW_MULTICAST_COUNTER_OBJECT(IGMPMemberSessionInfo, IGMPSessionCounters, IGMPMemberSession, GetIGMPMemberSession)
 
 bool IGMPMemberSessionInfo::Initialize() {
     static const Detail::CounterAttribute<IGMPMemberSessionInfo> kRows[] = {
@@ -42,28 +25,14 @@ bool IGMPMemberSessionInfo::Initialize() {
     return initialized;
 }
 
-bool IGMPMemberSessionInfo::Finalize() {
-    Detail::DestroyCounterObject<Detail::IGMPSessionCounters>(fImpl, *this);
-    return AbstractObject::Finalize();
-}
-
-void IGMPMemberSessionInfo::RefreshImpl() { fImpl->read(); }
-
-void IGMPMemberSessionInfo::AppendToBatch(Refreshing::BatchType& batch) { fImpl->source.Append(batch); }
-
-void IGMPMemberSessionInfo::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }
-
-int64_t IGMPMemberSessionInfo::RxGet() const { return fImpl->get(Impl::Id::Rx); }
-int64_t IGMPMemberSessionInfo::RxQueriesGet() const { return fImpl->get(Impl::Id::RxQueries); }
-int64_t IGMPMemberSessionInfo::RxVersion1ReportsGet() const { return fImpl->get(Impl::Id::RxVersion1Reports); }
-int64_t IGMPMemberSessionInfo::RxVersion2ReportsGet() const { return fImpl->get(Impl::Id::RxVersion2Reports); }
-int64_t IGMPMemberSessionInfo::TxGet() const { return fImpl->get(Impl::Id::Tx); }
-int64_t IGMPMemberSessionInfo::TxVersion1ReportsGet() const { return fImpl->get(Impl::Id::TxVersion1Reports); }
-int64_t IGMPMemberSessionInfo::TxVersion2ReportsGet() const { return fImpl->get(Impl::Id::TxVersion2Reports); }
-int64_t IGMPMemberSessionInfo::TxVersion2LeavesGet() const { return fImpl->get(Impl::Id::TxVersion2Leaves); }
-int64_t IGMPMemberSessionInfo::TxVersion3ReportsGet() const { return fImpl->get(Impl::Id::TxVersion3Reports); }
-int64_t IGMPMemberSessionInfo::RefreshTimestampGet() const { return fImpl->reading.timestamp; }
-
-IGMPMemberSession* IGMPMemberSessionInfo::GetIGMPMemberSession() { return &fImpl->session; }
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, Rx)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, RxQueries)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, RxVersion1Reports)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, RxVersion2Reports)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, Tx)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, TxVersion1Reports)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, TxVersion2Reports)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, TxVersion2Leaves)
+LW_MULTICAST_COUNTER(IGMPMemberSessionInfo, TxVersion3Reports)
 
 }  // namespace API

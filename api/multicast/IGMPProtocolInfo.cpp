@@ -1,29 +1,12 @@
 #include "api/multicast/IGMPProtocolInfo.h"
 
 #include "api/multicast/IGMPProtocol.h"
+#include "api/multicast/CounterForwarders.h"
 #include "api/multicast/IgmpFamily.h"
-#include "api/multicast/MulticastCore.h"
 
 namespace API {
 
-class IGMPProtocolInfo::Impl : public Detail::MulticastCounters<Detail::IGMPProtocolCounters> {
-public:
-    static constexpr const char* kFinalized = "IGMPProtocolInfo: the counters have been removed.";
-
-    Impl(const IGMPProtocolInfo& self, IGMPProtocol& p) : MulticastCounters(self), protocol(p) {}
-
-    IGMPProtocol& protocol;
-};
-
-IGMPProtocolInfo::IGMPProtocolInfo(IGMPProtocol& protocol)
-    : AbstractRefreshableResult(protocol, "IGMPProtocolInfo"),
-      Quandrel::RPC::ClientObject<IGMPProtocolInfo>(
-          protocol.getClient(), Detail::CreateCounterObject<Detail::IGMPProtocolCounters>(protocol)),
-      fImpl(*this, protocol) {
-    Detail::TakeFirstReading(fImpl.Get(), *this);
-}
-
-IGMPProtocolInfo::~IGMPProtocolInfo() = default;
+LW_MULTICAST_COUNTER_OBJECT(IGMPProtocolInfo, IGMPProtocolCounters, IGMPProtocol, GetIGMPProtocol)
 
 bool IGMPProtocolInfo::Initialize() {
     static const Detail::CounterAttribute<IGMPProtocolInfo> kRows[] = {
@@ -49,35 +32,21 @@ bool IGMPProtocolInfo::Initialize() {
     return initialized;
 }
 
-bool IGMPProtocolInfo::Finalize() {
-    Detail::DestroyCounterObject<Detail::IGMPProtocolCounters>(fImpl, *this);
-    return AbstractObject::Finalize();
-}
-
-void IGMPProtocolInfo::RefreshImpl() { fImpl->read(); }
-
-void IGMPProtocolInfo::AppendToBatch(Refreshing::BatchType& batch) { fImpl->source.Append(batch); }
-
-void IGMPProtocolInfo::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }
-
-int64_t IGMPProtocolInfo::RxGet() const { return fImpl->get(Impl::Id::Rx); }
-int64_t IGMPProtocolInfo::RxQueriesGet() const { return fImpl->get(Impl::Id::RxQueries); }
-int64_t IGMPProtocolInfo::RxReportsGet() const { return fImpl->get(Impl::Id::RxReports); }
-int64_t IGMPProtocolInfo::RxVersion1QueriesGet() const { return fImpl->get(Impl::Id::RxVersion1Queries); }
-int64_t IGMPProtocolInfo::RxVersion1ReportsGet() const { return fImpl->get(Impl::Id::RxVersion1Reports); }
-int64_t IGMPProtocolInfo::RxVersion2QueriesGet() const { return fImpl->get(Impl::Id::RxVersion2Queries); }
-int64_t IGMPProtocolInfo::RxVersion2ReportsGet() const { return fImpl->get(Impl::Id::RxVersion2Reports); }
-int64_t IGMPProtocolInfo::RxVersion2LeavesGet() const { return fImpl->get(Impl::Id::RxVersion2Leaves); }
-int64_t IGMPProtocolInfo::RxVersion3QueriesGet() const { return fImpl->get(Impl::Id::RxVersion3Queries); }
-int64_t IGMPProtocolInfo::RxVersion3ReportsGet() const { return fImpl->get(Impl::Id::RxVersion3Reports); }
-int64_t IGMPProtocolInfo::TxGet() const { return fImpl->get(Impl::Id::Tx); }
-int64_t IGMPProtocolInfo::TxReportsGet() const { return fImpl->get(Impl::Id::TxReports); }
-int64_t IGMPProtocolInfo::TxVersion1ReportsGet() const { return fImpl->get(Impl::Id::TxVersion1Reports); }
-int64_t IGMPProtocolInfo::TxVersion2ReportsGet() const { return fImpl->get(Impl::Id::TxVersion2Reports); }
-int64_t IGMPProtocolInfo::TxVersion2LeavesGet() const { return fImpl->get(Impl::Id::TxVersion2Leaves); }
-int64_t IGMPProtocolInfo::TxVersion3ReportsGet() const { return fImpl->get(Impl::Id::TxVersion3Reports); }
-int64_t IGMPProtocolInfo::RefreshTimestampGet() const { return fImpl->reading.timestamp; }
-
-IGMPProtocol* IGMPProtocolInfo::GetIGMPProtocol() { return &fImpl->protocol; }
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, Rx)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxQueries)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxReports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion1Queries)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion1Reports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion2Queries)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion2Reports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion2Leaves)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion3Queries)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, RxVersion3Reports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, Tx)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, TxReports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, TxVersion1Reports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, TxVersion2Reports)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, TxVersion2Leaves)
+LW_MULTICAST_COUNTER(IGMPProtocolInfo, TxVersion3Reports)
 
 }  // namespace API

@@ -1,29 +1,12 @@
 #include "api/multicast/MLDProtocolInfo.h"
 
 #include "api/multicast/MLDProtocol.h"
+#include "api/multicast/CounterForwarders.h"
 #include "api/multicast/MldFamily.h"
-#include "api/multicast/MulticastCore.h"
 
 namespace API {
 
-class MLDProtocolInfo::Impl : public Detail::MulticastCounters<Detail::MLDProtocolCounters> {
-public:
-    static constexpr const char* kFinalized = "MLDProtocolInfo: the counters have been removed.";
-
-    Impl(const MLDProtocolInfo& self, MLDProtocol& p) : MulticastCounters(self), protocol(p) {}
-
-    MLDProtocol& protocol;
-};
-
-MLDProtocolInfo::MLDProtocolInfo(MLDProtocol& protocol)
-    : AbstractRefreshableResult(protocol, "MLDProtocolInfo"),
-      Quandrel::RPC::ClientObject<MLDProtocolInfo>(
-          protocol.getClient(), Detail::CreateCounterObject<Detail::MLDProtocolCounters>(protocol)),
-      fImpl(*this, protocol) {
-    Detail::TakeFirstReading(fImpl.Get(), *this);
-}
-
-MLDProtocolInfo::~MLDProtocolInfo() = default;
+LW_MULTICAST_COUNTER_OBJECT(MLDProtocolInfo, MLDProtocolCounters, MLDProtocol, GetMLDProtocol)
 
 bool MLDProtocolInfo::Initialize() {
     static const Detail::CounterAttribute<MLDProtocolInfo> kRows[] = {
@@ -46,44 +29,18 @@ bool MLDProtocolInfo::Initialize() {
     return initialized;
 }
 
-bool MLDProtocolInfo::Finalize() {
-    Detail::DestroyCounterObject<Detail::MLDProtocolCounters>(fImpl, *this);
-    return AbstractObject::Finalize();
-}
-
-void MLDProtocolInfo::RefreshImpl() { fImpl->read(); }
-
-void MLDProtocolInfo::AppendToBatch(Refreshing::BatchType& batch) { fImpl->source.Append(batch); }
-
-void MLDProtocolInfo::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }
-
-int64_t MLDProtocolInfo::RxGet() const { return fImpl->get(Impl::Id::Rx); }
-int64_t MLDProtocolInfo::RxListenerQueriesGet() const { return fImpl->get(Impl::Id::RxListenerQueries); }
-int64_t MLDProtocolInfo::RxListenerReportsGet() const { return fImpl->get(Impl::Id::RxListenerReports); }
-int64_t MLDProtocolInfo::RxVersion1ListenerQueriesGet() const {
-    return fImpl->get(Impl::Id::RxVersion1ListenerQueries);
-}
-int64_t MLDProtocolInfo::RxVersion1ListenerReportsGet() const {
-    return fImpl->get(Impl::Id::RxVersion1ListenerReports);
-}
-int64_t MLDProtocolInfo::RxVersion1ListenerDonesGet() const { return fImpl->get(Impl::Id::RxVersion1ListenerDones); }
-int64_t MLDProtocolInfo::RxVersion2ListenerQueriesGet() const {
-    return fImpl->get(Impl::Id::RxVersion2ListenerQueries);
-}
-int64_t MLDProtocolInfo::RxVersion2ListenerReportsGet() const {
-    return fImpl->get(Impl::Id::RxVersion2ListenerReports);
-}
-int64_t MLDProtocolInfo::TxGet() const { return fImpl->get(Impl::Id::Tx); }
-int64_t MLDProtocolInfo::TxListenerReportsGet() const { return fImpl->get(Impl::Id::TxListenerReports); }
-int64_t MLDProtocolInfo::TxVersion1ListenerReportsGet() const {
-    return fImpl->get(Impl::Id::TxVersion1ListenerReports);
-}
-int64_t MLDProtocolInfo::TxVersion1ListenerDonesGet() const { return fImpl->get(Impl::Id::TxVersion1ListenerDones); }
-int64_t MLDProtocolInfo::TxVersion2ListenerReportsGet() const {
-    return fImpl->get(Impl::Id::TxVersion2ListenerReports);
-}
-int64_t MLDProtocolInfo::RefreshTimestampGet() const { return fImpl->reading.timestamp; }
-
-MLDProtocol* MLDProtocolInfo::GetMLDProtocol() { return &fImpl->protocol; }
+LW_MULTICAST_COUNTER(MLDProtocolInfo, Rx)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxListenerQueries)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxListenerReports)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxVersion1ListenerQueries)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxVersion1ListenerReports)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxVersion1ListenerDones)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxVersion2ListenerQueries)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, RxVersion2ListenerReports)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, Tx)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, TxListenerReports)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, TxVersion1ListenerReports)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, TxVersion1ListenerDones)
+LW_MULTICAST_COUNTER(MLDProtocolInfo, TxVersion2ListenerReports)
 
 }  // namespace API

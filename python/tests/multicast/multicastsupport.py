@@ -44,3 +44,25 @@ def mld_host(server, interface="trunk-1-1", address="2001:db8::2"):
     ipv6 = port.Layer3IPv6Set()
     ipv6.IpManualAdd(address + "/64")
     return ipv6.ProtocolMldGet()
+
+
+def string_list(lw, texts):
+    out = lw.StringList()
+    for text in texts:
+        out.append(text)
+    return out
+
+
+def refresh_list(lw, results):
+    out = lw.AbstractRefreshableResultList()
+    for r in results:
+        out.append(r)
+    return out
+
+
+def raw_strings(raw, texts):
+    """A StringList made through the module functions."""
+    out = raw.new_StringList()
+    for text in texts:
+        raw.StringList_append(out, text)
+    return out

@@ -6,24 +6,11 @@ counters."""
 
 import pytest
 
-from multicastsupport import (PROTOCOL_COUNTERS, PROTOCOL_IDS, SESSION_COUNTERS, SESSION_IDS, host, only, sent)
+from multicastsupport import (PROTOCOL_COUNTERS, PROTOCOL_IDS, SESSION_COUNTERS, SESSION_IDS, host, only,
+                               refresh_list, sent, string_list)
 
 SESSION_INFO_READ = "IGMP.SessionInfo.GetCumulativeSnapshot"
 PROTOCOL_INFO_READ = "IGMP.ProtocolInfo.GetCumulativeSnapshot"
-
-
-def string_list(lw, texts):
-    out = lw.StringList()
-    for text in texts:
-        out.append(text)
-    return out
-
-
-def refresh_list(lw, results):
-    out = lw.AbstractRefreshableResultList()
-    for r in results:
-        out.append(r)
-    return out
 
 
 # ---- the host and its sessions -------------------------------------------------------------

@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from multicastsupport import host, sent
+from multicastsupport import host, raw_strings, sent
 
 LIST_TYPE = "std::vector< std::string,std::allocator< std::string > > const &"
 OVERLOAD = ("Wrong number or type of arguments for overloaded function 'IGMPProtocol_SessionDestroy'.\n"
@@ -25,13 +25,6 @@ def handles(raw, igmp):
     v1, v2, v3 = igmp.SessionV1Add("235.0.0.1"), igmp.SessionV2Add("235.0.0.2"), igmp.SessionV3Add("235.0.0.3")
     return {"protocol": igmp, "v1": v1, "v2": v2, "v3": v3, "info": v1.SessionInfoGet(),
             "pinfo": igmp.ProtocolInfoGet()}
-
-
-def strings(raw, texts):
-    out = raw.new_StringList()
-    for text in texts:
-        raw.StringList_append(out, text)
-    return out
 
 
 def test_44_functions_and_which_handles_each_class_takes(raw, handles):
@@ -76,7 +69,7 @@ def test_argument_errors_send_nothing(raw, emulator, handles):
          % LIST_TYPE),
         (lambda: raw.IGMPv3MemberSession_MulticastListen(h["v3"], "exclude", ["bad"]), TypeError,
          "in method 'IGMPv3MemberSession_MulticastListen', argument 2 of type 'API::MulticastSourceFilter'"),
-        (lambda: raw.IGMPv3MemberSession_MulticastListen(h["v3"], 2 ** 40, strings(raw, [])), OverflowError,
+        (lambda: raw.IGMPv3MemberSession_MulticastListen(h["v3"], 2 ** 40, raw_strings(raw, [])), OverflowError,
          "in method 'IGMPv3MemberSession_MulticastListen', argument 2 of type 'API::MulticastSourceFilter'"),
         (lambda: raw.IGMPv1MemberSession_Join(None), TypeError,
          "in method 'IGMPv1MemberSession_Join', argument 1 of type 'API::IGMPv1MemberSession *'"),
@@ -91,7 +84,7 @@ def test_argument_errors_send_nothing(raw, emulator, handles):
 @pytest.mark.parametrize("mode,wire", [(256, 0), (257, 1), (True, 1)])
 def test_a_filter_mode_keeps_its_low_8_bits(raw, emulator, handles, mode, wire):
     emulator.journal(clear=True)
-    raw.IGMPv3MemberSession_MulticastListen(handles["v3"], mode, strings(raw, ["1.1.1.1"]))
+    raw.IGMPv3MemberSession_MulticastListen(handles["v3"], mode, raw_strings(raw, ["1.1.1.1"]))
     assert sent(emulator)[0][1][1:] == [wire, ["1.1.1.1"]]
     assert raw.IGMPv3MemberSession_SourceFilterModeGet(handles["v3"]) == wire
 
@@ -136,7 +129,7 @@ def test_handles_of_removed_objects_raise_reference_error_and_send_nothing(raw, 
 
 def test_source_list_results_are_new_containers(raw, handles):
     v3 = handles["v3"]
-    raw.IGMPv3MemberSession_MulticastListen(v3, 1, strings(raw, ["1.1.1.1"]))
+    raw.IGMPv3MemberSession_MulticastListen(v3, 1, raw_strings(raw, ["1.1.1.1"]))
     first = raw.IGMPv3MemberSession_SourceListGet(v3)
     raw.StringList_append(first, "2.2.2.2")
     assert list(raw.IGMPv3MemberSession_SourceListGet(v3)) == ["1.1.1.1"]

@@ -7,7 +7,7 @@ listening and an injected query on the model's counters."""
 import pytest
 
 from childprocess import run_python
-from multicastsupport import mld_host, only, sent
+from multicastsupport import mld_host, only, refresh_list, sent, string_list
 
 FULL = "ff02:0000:0000:0000:0000:0000:0001:0003"
 SESSION_READ = "MLD.SessionInfo.GetCumulativeSnapshot"
@@ -18,20 +18,6 @@ PROTOCOL_COUNTERS = ["Rx", "RxListenerQueries", "RxListenerReports", "RxVersion1
                      "RxVersion1ListenerReports", "RxVersion1ListenerDones", "RxVersion2ListenerQueries",
                      "RxVersion2ListenerReports", "Tx", "TxListenerReports", "TxVersion1ListenerReports",
                      "TxVersion1ListenerDones", "TxVersion2ListenerReports"]
-
-
-def strings(lw, texts):
-    out = lw.StringList()
-    for text in texts:
-        out.append(text)
-    return out
-
-
-def refresh_list(lw, results):
-    out = lw.AbstractRefreshableResultList()
-    for r in results:
-        out.append(r)
-    return out
 
 
 @pytest.fixture
@@ -76,18 +62,18 @@ def test_a_version_2_listen_sends_full_addresses_and_keeps_the_callers_texts(lw,
     sid = only(emulator, "MLDSession")
     assert (session.SourceFilterModeGet(), list(session.SourceListGet())) == (1, [])
     emulator.journal(clear=True)
-    session.MulticastListen(lw.MulticastSourceFilter_Include, strings(lw, ["2001:DB8::A", "2001:db8::a"]))
+    session.MulticastListen(lw.MulticastSourceFilter_Include, string_list(lw, ["2001:DB8::A", "2001:db8::a"]))
     a = "2001:0db8:0000:0000:0000:0000:0000:000a"
     assert sent(emulator, "MLD.") == [("MLD.IPv6MulticastListen", [sid, 1, [a, a]])]
     kept = (1, ["2001:DB8::A", "2001:db8::a"])
     with pytest.raises(lw.ConfigError, match="^Failed to parse enum string: 2$"):
-        session.MulticastListen(2, strings(lw, ["2001:db8::zz"]))
+        session.MulticastListen(2, string_list(lw, ["2001:db8::zz"]))
     with pytest.raises(RuntimeError, match="IPv6Address.ParseError"):
-        session.MulticastListen(0, strings(lw, ["2001:db8::1", "2001:db8::zz"]))
+        session.MulticastListen(0, string_list(lw, ["2001:db8::1", "2001:db8::zz"]))
     assert sent(emulator, "MLD.") == []
     emulator.reply_error("MLD.IPv6MulticastListen", "InvalidConfig", "no")
     with pytest.raises(lw.ConfigError):
-        session.MulticastListen(0, strings(lw, []))
+        session.MulticastListen(0, string_list(lw, []))
     assert (session.SourceFilterModeGet(), list(session.SourceListGet())) == kept
     lines = [line.strip() for line in session.DescriptionGet().splitlines() if ": " in line and "{" not in line]
     assert lines == ["MulticastAddress: " + FULL, "SourceFilterMode: include",
@@ -107,7 +93,7 @@ def test_schedules_send_their_create_and_only_their_own_settings(raw, lw, root, 
                                                       "MLD.Schedule.SetFilterMode"]
     assert (listen.SourceFilterGet(), list(listen.MulticastSourcesGet())) == (0, [])
     listen.SourceFilterSet(256)
-    texts = strings(lw, ["2001:db8::1"])
+    texts = string_list(lw, ["2001:db8::1"])
     listen.MulticastSourcesSet(texts)
     texts.append("2001:db8::2")
     assert sent(emulator, "MLD.") == [("MLD.Schedule.SetFilterMode", [ids[0], 0]),
@@ -259,7 +245,7 @@ def test_listening_and_a_query_count_as_the_model_says(lw, root, emulator, mld):
     v1.ListeningStart()
     v1.ListeningStop()
     v1.ListeningStart()
-    v2.MulticastListen(lw.MulticastSourceFilter_Exclude, strings(lw, []))
+    v2.MulticastListen(lw.MulticastSourceFilter_Exclude, string_list(lw, []))
     emulator.request("mld_message", kind="query", version=2, port=None)
     infos = [v1.SessionInfoGet(), v2.SessionInfoGet()]
     whole = mld.ProtocolInfoGet()

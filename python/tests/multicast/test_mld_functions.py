@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from multicastsupport import mld_host, sent
+from multicastsupport import mld_host, raw_strings, sent
 
 LIST = "std::vector< std::string,std::allocator< std::string > >"
 OVERLOAD = ("Wrong number or type of arguments for overloaded function 'MLDProtocol_SessionDestroy'.\n"
@@ -30,13 +30,6 @@ def h(raw, server):
     mld = mld_host(server)
     v1, v2 = mld.SessionV1Add("ff02::1"), mld.SessionV2Add("ff02::2")
     return {"mld": mld, "v1": v1, "v2": v2, "info": v1.SessionInfoGet(), "listen": raw.new_MLDv2IPMulticastListen(v2)}
-
-
-def strings(raw, texts):
-    out = raw.new_StringList()
-    for text in texts:
-        raw.StringList_append(out, text)
-    return out
 
 
 def test_46_functions_and_argument_errors_that_send_nothing(raw, emulator, h):
@@ -94,7 +87,7 @@ def test_46_functions_and_argument_errors_that_send_nothing(raw, emulator, h):
 def test_a_filter_mode_keeps_its_low_8_bits(raw, emulator, h, mode, kept):
     raw.MLDv2IPMulticastListen_SourceFilterSet(h["listen"], mode)
     assert raw.MLDv2IPMulticastListen_SourceFilterGet(h["listen"]) == kept
-    raw.MLDv2MulticastListenerSession_MulticastListen(h["v2"], mode, strings(raw, []))
+    raw.MLDv2MulticastListenerSession_MulticastListen(h["v2"], mode, raw_strings(raw, []))
     assert raw.MLDv2MulticastListenerSession_SourceFilterModeGet(h["v2"]) == kept
 
 

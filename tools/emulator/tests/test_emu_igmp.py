@@ -4,7 +4,6 @@ query as the counter objects read them."""
 
 import pytest
 
-from lwemu import codec
 from lwemu.codec import I32, L, STR
 from lwemu.errors import ServerError
 
