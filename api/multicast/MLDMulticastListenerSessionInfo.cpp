@@ -6,7 +6,8 @@
 
 namespace API {
 
-LW_MULTICAST_COUNTER_OBJECT(MLDMulticastListenerSessionInfo, MLDSessionCounters, MLDMulticastListenerSession, GetMLDMulticastListenerSession)
+LW_MULTICAST_COUNTER_OBJECT(MLDMulticastListenerSessionInfo, MLDSessionCounters, MLDMulticastListenerSession,
+                            GetMLDMulticastListenerSession)
 
 bool MLDMulticastListenerSessionInfo::Initialize() {
     static const Detail::CounterAttribute<MLDMulticastListenerSessionInfo> kRows[] = {

@@ -135,17 +135,20 @@ TrafficServer::Server::Options WithIgmp() {
         peer.serve<IGMP::DestroySession>([](const RemoteId&) {});
         peer.serve<IGMP::CreateJoinSchedule>([next](const RemoteId&) { return RemoteId(900 + (*next)++); });
         peer.serve<IGMP::CreateLeaveSchedule>([next](const RemoteId&) { return RemoteId(900 + (*next)++); });
-        peer.serve<IGMP::CreateIPMulticastListenSchedule>([next](const RemoteId&) { return RemoteId(900 + (*next)++); });
+        peer.serve<IGMP::CreateIPMulticastListenSchedule>(
+            [next](const RemoteId&) { return RemoteId(900 + (*next)++); });
         peer.serve<IGMP::Schedule::SetFilterMode>([](const RemoteId&, IGMP::FilterMode) {});
         peer.serve<IGMP::Schedule::SetSourceList>([](const RemoteId&, std::vector<Quandrel::IPv4Address>) {});
         peer.serve<S::SetInitialTimeToWait>([](const RemoteId&, long long) {});
         peer.serve<S::Start>([](const RemoteId&) {});
         peer.serve<S::Destroy>([](const RemoteId&) {});
         peer.serve<IGMP::SessionInfo::CreateMemberInfo>([](const RemoteId&) { return RemoteId(950); });
-        peer.serve<IGMP::SessionInfo::GetCumulativeSnapshot>([](const RemoteId&) { return IGMP::SessionInfo::Result(); });
+        peer.serve<IGMP::SessionInfo::GetCumulativeSnapshot>(
+            [](const RemoteId&) { return IGMP::SessionInfo::Result(); });
         peer.serve<IGMP::SessionInfo::Destroy>([](const RemoteId&) {});
         peer.serve<IGMP::ProtocolInfo::Create>([](const RemoteId&) { return RemoteId(960); });
-        peer.serve<IGMP::ProtocolInfo::GetCumulativeSnapshot>([](const RemoteId&) { return IGMP::ProtocolInfo::Result(); });
+        peer.serve<IGMP::ProtocolInfo::GetCumulativeSnapshot>(
+            [](const RemoteId&) { return IGMP::ProtocolInfo::Result(); });
         peer.serve<IGMP::ProtocolInfo::Destroy>([](const RemoteId&) {});
     };
     return options;

@@ -96,8 +96,9 @@ def test_schedules_send_their_create_and_only_their_own_settings(raw, lw, root, 
     texts = string_list(lw, ["2001:db8::1"])
     listen.MulticastSourcesSet(texts)
     texts.append("2001:db8::2")
+    one = "2001:0db8:0000:0000:0000:0000:0000:0001"
     assert sent(emulator, "MLD.") == [("MLD.Schedule.SetFilterMode", [ids[0], 0]),
-                                      ("MLD.Schedule.SetSourceList", [ids[0], ["2001:0db8:0000:0000:0000:0000:0000:0001"]])]
+                                      ("MLD.Schedule.SetSourceList", [ids[0], [one]])]
     assert list(listen.MulticastSourcesGet()) == ["2001:db8::1"]
     assert listen.MulticastSourcesGet().this != listen.MulticastSourcesGet().this
     assert "MLDv2IPMulticastListen" in v2.DescriptionGet() and "MLDv1StopListening" in v1.DescriptionGet()
