@@ -58,6 +58,9 @@
 #include "api/roamlet/DeviceStatus.h"
 #include "api/roamlet/LogLevel.h"
 #include "api/roamlet/NetworkInterfaceType.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -100,14 +103,9 @@ long long MAX_INT64;
 %include "api/server/LinkType.h"
 %include "api/server/PhysicalInterfaceType.h"
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
-enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
-enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
-}  // namespace API
-%}
+%include "api/multicast/IGMPVersion.h"
+%include "api/multicast/MLDVersion.h"
+%include "api/multicast/MulticastSourceFilter.h"
 
 %include "api/dhcp/RetransmissionPolicy.h"
 

@@ -27,6 +27,9 @@
 #include "api/results/LoadweaverPortResultRxData.h"
 #include "api/roamlet/LogLevel.h"
 #include "api/roamlet/NetworkInterfaceType.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -94,6 +97,16 @@ namespace API {
 std::string ConvertToString(LogLevel level);
 LogLevel ConvertLogLevelFromString(const std::string& text);
 std::string NetworkInterfaceTypeToString(NetworkInterfaceType type);
+}
+
+/* The multicast enumerations' converters. */
+namespace API {
+IGMPVersion ParseIGMPVersion(const std::string& text);
+std::string IGMPVersionToString(IGMPVersion version);
+MLDVersion ParseMLDVersion(const std::string& text);
+std::string MLDVersionToString(MLDVersion version);
+MulticastSourceFilter ParseMulticastFilter(const std::string& text);
+std::string MulticastFilterToString(MulticastSourceFilter filter);
 }
 
 #endif

@@ -40,6 +40,8 @@
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"
 %include "dhcp/dhcp.i"
+%include "multicast/igmp.i"
+%include "multicast/mld.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"
