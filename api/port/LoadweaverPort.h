@@ -49,6 +49,7 @@ class TelnetClient;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
+class PPPoEClient;
 
 class LoadweaverPort : public AbstractObject,
                        public Quandrel::RPC::ClientObject<LoadweaverPort>,
@@ -144,6 +145,14 @@ public:
     VLANTag* Layer25VlanAdd();
     std::vector<VLANTag*> Layer25VlanGet() const;
     void Layer25VlanRemove(VLANTag& tag);
+    // PPPoE clients. Add requires the layer 2 configuration, as the VLAN
+    // tags do, and sends "PPPoE.Client.Create" then
+    // "PPP.CreateOnTopOfPPPoE"; Remove sends nothing (the server keeps the
+    // client and its session until the port goes) and never waits on a
+    // pending start.
+    PPPoEClient* Layer25PPPoEAdd();
+    std::vector<PPPoEClient*> Layer25PPPoEGet() const;
+    void Layer25PPPoERemove(PPPoEClient& client);
 
     // Transmit streams. Add sends "Stream.Create" and nothing else; Remove
     // sends the stream's frames' "Frame.Destroy", then "Stream.Destroy",
