@@ -25,6 +25,7 @@
 #include "api/core/Utilities.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -84,6 +85,10 @@ std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_erro
 /* Any value is passed on: one outside the enumeration reads "UNKNOWN". */
 namespace API {
 std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
+}
+
+namespace API {
+std::string ConvertPPPoEStatusToString(PPPoEStatus status);
 }
 
 #endif

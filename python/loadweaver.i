@@ -40,6 +40,7 @@
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"
 %include "dhcp/dhcp.i"
+%include "pppoe/pppoe.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"
