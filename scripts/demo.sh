@@ -2,7 +2,7 @@
 # The demo: installs what is missing, builds the module in build/ (as
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
 # runs the examples against it: server_info.py, frame_blast.py,
-# http_exchange.py and dhcp_ping.py.
+# http_exchange.py, dhcp_ping.py and pppoe.py.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,3 +50,6 @@ PYTHONPATH=build/python "$PY" examples/http_exchange.py 127.0.0.1 "$port"
 
 echo "== examples/dhcp_ping.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/dhcp_ping.py 127.0.0.1 "$port"
+
+echo "== examples/pppoe.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/pppoe.py 127.0.0.1 "$port"
