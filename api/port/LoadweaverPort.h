@@ -46,6 +46,7 @@ class Stream;
 class TCPTunnel;
 class CaptureRawPacket;
 class TelnetClient;
+class RTPProtocol;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
@@ -218,6 +219,13 @@ public:
     TelnetClient* ProtocolTelnetClientAdd();
     std::vector<TelnetClient*> ProtocolTelnetClientGet() const;
     void ProtocolTelnetClientRemove(TelnetClient& client);
+
+    // RTP sessions (C++ only: no module functions). Add sends "RTP.Create"
+    // and nothing else; Remove sends nothing (the server keeps the session
+    // until the port goes).
+    RTPProtocol* ProtocolRtpAdd();
+    std::vector<RTPProtocol*> ProtocolRtpGet() const;
+    void ProtocolRtpRemove(RTPProtocol& protocol);
 
 
 private:
