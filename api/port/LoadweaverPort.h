@@ -47,6 +47,7 @@ class TCPTunnel;
 class CaptureRawPacket;
 class TelnetClient;
 class RTPProtocol;
+class RTCPProtocol;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
@@ -226,6 +227,11 @@ public:
     RTPProtocol* ProtocolRtpAdd();
     std::vector<RTPProtocol*> ProtocolRtpGet() const;
     void ProtocolRtpRemove(RTPProtocol& protocol);
+    // RTCP sessions, the same way ("RTCP.Create"); their captures stay on
+    // the port when they go.
+    RTCPProtocol* ProtocolRtcpAdd();
+    std::vector<RTCPProtocol*> ProtocolRtcpGet() const;
+    void ProtocolRtcpRemove(RTCPProtocol& protocol);
 
 
 private:

@@ -12,12 +12,15 @@
 #include "api/port/LoadweaverPort.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/testing/Connected.h"
+#include "communication/CaptureTypes.h"
+#include "communication/RTCPTypes.h"
 #include "communication/RTPTypes.h"
 
 namespace RTPServer {
 
 namespace C = Quandrel::Communication;
 namespace RTP = Quandrel::Communication::RTP;
+namespace RTCP = Quandrel::Communication::RTCP;
 using Quandrel::RPC::RecursiveAttribute;
 using Quandrel::RPC::RemoteId;
 
@@ -27,6 +30,9 @@ struct Model {
     std::map<long long, std::vector<RTP::InboundCounters>> rtpInbound;
     std::map<long long, RTP::OutboundCounters> rtpOutbound;
     std::map<long long, std::vector<RTP::PacketInfo>> rtpPackets;
+    std::map<long long, std::vector<RTCP::InboundResult>> rtcpInbound;
+    std::map<long long, RTCP::OutboundResult> rtcpOutbound;
+    long long inboundCaptureId = 0;
 
     RemoteId make() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -75,6 +81,61 @@ inline void ServeRTP(TrafficServer::Server& s, const std::shared_ptr<Model>& mod
     Accept<RTP::SetInboundPayloadBufferSize, int>(s);
     Accept<RTP::SetOutboundContributingSources, std::vector<long long>>(s);
     Accept<RTP::SetOutboundPayloadBlock, std::vector<RTP::PayloadBlock>>(s);
+}
+
+// The RTCP area (and the RTP area, whose sessions RTCP watches, and the
+// captures, which RTCP asks the port for).
+inline void ServeRTCP(TrafficServer::Server& s, const std::shared_ptr<Model>& model) {
+    ServeRTP(s, model);
+    s.serve<C::Capture::Add>([model](const RemoteId&) { return model->make(); });
+    Accept<C::Capture::SetFilter, std::string>(s);
+    Accept<C::Capture::Destroy>(s);
+    s.serve<RTCP::Create>([model](const RemoteId&) { return model->make(); });
+    Accept<RTCP::StartOutbound>(s);
+    Accept<RTCP::WatchRTPSession, RemoteId>(s);
+    s.serve<RTCP::GetInboundCaptureId>([model](const RemoteId&) {
+        std::lock_guard<std::mutex> lock(model->mutex);
+        return model->inboundCaptureId;
+    });
+    s.serve<RTCP::GetInboundResults>([model](const RemoteId& id) { return model->read(&Model::rtcpInbound, id); });
+    s.serve<RTCP::GetOutboundResult>([model](const RemoteId& id) { return model->read(&Model::rtcpOutbound, id); });
+    Accept<RTCP::SetLocalPort, int>(s);
+    Accept<RTCP::SetRemotePort, int>(s);
+    Accept<RTCP::SetRemoteIP, std::string>(s);
+    Accept<RTCP::SetLocalSSRC, long long>(s);
+    Accept<RTCP::SetPacketizationPeriod, int>(s);
+    Accept<RTCP::SetSessionBandwidth, int>(s);
+    Accept<RTCP::SetTimestampUnit, int>(s);
+    Accept<RTCP::SetControlTrafficFrag, double>(s);
+    Accept<RTCP::SetSDESCName, std::string>(s);
+    Accept<RTCP::SetSDESName, std::string>(s);
+    Accept<RTCP::SetSDESEmail, std::string>(s);
+    Accept<RTCP::SetSDESPhone, std::string>(s);
+    Accept<RTCP::SetSDESLoc, std::string>(s);
+    Accept<RTCP::SetSDESTool, std::string>(s);
+    Accept<RTCP::SetSDESNote, std::string>(s);
+    Accept<RTCP::SetSDESSendCName, bool>(s);
+    Accept<RTCP::SetSDESSendName, bool>(s);
+    Accept<RTCP::SetSDESSendEmail, bool>(s);
+    Accept<RTCP::SetSDESSendPhone, bool>(s);
+    Accept<RTCP::SetSDESSendLoc, bool>(s);
+    Accept<RTCP::SetSDESSendNote, bool>(s);
+    Accept<RTCP::SetSDESSendTool, bool>(s);
+    Accept<RTCP::SetInboundEncryptionProtocol, RTCP::EncryptionProtocol>(s);
+    Accept<RTCP::SetOutboundEncryptionProtocol, RTCP::EncryptionProtocol>(s);
+    Accept<RTCP::SetInboundAuthenticationProtocol, RTCP::AuthenticationProtocol>(s);
+    Accept<RTCP::SetOutboundAuthenticationProtocol, RTCP::AuthenticationProtocol>(s);
+    Accept<RTCP::SetMinRtcpPacketSize, int>(s);
+    Accept<RTCP::SetWrongRtcpMacBytes, bool>(s);
+    Accept<RTCP::SetDisableRtcpReports, bool>(s);
+    Accept<RTCP::SetDisableRtcpBye, bool>(s);
+    Accept<RTCP::SetEnableRtcpXr, bool>(s);
+    Accept<RTCP::SetOutboundCaptureId, long long>(s);
+    Accept<RTCP::SetInboundSecret, std::vector<unsigned char>>(s);
+    Accept<RTCP::SetInboundPad, std::vector<unsigned char>>(s);
+    Accept<RTCP::SetOutboundSecret, std::vector<unsigned char>>(s);
+    Accept<RTCP::SetOutboundPad, std::vector<unsigned char>>(s);
+    Accept<RTCP::SetSequenceNumbers, std::vector<int>>(s);
 }
 
 // A server serving `serve` with a model, one port on it.
