@@ -1,6 +1,8 @@
 // What the Python tests cannot see: nothing the library logs, at any level,
 // carries a PAP password or a CHAP secret, while the descriptions of the
-// objects and of their ancestors show them masked; and the state texts.
+// objects and of their ancestors show them masked; the order in which a
+// removed client's sub-protocols go (the holders' TRACE lines); the
+// schedule hook; and the state texts.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,10 @@
 
 #include "api/core/Exception.h"
 #include "api/core/InvalidEnumException.h"
+#include "api/core/PrivateExceptions.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/pppoe/IPv4CPProtocol.h"
+#include "api/pppoe/IPv6CPProtocol.h"
 #include "api/pppoe/CHAPProtocol.h"
 #include "api/pppoe/PAPProtocol.h"
 #include "api/pppoe/PPPProtocol.h"
@@ -114,6 +119,34 @@ TEST_F(Secrets, RemovingAClientWithAStartInFlightNeitherWaitsNorSends) {
     port->Layer25PPPoERemove(*pppoe);  // a wait here would never end: the reply is held
     EXPECT_TRUE(port->Layer25PPPoEGet().empty());
     EXPECT_TRUE(peer.names().empty());
+}
+
+TEST_F(Secrets, TheSubProtocolsGoIPv6CPFirstThenIPCPCHAPAndPAP) {
+    API::PPPoEClient* pppoe = client();
+    API::PPPProtocol* ppp = pppoe->PppGet();
+    ppp->AuthProtocolPapAdd();
+    ppp->AuthProtocolChapAdd();
+    ppp->NcpIpcpAdd();
+    ppp->NcpIpv6cpAdd();
+    ppp->AuthProtocolPapAdd();
+    LogCapture log(Quandrel::Logging::TRACE);
+    pppoe->PortGet()->Layer25PPPoERemove(*pppoe);
+    std::vector<std::string> order;
+    for (const auto& record : log.records()) {
+        const std::string prefix = "Finalizing API::ChildObject<API::";
+        if (record.second.rfind(prefix, 0) != 0) continue;
+        const std::string kind = record.second.substr(prefix.size(), record.second.find('>') - prefix.size());
+        if (kind != "PPPoEClient") order.push_back(kind);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"PPPProtocol", "IPv6CPProtocol", "IPv4CPProtocol", "CHAPProtocol",
+                                               "PAPProtocol", "PAPProtocol"}));
+    EXPECT_EQ(peer.names().back(), "PPP.CreateOnTopOfPPPoE");  // nothing sent since
+}
+
+TEST_F(Secrets, NoScheduleKindExistsForAClient) {
+    API::PPPoEClient* pppoe = client();
+    for (const std::type_info* type : {&typeid(int), &typeid(API::PPPoEClient)})
+        EXPECT_THROW(pppoe->createSchedule(*type), API::PrivateExceptions::NotImplemented);
 }
 
 TEST(PPPoEStatusTexts, EveryStateHasItsTextAndOthersRaise) {
