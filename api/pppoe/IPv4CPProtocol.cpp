@@ -36,7 +36,9 @@ void IPv4CPProtocol::IpAddressSet(const std::string& address) {
 std::string IPv4CPProtocol::IpAddressRemoteGet() const {
     return Detail::SendOnPPP<IPv4CPCmd::GetRemoteIPAddress>(fImpl->ppp);
 }
-void IPv4CPProtocol::IpAddressPeerProvided() { Detail::SendOnPPP<IPv4CPCmd::SetLocalIPAddressPeerProvided>(fImpl->ppp); }
+void IPv4CPProtocol::IpAddressPeerProvided() {
+    Detail::SendOnPPP<IPv4CPCmd::SetLocalIPAddressPeerProvided>(fImpl->ppp);
+}
 void IPv4CPProtocol::Open() { Detail::SendOnPPP<IPv4CPCmd::Open>(fImpl->ppp); }
 void IPv4CPProtocol::Close() { Detail::SendOnPPP<IPv4CPCmd::Close>(fImpl->ppp); }
 

@@ -43,7 +43,9 @@ bool PPPProtocol::Finalize() {
     return AbstractObject::Finalize();
 }
 
-PAPProtocol* PPPProtocol::AuthProtocolPapAdd() { return Detail::FamilyAdd(fImpl->pap, *this, Detail::NoPrecondition{}); }
+PAPProtocol* PPPProtocol::AuthProtocolPapAdd() {
+    return Detail::FamilyAdd(fImpl->pap, *this, Detail::NoPrecondition{});
+}
 CHAPProtocol* PPPProtocol::AuthProtocolChapAdd() {
     return Detail::FamilyAdd(fImpl->chap, *this, Detail::NoPrecondition{});
 }

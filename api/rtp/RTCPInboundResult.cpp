@@ -30,8 +30,8 @@ bool RTCPInboundResult::Initialize() {
     RegisterAttribute("SSRC", &RTCPInboundResult::SSRCGet);
     RegisterAttribute("PacketsReceived", &RTCPInboundResult::PacketsReceivedGet);
     RegisterAttribute("RemotePacketsSent", &RTCPInboundResult::RemotePacketsSentGet);
-    RegisterAttribute("RemoteOctetsSent", &RTCPInboundResult::RemoteOctetsSentGet,
-                      +[](long long bytes) { return DataSize(bytes); });
+    RegisterAttribute(
+        "RemoteOctetsSent", &RTCPInboundResult::RemoteOctetsSentGet, +[](long long bytes) { return DataSize(bytes); });
     RegisterAttribute("LastSenderReport", &RTCPInboundResult::LastSenderReportGet);
     RegisterAttribute("LastSenderReportTimevalSec", &RTCPInboundResult::LastSenderReportTimevalSecGet);
     RegisterAttribute("LastSenderReportTimevalUsec", &RTCPInboundResult::LastSenderReportTimevalUsecGet);

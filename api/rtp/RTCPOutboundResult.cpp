@@ -4,7 +4,8 @@
 
 namespace API {
 
-RTCPOutboundResult::RTCPOutboundResult(RTCPSessionInfo& info, const Quandrel::Communication::RTCP::OutboundResult& record)
+RTCPOutboundResult::RTCPOutboundResult(RTCPSessionInfo& info,
+                                       const Quandrel::Communication::RTCP::OutboundResult& record)
     : AbstractObject(info, "Outbound"), fRecord(record) {}
 
 RTCPOutboundResult::~RTCPOutboundResult() = default;

@@ -37,8 +37,8 @@ public:
     int timestampUnit = 0;
     double controlTrafficFrag = 0.0;
     std::string sdesCName, sdesName, sdesEmail, sdesPhone, sdesLoc, sdesNote, sdesTool;
-    bool sendCName = false, sendName = false, sendEmail = false, sendPhone = false, sendLoc = false,
-         sendNote = false, sendTool = false;
+    bool sendCName = false, sendName = false, sendEmail = false, sendPhone = false, sendLoc = false, sendNote = false,
+         sendTool = false;
     EncryptionProtocol inboundEncryption = EncryptionProtocol::None;
     EncryptionProtocol outboundEncryption = EncryptionProtocol::None;
     AuthenticationProtocol inboundAuthentication = AuthenticationProtocol::None;
@@ -123,7 +123,7 @@ void RTCPProtocol::SessionWatchRtpSession(RTPProtocol& rtp) {
 
 // The settings kept as they were sent: setter and getter of each, from its
 // command, its type, its getter's result and its copy.
-#define LW_RTCP_SETTING(Name, Cmd, Type, Result, copy)                                              \
+#define LW_RTCP_SETTING(Name, Cmd, Type, Result, copy)                                                          \
     void RTCPProtocol::Name##Set(Type value) { Detail::SendThenKeep<RTCPCmd::Cmd>(*this, fImpl->copy, value); } \
     Result RTCPProtocol::Name##Get() const { return fImpl->copy; }
 
@@ -153,10 +153,10 @@ LW_RTCP_SETTING(InboundEncryptionProtocol, SetInboundEncryptionProtocol, RTCPPro
                 RTCPProtocol::EncryptionProtocol, inboundEncryption)
 LW_RTCP_SETTING(OutboundEncryptionProtocol, SetOutboundEncryptionProtocol, RTCPProtocol::EncryptionProtocol,
                 RTCPProtocol::EncryptionProtocol, outboundEncryption)
-LW_RTCP_SETTING(InboundAuthenticationProtocol, SetInboundAuthenticationProtocol,
-                RTCPProtocol::AuthenticationProtocol, RTCPProtocol::AuthenticationProtocol, inboundAuthentication)
-LW_RTCP_SETTING(OutboundAuthenticationProtocol, SetOutboundAuthenticationProtocol,
-                RTCPProtocol::AuthenticationProtocol, RTCPProtocol::AuthenticationProtocol, outboundAuthentication)
+LW_RTCP_SETTING(InboundAuthenticationProtocol, SetInboundAuthenticationProtocol, RTCPProtocol::AuthenticationProtocol,
+                RTCPProtocol::AuthenticationProtocol, inboundAuthentication)
+LW_RTCP_SETTING(OutboundAuthenticationProtocol, SetOutboundAuthenticationProtocol, RTCPProtocol::AuthenticationProtocol,
+                RTCPProtocol::AuthenticationProtocol, outboundAuthentication)
 LW_RTCP_SETTING(MinRtcpPacketSize, SetMinRtcpPacketSize, int, int, minRtcpPacketSize)
 LW_RTCP_SETTING(WrongRtcpMacBytes, SetWrongRtcpMacBytes, bool, bool, wrongRtcpMacBytes)
 LW_RTCP_SETTING(DisableRtcpReports, SetDisableRtcpReports, bool, bool, disableRtcpReports)
@@ -178,7 +178,9 @@ LW_RTCP_SENT_ONLY(RtcpSequenceNumbersSet, SetSequenceNumbers, const std::vector<
 
 #undef LW_RTCP_SENT_ONLY
 
-int64_t RTCPProtocol::InboundCaptureIdGet() const { return getClient().send<RTCPCmd::GetInboundCaptureId>(getRemoteId()); }
+int64_t RTCPProtocol::InboundCaptureIdGet() const {
+    return getClient().send<RTCPCmd::GetInboundCaptureId>(getRemoteId());
+}
 
 CaptureRawPacket* RTCPProtocol::InboundCaptureGet() { return fImpl->capture(fImpl->inboundCapture); }
 CaptureRawPacket* RTCPProtocol::OutboundCaptureGet() { return fImpl->capture(fImpl->outboundCapture); }

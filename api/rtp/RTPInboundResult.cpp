@@ -5,41 +5,46 @@
 
 namespace API {
 
+namespace Detail {
 namespace {
 
-using InboundId = Quandrel::Communication::RTP::InboundResultId;
-
-// The counters of one remote source: getter width, attribute and text.
+// The counters of one remote source: name, attribute (none for the payload
+// bytes), text and getter width; every one raises when absent.
 struct RTPInboundTable {
-    using Id = InboundId;
-    using R = Detail::CounterRow<Id>;
-    static constexpr Detail::CounterText kDec = Detail::CounterText::Decimal;
-    static constexpr Detail::CounterWidth kFull = Detail::CounterWidth::Full;
-    static constexpr Detail::CounterWidth kLow = Detail::CounterWidth::Low32;
-    static constexpr Detail::WhenAbsent kRaise = Detail::WhenAbsent::Raise;
-    static constexpr R rows[] = {
-        {Id::ssrc, "ssrc", "SSRC", kDec, kFull, kRaise},
-        {Id::max_seq, "max_seq", "MaxSeq", kDec, kLow, kRaise},
-        {Id::seq_cycles, "seq_cycles", "SeqCycleCount", kDec, kFull, kRaise},
-        {Id::base_seq, "base_seq", "BaseSeq", kDec, kLow, kRaise},
-        {Id::bad_seq, "bad_seq", "BadSeq", kDec, kLow, kRaise},
-        {Id::probation, "probation", "Probation", kDec, kLow, kRaise},
-        {Id::received, "received", "Received", kDec, kLow, kRaise},
-        {Id::payload_bytes_received, "payload_bytes_received", nullptr, kDec, kFull, kRaise},
-        {Id::bad_packets_received, "bad_packets_received", "BadReceived", kDec, kFull, kRaise},
-        {Id::misordered, "misordered", "Misordered", kDec, kFull, kRaise},
-        {Id::expected_prior, "expected_prior", "ExpectedPrior", kDec, kLow, kRaise},
-        {Id::received_prior, "received_prior", "ReceivedPrior", kDec, kLow, kRaise},
-        {Id::inter_arrival_jitter, "inter_arrival_jitter", "InterArrivalJitter", Detail::CounterText::Seconds, kFull,
-         kRaise},
-        {Id::transit, "transit", "Transit", kDec, kFull, kRaise},
-        {Id::timestamp_wraparounds, "timestamp_wraparounds", "TimestampWraparounds", kDec, kFull, kRaise},
-        {Id::timestamp_prior, "timestamp_prior", "TimestampPrior", kDec, kFull, kRaise},
+    using Id = Quandrel::Communication::RTP::InboundResultId;
+    static constexpr CounterRow<Id> rows[] = {
+        {Id::ssrc, "ssrc", "SSRC", CounterText::Decimal, CounterWidth::Full, WhenAbsent::Raise},
+        {Id::max_seq, "max_seq", "MaxSeq", CounterText::Decimal, CounterWidth::Low32, WhenAbsent::Raise},
+        {Id::seq_cycles, "seq_cycles", "SeqCycleCount", CounterText::Decimal, CounterWidth::Full, WhenAbsent::Raise},
+        {Id::base_seq, "base_seq", "BaseSeq", CounterText::Decimal, CounterWidth::Low32, WhenAbsent::Raise},
+        {Id::bad_seq, "bad_seq", "BadSeq", CounterText::Decimal, CounterWidth::Low32, WhenAbsent::Raise},
+        {Id::probation, "probation", "Probation", CounterText::Decimal, CounterWidth::Low32, WhenAbsent::Raise},
+        {Id::received, "received", "Received", CounterText::Decimal, CounterWidth::Low32, WhenAbsent::Raise},
+        {Id::payload_bytes_received, "payload_bytes_received", nullptr, CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
+        {Id::bad_packets_received, "bad_packets_received", "BadReceived", CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
+        {Id::misordered, "misordered", "Misordered", CounterText::Decimal, CounterWidth::Full, WhenAbsent::Raise},
+        {Id::expected_prior, "expected_prior", "ExpectedPrior", CounterText::Decimal, CounterWidth::Low32,
+         WhenAbsent::Raise},
+        {Id::received_prior, "received_prior", "ReceivedPrior", CounterText::Decimal, CounterWidth::Low32,
+         WhenAbsent::Raise},
+        {Id::inter_arrival_jitter, "inter_arrival_jitter", "InterArrivalJitter", CounterText::Seconds,
+         CounterWidth::Full, WhenAbsent::Raise},
+        {Id::transit, "transit", "Transit", CounterText::Decimal, CounterWidth::Full, WhenAbsent::Raise},
+        {Id::timestamp_wraparounds, "timestamp_wraparounds", "TimestampWraparounds", CounterText::Decimal,
+         CounterWidth::Full, WhenAbsent::Raise},
+        {Id::timestamp_prior, "timestamp_prior", "TimestampPrior", CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
     };
 };
 
-using InboundRead = Detail::CounterRead<RTPInboundTable>;
+}  // namespace
+}  // namespace Detail
 
+namespace {
+using InboundId = Quandrel::Communication::RTP::InboundResultId;
+using InboundRead = Detail::CounterRead<Detail::RTPInboundTable>;
 }  // namespace
 
 class RTPInboundResult::Impl {

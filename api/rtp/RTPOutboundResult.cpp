@@ -6,27 +6,33 @@
 
 namespace API {
 
+namespace Detail {
 namespace {
-
-using OutboundId = Quandrel::Communication::RTP::OutboundResultId;
 
 // The sender's counters, in the order their attributes are registered.
 struct RTPOutboundTable {
-    using Id = OutboundId;
-    using R = Detail::CounterRow<Id>;
-    static constexpr Detail::CounterText kDec = Detail::CounterText::Decimal;
-    static constexpr Detail::CounterWidth kFull = Detail::CounterWidth::Full;
-    static constexpr Detail::WhenAbsent kRaise = Detail::WhenAbsent::Raise;
-    static constexpr R rows[] = {
-        {Id::SequenceNumberWrapArounds, "SequenceNumberWrapArounds", "SequenceNumberWrapArounds", kDec, kFull, kRaise},
-        {Id::TimestampWrapArounds, "TimestampWrapArounds", "TimestampWrapArounds", kDec, kFull, kRaise},
-        {Id::NumberOfPacketsSent, "NumberOfPacketsSent", "PacketsSent", kDec, kFull, kRaise},
-        {Id::NumberOfOctetsSent, "NumberOfOctetsSent", "OctetsSent", kDec, kFull, kRaise},
-        {Id::NumberOfPacketsLost, "NumberOfPacketsLost", "PacketsLost", kDec, kFull, kRaise},
+    using Id = Quandrel::Communication::RTP::OutboundResultId;
+    static constexpr CounterRow<Id> rows[] = {
+        {Id::SequenceNumberWrapArounds, "SequenceNumberWrapArounds", "SequenceNumberWrapArounds", CounterText::Decimal,
+         CounterWidth::Full, WhenAbsent::Raise},
+        {Id::TimestampWrapArounds, "TimestampWrapArounds", "TimestampWrapArounds", CounterText::Decimal,
+         CounterWidth::Full, WhenAbsent::Raise},
+        {Id::NumberOfPacketsSent, "NumberOfPacketsSent", "PacketsSent", CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
+        {Id::NumberOfOctetsSent, "NumberOfOctetsSent", "OctetsSent", CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
+        {Id::NumberOfPacketsLost, "NumberOfPacketsLost", "PacketsLost", CounterText::Decimal, CounterWidth::Full,
+         WhenAbsent::Raise},
     };
 };
 
-using OutboundRead = Detail::CounterRead<RTPOutboundTable>;
+}  // namespace
+}  // namespace Detail
+
+namespace {
+
+using OutboundId = Quandrel::Communication::RTP::OutboundResultId;
+using OutboundRead = Detail::CounterRead<Detail::RTPOutboundTable>;
 
 Quandrel::Communication::RTP::OutboundCounters ReadOutbound(const RTPProtocol& protocol) {
     return protocol.getClient().send<Quandrel::Communication::RTP::GetOutboundResult>(protocol.getRemoteId());

@@ -40,7 +40,8 @@ public:
 
 RTPProtocol::RTPProtocol(LoadweaverPort& port)
     : AbstractObject(port, "RTPProtocol"),
-      Quandrel::RPC::ClientObject<RTPProtocol>(port.getClient(), port.getClient().send<RTPCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<RTPProtocol>(port.getClient(),
+                                               port.getClient().send<RTPCmd::Create>(port.getRemoteId())),
       fImpl(port) {}
 
 RTPProtocol::~RTPProtocol() = default;
@@ -84,7 +85,7 @@ void RTPProtocol::SessionAddDestination(const std::string& address, int port) {
 
 // The settings kept as they were sent: setter and getter of each, from its
 // command, its type and its copy.
-#define LW_RTP_SETTING(Name, Cmd, Type, copy)                                                      \
+#define LW_RTP_SETTING(Name, Cmd, Type, copy)                                                                 \
     void RTPProtocol::Name##Set(Type value) { Detail::SendThenKeep<RTPCmd::Cmd>(*this, fImpl->copy, value); } \
     Type RTPProtocol::Name##Get() const { return fImpl->copy; }
 
@@ -92,13 +93,15 @@ LW_RTP_SETTING(LocalPort, SetLocalPort, int, localPort)
 LW_RTP_SETTING(RemotePort, SetRemotePort, int, remotePort)
 LW_RTP_SETTING(OutboundInterPacketGap, SetOutboundInterPacketGap, int64_t, outboundInterPacketGap)
 LW_RTP_SETTING(OutboundMinimumPacketSize, SetOutboundMinimumPacketSize, int, outboundMinimumPacketSize)
-LW_RTP_SETTING(OutboundEncryptionProtocol, SetOutboundEncryptionProtocol, RTPProtocol::EncryptionProtocol, outboundEncryption)
+LW_RTP_SETTING(OutboundEncryptionProtocol, SetOutboundEncryptionProtocol, RTPProtocol::EncryptionProtocol,
+               outboundEncryption)
 LW_RTP_SETTING(OutboundAuthenticationProtocol, SetOutboundAuthenticationProtocol, RTPProtocol::AuthenticationProtocol,
                outboundAuthentication)
 LW_RTP_SETTING(OutboundLossFraction, SetOutboundLossFraction, double, outboundLossFraction)
 LW_RTP_SETTING(OutboundForceWrongMac, SetOutboundForceWrongMac, bool, outboundForceWrongMac)
 LW_RTP_SETTING(InboundTimeStampUnits, SetInboundTimeStampUnits, double, inboundTimeStampUnits)
-LW_RTP_SETTING(InboundEncryptionProtocol, SetInboundEncryptionProtocol, RTPProtocol::EncryptionProtocol, inboundEncryption)
+LW_RTP_SETTING(InboundEncryptionProtocol, SetInboundEncryptionProtocol, RTPProtocol::EncryptionProtocol,
+               inboundEncryption)
 LW_RTP_SETTING(InboundAuthenticationProtocol, SetInboundAuthenticationProtocol, RTPProtocol::AuthenticationProtocol,
                inboundAuthentication)
 

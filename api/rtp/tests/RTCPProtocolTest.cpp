@@ -103,8 +103,7 @@ TEST_F(RTCPWorld, EverySettingTravelsInItsKindAndIsKeptOnlyOnceAccepted) {
         Row("RTCP.SetDisableRtcpReports", Kind::INT32, &R::DisableRtcpReportsSet, &R::DisableRtcpReportsGet, true),
         Row("RTCP.SetDisableRtcpBye", Kind::INT32, &R::DisableRtcpByeSet, &R::DisableRtcpByeGet, true),
         Row("RTCP.SetEnableRtcpXr", Kind::INT32, &R::EnableRtcpXrSet, &R::EnableRtcpXrGet, true),
-        Row("RTCP.SetOutboundCaptureId", Kind::INT64, &R::OutboundCaptureIdSet, &R::OutboundCaptureIdGet,
-            int64_t{77}),
+        Row("RTCP.SetOutboundCaptureId", Kind::INT64, &R::OutboundCaptureIdSet, &R::OutboundCaptureIdGet, int64_t{77}),
     };
     std::vector<std::string> before;
     for (const Kept& row : rows) before.push_back(row.get(*rtcp));

@@ -82,7 +82,7 @@ TEST_F(RTCPInfo, EverySessionInfoIsNewAndReadsInboundThenOutbound) {
     rtcpRequests();
     world.port->Refresh();
     EXPECT_EQ(rtcpRequests(), (std::vector<std::string>{"RTCP.GetInboundResults", "RTCP.GetOutboundResult",
-                                                         "RTCP.GetInboundResults", "RTCP.GetOutboundResult"}));
+                                                        "RTCP.GetInboundResults", "RTCP.GetOutboundResult"}));
     EXPECT_EQ(infos().size(), 1u);
 }
 

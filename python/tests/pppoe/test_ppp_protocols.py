@@ -10,13 +10,6 @@ from lwemu.codec import STR
 
 
 @pytest.fixture
-def port(server):
-    port = server.PortCreate("trunk-1-1")
-    port.Layer2EthIISet()
-    return port
-
-
-@pytest.fixture
 def ppp(port):
     return port.Layer25PPPoEAdd().PppGet()
 

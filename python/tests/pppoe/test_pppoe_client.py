@@ -8,13 +8,6 @@ import pytest
 
 
 @pytest.fixture
-def port(server):
-    port = server.PortCreate("trunk-1-1")
-    port.Layer2EthIISet()
-    return port
-
-
-@pytest.fixture
 def client(port):
     return port.Layer25PPPoEAdd()
 
