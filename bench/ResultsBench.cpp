@@ -867,6 +867,9 @@ void PPPoEFigures(Bench& b) {
             clients.push_back(port->Layer25PPPoEAdd());
             if (i % 1000 == 999) peer.forget();
         }
+        // Answered by a reply packed before the clock starts.
+        const std::string start = Quandrel::RPC::WireName<C::PPPoE::Client::Start>::get();
+        peer.answer(start, Quandrel::RPC::Pack(1));
         const Figures inFlight = Measure(peer, [&] {
             for (auto* client : clients) client->StartAsync();
             for (auto* client : clients) client->Start();
@@ -882,6 +885,7 @@ void PPPoEFigures(Bench& b) {
                     oneByOne.cpu / count * 1e6, oneByOne.requests);
         std::printf("10,000 PPPoE starts: in flight %.1fx faster than one by one (wall)\n",
                     oneByOne.wall / inFlight.wall);
+        peer.clear(start);
         b.server->PortDestroy(*port);
         peer.forget();
     }
