@@ -327,19 +327,31 @@ def test_failing_send_closes_the_session_with_one_warning(emulator, tunnel, logs
     assert commands.index("TCP.Socket.Shutdown") < commands.index("TCP.Socket.Destroy")
 
 
-@pytest.mark.parametrize("removal", ["tunnel", "port", "server"])
+@pytest.mark.parametrize("removal", ["tunnel", "port", "server", "interface"])
 def test_running_tunnel_goes_with_its_owner(lw, root, emulator, server, port, removal):
     tunnel = port.TunnelTcpAdd()
     local = started(tunnel, ECHO)
     conn = connect(local)
     conn.sendall(b"z")
     assert read_exactly(conn, 1) == b"z"
+    emulator.journal(clear=True)
     if removal == "tunnel":
         port.TunnelTcpRemove(tunnel)
     elif removal == "port":
         server.PortDestroy(port)
+    elif removal == "interface":
+        server.InterfaceGetByName("trunk-1-2").PortDestroy(port)
     else:
         root.ServerRemove(server)
     with pytest.raises(ConnectionRefusedError):
         socket.create_connection(("127.0.0.1", local), timeout=DEADLINE)
+    # The relaying session ended first: its socket is destroyed before the port.
+    emulator.wait_requests(1, "TCP.Socket.Destroy" if removal == "tunnel" else "Port.Destroy")
+    commands = [r.command for r in emulator.journal()]
+    assert commands.count("TCP.Socket.Destroy") == 1
+    if removal != "tunnel":
+        assert commands.index("TCP.Socket.Destroy") < commands.index("Port.Destroy")
+    conn.settimeout(DEADLINE)
+    assert ends(conn)
     conn.close()
+    assert emulator.objects("TCPSocket") == []
