@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace API {
@@ -122,8 +123,21 @@ const auto kNameAfter = [](const auto& record, const std::string& name) { return
 
 const std::string* MetaData::AttributeIntern(const std::string& name) {
     static auto* const names = new std::unordered_set<std::string>;
-    std::lock_guard<std::mutex> lock(NamesMutex());
-    return &*names->insert(name).first;
+    // A thread asks for the same few names over and over (every node of a
+    // type registers the same ones, and a download makes thousands of
+    // nodes): it keeps the copies it was given and takes the lock only for
+    // a name new to it. The copies are never released, so the pointers stay
+    // good (in a forked child too, which inherits both).
+    thread_local std::unordered_map<std::string, const std::string*> known;
+    const auto found = known.find(name);
+    if (found != known.end()) return found->second;
+    const std::string* interned;
+    {
+        std::lock_guard<std::mutex> lock(NamesMutex());
+        interned = &*names->insert(name).first;
+    }
+    known.emplace(name, interned);
+    return interned;
 }
 
 // A shared table and the tables one more record leads to from it. Tables
