@@ -222,6 +222,17 @@ typedef CounterHistory<CounterMap> History;
 }  // namespace MultiClient
 }  // namespace HTTP
 
+namespace TCP {
+namespace SessionInfo {
+// The counters of one TCP session: an ordered map without a capacity limit.
+// Read by the map rule of rpc/Map.h, which adds to its target: a record is
+// always decoded into a fresh one.
+typedef std::map<CounterId, long long> CounterMap;
+typedef CounterResult<CounterMap> Snapshot;
+typedef CounterHistory<CounterMap> History;
+}  // namespace SessionInfo
+}  // namespace TCP
+
 namespace Capture {
 // Reply of "Capture.GetStatus".
 typedef FastMap<StatusInfoId, long long> StatusMap;

@@ -1,0 +1,1 @@
+/* Documentation texts of the TCP session information. */
