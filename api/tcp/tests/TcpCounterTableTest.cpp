@@ -118,8 +118,9 @@ TYPED_TEST(TcpTable, EveryCounterPresentReadsItsOwnValueAndAbsentNamesItself) {
         EXPECT_EQ(Call(full, row.id), row.id == Id::ConnectionState
                                           ? static_cast<long long>(static_cast<std::int32_t>(TestFixture::ValueOf(i)))
                                           : TestFixture::ValueOf(i));
-        if (row.attribute != nullptr)
+        if (row.attribute != nullptr) {
             EXPECT_EQ(TestFixture::Attribute(full, row.attribute), TestFixture::Text(row, TestFixture::ValueOf(i)));
+        }
         auto& lacking = this->Holding(TestFixture::All(static_cast<int>(row.id)));
         try {
             Call(lacking, row.id);
@@ -128,7 +129,9 @@ TYPED_TEST(TcpTable, EveryCounterPresentReadsItsOwnValueAndAbsentNamesItself) {
             EXPECT_EQ(e.getInfo(), row.name);
             EXPECT_EQ(e.getMessage(), std::string("The counter ") + row.name + " is unavailable");
         }
-        if (row.attribute != nullptr) EXPECT_EQ(TestFixture::Attribute(lacking, row.attribute), "(unavailable)");
+        if (row.attribute != nullptr) {
+            EXPECT_EQ(TestFixture::Attribute(lacking, row.attribute), "(unavailable)");
+        }
     }
 }
 
