@@ -54,6 +54,7 @@ void TCPResultSnapshot::RefreshImpl() { fImpl->Refresh(); }
 int64_t TCPResultSnapshot::RefreshTimestampGet() const { return fImpl->RefreshTimestamp(); }
 void TCPResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->Append(batch); }
 void TCPResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->Accept(record); }
+void TCPResultSnapshot::AcceptResult(Refreshing::Record&& record) { fImpl->Accept(std::move(record)); }
 void TCPResultSnapshot::update(CounterMap counters) { fImpl->Update(counters); }
 
 LW_TCP_COUNTER_GETTERS(TCPResultSnapshot)

@@ -95,6 +95,7 @@ public:
 
     void AppendToBatch(Refreshing::BatchType& batch);
     void AcceptResult(const Refreshing::Record& record);
+    void AcceptResult(Refreshing::Record&& record);
     // Local: replaces the counters, the refresh time stamp stays.
     void update(CounterMap counters);
 

@@ -78,6 +78,13 @@ template <class T, class Record>
 struct HeldOf<T, Record, std::void_t<typename T::Held>> {
     using type = typename T::Held;
     static type Keep(const Record& record) { return T::Keep(record); }
+    // A record handed over (a batched reply's) is released at once, while
+    // it is still in the cache, not with the rest of the reply.
+    static type Keep(Record&& record) {
+        type kept = T::Keep(record);
+        Record released = std::move(record);
+        return kept;
+    }
 };
 
 template <class Traits>
