@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/ResultsRefresh.h"
 #include "api/tcp/TCPConnectionState.h"
 #include "rpc/Logging.h"
 #include "rpc/tests/LogCapture.h"
@@ -150,6 +151,34 @@ TEST(TcpReplies, MalformedRecordsChangeNothingAndWellFormedOnesReplaceTheMap) {
     snapshot->update(Map());
     EXPECT_THROW(snapshot->RxSegmentCountTotalGet(), API::PrivateExceptions::CounterUnavailable);
     EXPECT_EQ(snapshot->RefreshTimestampGet(), 11);
+}
+
+TEST(TcpReplies, ABatchedReplyDecodesAsASingleOne) {
+    World w;
+    std::vector<API::AbstractRefreshableResult*> group{w.tcp()->ResultGet()};
+    API::TCPResultSnapshot* snapshot = w.tcp()->ResultGet();
+    const char* batch = "TCP.SessionInfo.GetCumulativeSnapshot/Batch";
+    w.peer.answer(batch, List({List({Pack(12LL), Arrays({150, 130, 130}, {1, 2, 3})})}));
+    API::Detail::ResultsRefresh(group);
+    EXPECT_EQ(snapshot->RxSegmentCountTotalGet(), 3);
+    EXPECT_EQ(snapshot->TxSegmentCountTotalGet(), 1);
+    EXPECT_EQ(snapshot->RefreshTimestampGet(), 12);
+    const struct {
+        const char* label;
+        RecursiveAttribute reply;
+    } refused[] = {
+        {"unequal arrays", List({List({Pack(13LL), Arrays({130, 150}, {4})})})},
+        {"a map of one array", List({List({Pack(13LL), List({RecursiveAttribute(std::vector<int>{130})})})})},
+        {"ids of another kind", List({List({Pack(13LL), List({RecursiveAttribute(std::vector<long long>{130}),
+                                                              RecursiveAttribute(std::vector<long long>{4})})})})},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        w.peer.answer(batch, c.reply);
+        EXPECT_ANY_THROW(API::Detail::ResultsRefresh(group));
+        EXPECT_EQ(snapshot->RefreshTimestampGet(), 12);
+        EXPECT_EQ(snapshot->RxSegmentCountTotalGet(), 3);
+    }
 }
 
 // ---- The history's merge, through AcceptResult. ----
