@@ -41,8 +41,8 @@ is the read's wall time (a snapshot) or the end of its interval (a
 sample: the running one keeps its time stamp when it closes); 410 the
 state, 420 the sampling interval.
 
-Samples close at start + k * interval (start: the creation, or the last
-"SetIntervalDuration"); a history read returns the closed ones not fetched
+Samples close at start + k * interval (start: the connection's SYN, or the
+creation when that came first, or the last "SetIntervalDuration"); a history read returns the closed ones not fetched
 yet (at most buffer - 1, the newest) and the running one.
 """
 
@@ -87,7 +87,11 @@ def _on_create(ctx, tcp, args):
     tcp.data.update(created=ctx.emulation.clock.now(),
                     interval=source.data['tcp_history_interval'] if source else 1000000000,
                     buffer=source.data['tcp_history_length'] if source else 600)
-    tcp.data['start'] = tcp.data['created']
+    # Sampling runs from the connection's start (the SYN) when it began
+    # before this object was made.
+    began = client.data['connect_at'] - http.CONNECT_NS if client and client.data['connect_at'] is not None \
+        else tcp.data['created']
+    tcp.data['start'] = min(began, tcp.data['created'])
     tcp.data['fetched'] = 0     # closed samples (k) already read
 
 
@@ -207,7 +211,10 @@ def history(emulation, tcp):
         stamp = _results.wall(emulation, end)
         cumulative = counters(ctx, tcp, at, stamp)
         out['cumulative'].append(cumulative)
-        out['interval'].append(_difference(cumulative, counters(ctx, tcp, begin, stamp)))
+        # What happened at a boundary counts in the interval that closes
+        # there; the first interval counts from before its start (the SYN).
+        before = counters(ctx, tcp, begin - 1 if k == 0 else begin, stamp)
+        out['interval'].append(_difference(cumulative, before))
     data['fetched'] = closed
     return out
 
