@@ -21,6 +21,7 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "api/results/TCPResultCounterGetters.h"
 #include "api/tcp/TCPConnectionState.h"
 #include "communication/TCPTypes.h"
 
@@ -47,51 +48,7 @@ public:
     // The server's time of the last accepted reply, nanoseconds; not the
     // sample's own time stamp (TimestampGet).
     int64_t RefreshTimestampGet() const;
-    int64_t TimestampGet() const;
-    int64_t TimeFirstSnapshotCreated() const;
-    int64_t TimeSnapshotRequested() const;
-    int64_t RxSegmentCountTotalGet() const;
-    int64_t RxSegmentCountOutOfOrderGet() const;
-    int64_t TxSegmentCountTotalGet() const;
-    int64_t RxByteCountHeaderGet() const;
-    int64_t RxByteCountPayloadGet() const;
-    int64_t RxByteCountTotalGet() const;
-    int64_t TxByteCountHeaderGet() const;
-    int64_t TxByteCountPayloadGet() const;
-    int64_t TxByteCountTotalGet() const;
-    int64_t ReceiverWindowCurrentGet() const;
-    int64_t ReceiverWindowMinimumGet() const;
-    int64_t ReceiverWindowMaximumGet() const;
-    int64_t CongestionWindowCurrentGet() const;
-    int64_t CongestionWindowMinimumGet() const;
-    int64_t CongestionWindowMaximumGet() const;
-    int64_t FlightSizeCurrentGet() const;
-    int64_t FlightSizeMinimumGet() const;
-    int64_t FlightSizeMaximumGet() const;
-    int64_t SlowStartThresholdCurrentGet() const;
-    int64_t SlowStartThresholdMinimumGet() const;
-    int64_t SlowStartThresholdMaximumGet() const;
-    int64_t RetransmissionCountFastGet() const;
-    int64_t RetransmissionCountSlowGet() const;
-    int64_t RetransmissionCountTotalGet() const;
-    int64_t RoundTripTimeCurrentGet() const;
-    int64_t RoundTripTimeAverageGet() const;
-    int64_t RoundTripTimeMinimumGet() const;
-    int64_t RoundTripTimeMaximumGet() const;
-    int64_t RxTimestampLastGet() const;
-    int64_t TxTimestampLastGet() const;
-    int64_t TimestampSynSentGet() const;
-    int64_t TimestampSynReceivedGet() const;
-    int64_t TimestampEstablishedGet() const;
-    int64_t TimestampFinSentGet() const;
-    int64_t TimestampFinReceivedGet() const;
-    int64_t NumberOfSynSentGet() const;
-    int64_t NumberOfSynReceivedGet() const;
-    int64_t NumberOfFinSentGet() const;
-    int64_t NumberOfFinReceivedGet() const;
-    // The low 32 bits of the counter, not checked against the states.
-    TCPConnectionState ConnectionStateGet() const;
-    int64_t IntervalDurationGet() const;
+    LW_TCP_COUNTER_GETTER_DECLARATIONS
 
     void AppendToBatch(Refreshing::BatchType& batch);
     void AcceptResult(const Refreshing::Record& record);

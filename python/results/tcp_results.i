@@ -15,6 +15,8 @@
 
 %include "results/families.i"
 %include "docs/results/tcp_results_docs.i"
+/* The getters both classes declare. */
+%include "api/results/TCPResultCounterGetters.h"
 
 LW_RESULT_SNAPSHOT(TCPResultSnapshot)
 %ignore API::TCPResultSnapshot::CounterMap;

@@ -74,10 +74,12 @@ long long Call(const Object& o, Id id) {
 
 // The snapshot, refreshed with the map; the newest cumulative sample of a
 // history whose reply carried the map.
-struct SnapshotSubject {
-    using Object = API::TCPResultSnapshot;
+struct TcpSubject {
     using Map = TcpWorld::Map;
     using Table = API::Detail::TcpCounterTable;
+};
+struct SnapshotSubject : TcpSubject {
+    using Object = API::TCPResultSnapshot;
     static constexpr std::size_t kEntries = 39;
     static Object& Holding(World& w, const Map& m) {
         w.serve(m);
@@ -86,10 +88,8 @@ struct SnapshotSubject {
         return *o;
     }
 };
-struct SampleSubject {
+struct SampleSubject : TcpSubject {
     using Object = API::TCPResultData;
-    using Map = TcpWorld::Map;
-    using Table = API::Detail::TcpCounterTable;
     static constexpr std::size_t kEntries = 36;
     static Object& Holding(World& w, const Map& m) {
         API::TCPResultHistory* history = w.tcp()->ResultHistoryGet();

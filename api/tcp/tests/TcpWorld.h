@@ -33,6 +33,15 @@ struct Model : ResultServer::SamplingModel {
     std::string algorithm = "newreno";
 };
 
+// Serves Cmd [id] with the model's `field`, read under its lock.
+template <class Cmd, class T, class Owner>
+void ServeField(TrafficServer::Server& s, const std::shared_ptr<Model>& model, T Owner::*field) {
+    s.serve<Cmd>([model, field](const RemoteId&) {
+        std::lock_guard<std::mutex> lock(model->mutex);
+        return (*model).*field;
+    });
+}
+
 inline TrafficServer::Server::Options Serving(std::shared_ptr<Model> model, std::set<std::string> omit = {}) {
     return {std::move(omit), [model](TrafficServer::Server& s) {
                 namespace H = C::HTTP;
@@ -45,28 +54,13 @@ inline TrafficServer::Server::Options Serving(std::shared_ptr<Model> model, std:
                 s.serve<H::SessionInfo::GetMethod>([](const RemoteId&) { return std::string("GET"); });
                 s.serve<H::SessionInfo::Destroy>([](const RemoteId&) {});
                 s.serve<T::Create>([next](const RemoteId&) { return RemoteId((*next)++); });
-                s.serve<T::GetConnectionState>([model](const RemoteId&) {
-                    std::lock_guard<std::mutex> lock(model->mutex);
-                    return model->state;
-                });
-                s.serve<T::GetMaximumSegmentSize>([model](const RemoteId&) {
-                    std::lock_guard<std::mutex> lock(model->mutex);
-                    return model->segmentSize;
-                });
-                s.serve<T::GetCongestionAvoidanceAlgorithm>([model](const RemoteId&) {
-                    std::lock_guard<std::mutex> lock(model->mutex);
-                    return model->algorithm;
-                });
+                ServeField<T::GetConnectionState>(s, model, &Model::state);
+                ServeField<T::GetMaximumSegmentSize>(s, model, &Model::segmentSize);
+                ServeField<T::GetCongestionAvoidanceAlgorithm>(s, model, &Model::algorithm);
                 ResultServer::ServeRead<T::GetCumulativeSnapshot>(s, model, &Model::snapshots);
                 ResultServer::ServeRead<T::GetCombinedSnapshotHistory>(s, model, &Model::histories);
-                s.serve<T::GetIntervalDuration>([model](const RemoteId&) {
-                    std::lock_guard<std::mutex> lock(model->mutex);
-                    return model->interval;
-                });
-                s.serve<T::GetBufferLength>([model](const RemoteId&) {
-                    std::lock_guard<std::mutex> lock(model->mutex);
-                    return model->bufferLength;
-                });
+                ServeField<T::GetIntervalDuration>(s, model, &Model::interval);
+                ServeField<T::GetBufferLength>(s, model, &Model::bufferLength);
                 s.serve<T::SetIntervalDuration>([](const RemoteId&, long long) {});
                 s.serve<T::SetIntervalBufferLength>([](const RemoteId&, long long) {});
             }};
