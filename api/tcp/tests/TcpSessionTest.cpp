@@ -101,6 +101,20 @@ TEST(TcpSessionInfo, AFailingSnapshotKeepsNothingAndTheParentsTeardownSendsNoTcp
     EXPECT_EQ(w.peer.names(), std::vector<std::string>{"HTTP.SessionInfo.Destroy"});
 }
 
+TEST(TcpSessionInfo, TheHistoryGoesBeforeTheSnapshotAndTheTcpObjectBeforeTheHttpResults) {
+    World w;
+    w.tcp()->ResultHistoryGet();
+    LogCapture log(Quandrel::Logging::TRACE);
+    w.client->HttpSessionInfoDestroy();
+    std::vector<std::string> finalized;
+    for (const auto& r : log.records())
+        if (r.second.find("Finalizing ") == 0) finalized.push_back(r.second);
+    ASSERT_EQ(finalized.size(), 4u);
+    EXPECT_NE(finalized[1].find("TCPSessionInfo"), std::string::npos) << finalized[1];
+    EXPECT_NE(finalized[2].find("TCPResultHistory"), std::string::npos) << finalized[2];
+    EXPECT_NE(finalized[3].find("TCPResultSnapshot"), std::string::npos) << finalized[3];
+}
+
 // ---- Decoding: a reply read into a fresh record, changing nothing when it
 // fails. ----
 
