@@ -374,3 +374,26 @@ def test_states_are_plain_ints_and_four_functions_carry_no_text(raw, snapshot):
     for name in ("TCPResultSnapshot_ConnectionStateGet", "TCPResultData_ConnectionStateGet",
                  "TCPResultSnapshot_RoundTripTimeAverageGet", "TCPResultData_RoundTripTimeAverageGet"):
         assert getattr(raw, name).__doc__ is None
+
+
+@pytest.mark.parametrize("script,error", [
+    (lambda e, i: e.result_script(SNAPSHOT, i, times=1, counters={"ids": [130, 150, 160], "values": [1, 2]}),
+     "number of keys != number of values"),
+    (lambda e, i: e.result_script(SNAPSHOT, i, times=1, tree=L(I64(5))), "out_of_range"),
+    (lambda e, i: e.reply_code(SNAPSHOT, 102), "BadResultCode"),
+])
+def test_a_malformed_or_refused_reply_changes_nothing(emulator, snapshot, script, error):
+    emulator.result_script(SNAPSHOT, object_id(emulator), times=1, timestamp=40, counters={"set": [[130, 7]]})
+    snapshot.Refresh()
+    script(emulator, object_id(emulator))
+    with pytest.raises(Exception, match=error):
+        snapshot.Refresh()
+    assert (snapshot.RefreshTimestampGet(), snapshot.RxSegmentCountTotalGet()) == (40, 7)
+
+
+def test_repeated_ids_keep_the_last_and_a_third_member_is_ignored(emulator, snapshot):
+    tree = L(I64(41), L(I32(130, 130, 150), I64(1, 2, 3)), I64(99))
+    emulator.result_script(SNAPSHOT, object_id(emulator), times=1, tree=tree)
+    snapshot.Refresh()
+    assert (snapshot.RefreshTimestampGet(), snapshot.RxSegmentCountTotalGet(), snapshot.TxSegmentCountTotalGet()) == (
+        41, 2, 3)
