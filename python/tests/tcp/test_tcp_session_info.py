@@ -151,3 +151,17 @@ def test_state_texts_from_python(lw):
         lw.ParseTCPConnectionStateFromString("last_ack")
     with pytest.raises(RuntimeError, match="API::TCPConnectionState: 12"):
         lw.ConvertTCPConnectionStateToString(12)
+
+
+def test_a_refresh_reaches_the_results_and_asks_nothing_of_the_session_itself(emulator, tcp):
+    emulator.journal(clear=True)
+    tcp.Refresh()
+    assert sent(emulator) == [SNAPSHOT]
+    history = tcp.ResultHistoryGet()
+    history.Refresh()
+    sample = history.CumulativeLatestGet()
+    emulator.journal(clear=True)
+    tcp.Refresh()
+    assert sent(emulator) == [SNAPSHOT, HISTORY]
+    sample.DescriptionGet()
+    assert sent(emulator) == []
