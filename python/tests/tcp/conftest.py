@@ -11,9 +11,9 @@ import pytest
 _HTTP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "http")
 if _HTTP not in sys.path:
     sys.path.insert(0, _HTTP)
-_spec = importlib.util.spec_from_file_location("http_test_fixtures", os.path.join(_HTTP, "conftest.py"))
-_fixtures = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_fixtures)
+_module_source = importlib.util.spec_from_file_location("http_test_fixtures", os.path.join(_HTTP, "conftest.py"))
+_fixtures = importlib.util.module_from_spec(_module_source)
+_module_source.loader.exec_module(_fixtures)
 
 client_port = _fixtures.client_port
 server_port = _fixtures.server_port
