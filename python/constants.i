@@ -51,10 +51,10 @@
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"
 #include "api/http/HTTPServerStatus.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
-#include "api/tcp/TCPConnectionState.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
