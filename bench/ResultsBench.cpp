@@ -37,6 +37,10 @@
 //   relay     a relay's device list of 1,000 Roamlets read twice (the
 //             first read makes the Roamlets, the second only matches), and
 //             the resident memory per mirrored Roamlet.
+//   pppoe     10,000 PPPoE clients started in flight (every StartAsync,
+//             then every Start) and one by one (Start after Start), and the
+//             resident memory of 100,000 mirrored clients with their PPP
+//             objects.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -49,7 +53,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -76,6 +80,8 @@
 #include "api/icmp/ICMPProtocol.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/pppoe/PPPProtocol.h"
+#include "api/pppoe/PPPoEClient.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/LatencyDistributionResultHistory.h"
@@ -105,6 +111,8 @@
 #include "communication/MobileDeviceTypes.h"
 #include "communication/OutOfSequenceTypes.h"
 #include "communication/RDDaemonTypes.h"
+#include "communication/PPPTypes.h"
+#include "communication/PPPoETypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "rpc/Command.h"
@@ -295,6 +303,10 @@ TrafficServer::Server::Options Serving() {
                                              const std::vector<long long>&) {
                     return std::vector<Cap::CaptureResult>(ids.size(), Cap::CaptureResult());
                 });
+                // The pppoe section's: every start answers at once.
+                s.serve<C::PPPoE::Client::Create>(create);
+                s.serve<C::PPPoE::Client::Start>([](const RemoteId&) { return 1; });
+                s.serve<C::PPP::CreateOnTopOfPPPoE>(create);
             }};
 }
 
@@ -911,6 +923,57 @@ void RelayFigures(Bench& b) {
                 objects, perRoamlet / objects);
     relays.RemoveAll();
     peer.forget();
+// ---- PPPoE ----
+
+void PPPoEFigures(Bench& b) {
+    auto& peer = b.peer;
+    // 10,000 clients started twice: all in flight, then one after another.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-3");
+        port->Layer2EthIISet();
+        std::vector<API::PPPoEClient*> clients;
+        for (int i = 0; i < 10000; ++i) {
+            clients.push_back(port->Layer25PPPoEAdd());
+            if (i % 1000 == 999) peer.forget();
+        }
+        // Answered by a reply packed before the clock starts.
+        const std::string start = Quandrel::RPC::WireName<C::PPPoE::Client::Start>::get();
+        peer.answer(start, Quandrel::RPC::Pack(1));
+        const Figures inFlight = Measure(peer, [&] {
+            for (auto* client : clients) client->StartAsync();
+            for (auto* client : clients) client->Start();
+        });
+        const Figures oneByOne = Measure(peer, [&] {
+            for (auto* client : clients) client->Start();
+        });
+        const double count = 10000.0;
+        std::printf("%8s  %-10s %14s %14s %9s\n", "pppoe", "start", "wall us/start", "cpu us/start", "requests");
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "in flight", inFlight.wall / count * 1e6,
+                    inFlight.cpu / count * 1e6, inFlight.requests);
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "one by one", oneByOne.wall / count * 1e6,
+                    oneByOne.cpu / count * 1e6, oneByOne.requests);
+        std::printf("10,000 PPPoE starts: in flight %.1fx faster than one by one (wall)\n",
+                    oneByOne.wall / inFlight.wall);
+        peer.clear(start);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
+    // The memory of 100,000 mirrored clients, each with its PPP object.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-4");
+        port->Layer2EthIISet();
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        for (int i = 0; i < 100000; ++i) {
+            port->Layer25PPPoEAdd();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const long after = ResidentKiB();
+        std::printf("100,000 PPPoE clients with their PPP objects: %ld KiB resident, %.0f bytes per client\n",
+                    after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
 }
 
 }  // namespace
@@ -921,6 +984,7 @@ int main(int argc, char** argv) {
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
         {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
         {"relay", RelayFigures},
+        {"pppoe", PPPoEFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

@@ -61,6 +61,7 @@
 #include "api/multicast/IGMPVersion.h"
 #include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -165,12 +166,9 @@ enum class TCPConnectionState {
 %include "api/port/EthernetEncoding.h"
 %rename("%s", %$isfunction) "";
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
-}  // namespace API
-%}
+%rename("$ignore", %$isfunction) "";
+%include "api/pppoe/PPPoEStatus.h"
+%rename("%s", %$isfunction) "";
 
 %include "api/stream/ModifierType.h"
 

@@ -30,6 +30,7 @@
 #include "api/multicast/IGMPVersion.h"
 #include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -107,6 +108,10 @@ MLDVersion ParseMLDVersion(const std::string& text);
 std::string MLDVersionToString(MLDVersion version);
 MulticastSourceFilter ParseMulticastFilter(const std::string& text);
 std::string MulticastFilterToString(MulticastSourceFilter filter);
+}
+
+namespace API {
+std::string ConvertPPPoEStatusToString(PPPoEStatus status);
 }
 
 #endif

@@ -42,6 +42,7 @@
 %include "dhcp/dhcp.i"
 %include "multicast/igmp.i"
 %include "multicast/mld.i"
+%include "pppoe/pppoe.i"
 %include "capture/capture.i"
 %include "server/interfaces.i"
 %include "server/server.i"
