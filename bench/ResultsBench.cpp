@@ -923,6 +923,8 @@ void RelayFigures(Bench& b) {
                 objects, perRoamlet / objects);
     relays.RemoveAll();
     peer.forget();
+}
+
 // ---- PPPoE ----
 
 void PPPoEFigures(Bench& b) {
