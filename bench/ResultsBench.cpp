@@ -34,6 +34,13 @@
 //             and of 1514 bytes downloaded by one snapshot in requests of
 //             1,000: the client CPU per frame and the resident memory per
 //             frame beyond its bytes;
+//   relay     a relay's device list of 1,000 Roamlets read twice (the
+//             first read makes the Roamlets, the second only matches), and
+//             the resident memory per mirrored Roamlet.
+//   pppoe     10,000 PPPoE clients started in flight (every StartAsync,
+//             then every Start) and one by one (Start after Start), and the
+//             resident memory of 100,000 mirrored clients with their PPP
+//             objects;
 //   tcp       10,000 TCP snapshots of HTTP exchanges (41 counters each)
 //             refreshed batched ("TCP.SessionInfo.GetCumulativeSnapshot/
 //             Batch") and one by one, the resident memory their counters
@@ -52,7 +59,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|tcp]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -79,6 +86,8 @@
 #include "api/icmp/ICMPProtocol.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/pppoe/PPPProtocol.h"
+#include "api/pppoe/PPPoEClient.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/LatencyDistributionResultHistory.h"
@@ -90,6 +99,11 @@
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
+#include "api/relay/RelayRegistry.h"
+#include "api/relay/Rendora.h"
+#include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/Roamlet.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
@@ -105,7 +119,11 @@
 #include "communication/ICMPv4Types.h"
 #include "communication/IPv4Types.h"
 #include "communication/LatencyTypes.h"
+#include "communication/MobileDeviceTypes.h"
 #include "communication/OutOfSequenceTypes.h"
+#include "communication/RDDaemonTypes.h"
+#include "communication/PPPTypes.h"
+#include "communication/PPPoETypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "communication/HTTPTypes.h"
@@ -298,6 +316,10 @@ TrafficServer::Server::Options Serving() {
                                              const std::vector<long long>&) {
                     return std::vector<Cap::CaptureResult>(ids.size(), Cap::CaptureResult());
                 });
+                // The pppoe section's: every start answers at once.
+                s.serve<C::PPPoE::Client::Create>(create);
+                s.serve<C::PPPoE::Client::Start>([](const RemoteId&) { return 1; });
+                s.serve<C::PPP::CreateOnTopOfPPPoE>(create);
             }};
 }
 
@@ -855,6 +877,120 @@ void CaptureFigures(Bench& b) {
     }
 }
 
+// ---- Relay: a device list of 1,000 Roamlets ----
+
+// A relay serving `devices` devices, each with one Wi-Fi interface and no
+// capability records of its own (the Roamlet's eleven defaults apply).
+TrafficServer::Server::Options ServingRelay(long long devices) {
+    namespace MD = C::MobileDevice;
+    namespace RD = C::RDDaemon;
+    return {{}, [devices](TrafficServer::Server& s) {
+                s.serve<RD::GetDevices>([devices](const std::string&) {
+                    std::vector<RemoteId> ids;
+                    for (long long i = 0; i < devices; ++i) ids.emplace_back(1000 + i);
+                    return ids;
+                });
+                s.serve<MD::DeviceIdGet>([](const RemoteId& id) { return "device-" + id.toString(); });
+                s.serve<MD::NetworkInfoExtendGet>([](const RemoteId&) {
+                    MD::InterfaceExt wifi;
+                    wifi.type = MD::InterfaceExt::kWiFi;
+                    wifi.name = "wlan0";
+                    wifi.ipv4 = {"10.20.0.2"};
+                    wifi.stringValues = {{MD::InterfaceExt::StringTypes::Ssid, "lab"},
+                                         {MD::InterfaceExt::StringTypes::Bssid, "02:00:5e:30:ff:01"}};
+                    wifi.intValues = {{MD::InterfaceExt::IntTypes::Rssi, -55}};
+                    MD::NetworkInfoExt info;
+                    info.interfaces.push_back(wifi);
+                    return info;
+                });
+                s.serve<MD::CapabilitiesGet>([](const RemoteId&) { return C::CapabilityList(); });
+                s.serve<MD::Destroy>([](const RemoteId&) {});
+            }};
+}
+
+// DeviceListGet of 1,000 devices: the first call makes every Roamlet (three
+// requests each), the second only matches the list against the registry;
+// and the resident memory each mirrored Roamlet adds, with its device and
+// network information, interface and capabilities.
+void RelayFigures(Bench& b) {
+    const long long devices = 1000;
+    TrafficServer::Server peer(ServingRelay(devices));
+    API::Detail::RendoraRegistry relays;
+    API::Rendora* relay = relays.Add(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    malloc_trim(0);
+    const long before = ResidentKiB();
+    std::vector<API::Roamlet*> roamlets;
+    const Figures first = Measure(peer, [&] { roamlets = relay->DeviceListGet(); });
+    const long after = ResidentKiB();
+    const Figures again = Measure(peer, [&] { relay->DeviceListGet(); });
+    API::Roamlet* one = roamlets.front();
+    const double objects = 3.0 + static_cast<double>(one->DeviceInfoGet()->NetworkInfoGet()->InterfaceGet().size()) +
+                           2.0 * static_cast<double>(one->CapabilityListGet().size());
+    const double perRoamlet = static_cast<double>(after - before) * 1024.0 / static_cast<double>(roamlets.size());
+    std::printf("\n%8s  %-12s %14s %14s %9s\n", "relay", "DeviceListGet", "wall ms", "cpu ms", "requests");
+    std::printf("%8lld  %-12s %14.3f %14.3f %9zu\n", devices, "first", first.wall * 1e3, first.cpu * 1e3,
+                first.requests);
+    std::printf("%8lld  %-12s %14.3f %14.3f %9zu\n", devices, "again", again.wall * 1e3, again.cpu * 1e3,
+                again.requests);
+    std::printf("resident memory per mirrored Roamlet: %.0f B (%.0f objects: %.0f B per object)\n", perRoamlet,
+                objects, perRoamlet / objects);
+    relays.RemoveAll();
+    peer.forget();
+}
+
+// ---- PPPoE ----
+
+void PPPoEFigures(Bench& b) {
+    auto& peer = b.peer;
+    // 10,000 clients started twice: all in flight, then one after another.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-3");
+        port->Layer2EthIISet();
+        std::vector<API::PPPoEClient*> clients;
+        for (int i = 0; i < 10000; ++i) {
+            clients.push_back(port->Layer25PPPoEAdd());
+            if (i % 1000 == 999) peer.forget();
+        }
+        // Answered by a reply packed before the clock starts.
+        const std::string start = Quandrel::RPC::WireName<C::PPPoE::Client::Start>::get();
+        peer.answer(start, Quandrel::RPC::Pack(1));
+        const Figures inFlight = Measure(peer, [&] {
+            for (auto* client : clients) client->StartAsync();
+            for (auto* client : clients) client->Start();
+        });
+        const Figures oneByOne = Measure(peer, [&] {
+            for (auto* client : clients) client->Start();
+        });
+        const double count = 10000.0;
+        std::printf("%8s  %-10s %14s %14s %9s\n", "pppoe", "start", "wall us/start", "cpu us/start", "requests");
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "in flight", inFlight.wall / count * 1e6,
+                    inFlight.cpu / count * 1e6, inFlight.requests);
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "one by one", oneByOne.wall / count * 1e6,
+                    oneByOne.cpu / count * 1e6, oneByOne.requests);
+        std::printf("10,000 PPPoE starts: in flight %.1fx faster than one by one (wall)\n",
+                    oneByOne.wall / inFlight.wall);
+        peer.clear(start);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
+    // The memory of 100,000 mirrored clients, each with its PPP object.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-4");
+        port->Layer2EthIISet();
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        for (int i = 0; i < 100000; ++i) {
+            port->Layer25PPPoEAdd();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const long after = ResidentKiB();
+        std::printf("100,000 PPPoE clients with their PPP objects: %ld KiB resident, %.0f bytes per client\n",
+                    after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
+}
+
 // ---- TCP results of HTTP exchanges ----
 
 namespace Tcp = C::TCP::SessionInfo;
@@ -996,6 +1132,8 @@ int main(int argc, char** argv) {
         {"streams", StreamFigures}, {"ports", PortFigures},       {"tracker", TrackerFigures},
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
         {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
+        {"relay", RelayFigures},
+        {"pppoe", PPPoEFigures},
         {"tcp", TcpFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);

@@ -55,6 +55,14 @@
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
+#include "api/roamlet/DeviceOsType.h"
+#include "api/roamlet/DeviceStatus.h"
+#include "api/roamlet/LogLevel.h"
+#include "api/roamlet/NetworkInterfaceType.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -97,14 +105,9 @@ long long MAX_INT64;
 %include "api/server/LinkType.h"
 %include "api/server/PhysicalInterfaceType.h"
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class IGMPVersion { IGMPv1 = 1, IGMPv2 = 2, IGMPv3 = 3 };
-enum class MLDVersion { MLDv1 = 1, MLDv2 = 2 };
-enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
-}  // namespace API
-%}
+%include "api/multicast/IGMPVersion.h"
+%include "api/multicast/MLDVersion.h"
+%include "api/multicast/MulticastSourceFilter.h"
 
 %include "api/dhcp/RetransmissionPolicy.h"
 
@@ -156,12 +159,9 @@ enum class MulticastSourceFilter { Exclude = 0, Include = 1 };
 %include "api/port/EthernetEncoding.h"
 %rename("%s", %$isfunction) "";
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
-}  // namespace API
-%}
+%rename("$ignore", %$isfunction) "";
+%include "api/pppoe/PPPoEStatus.h"
+%rename("%s", %$isfunction) "";
 
 %include "api/stream/ModifierType.h"
 
@@ -178,24 +178,14 @@ enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionAc
 
 %include "api/core/ScheduleGroupStatus.h"
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };
-enum class DeviceStatus { Unavailable = 0, Available = 1, Reserved = 2, Starting = 3, Running = 4 };
-}  // namespace API
-%}
+%include "api/roamlet/LogLevel.h"
+%include "api/roamlet/DeviceStatus.h"
 
 %constant int CapabilityValue_Type_BOOLEAN = static_cast<int>(API::CapabilityValue::Type::BOOLEAN);
 %constant int CapabilityValue_Type_INTEGER = static_cast<int>(API::CapabilityValue::Type::INTEGER);
 %constant int CapabilityValue_Type_STRING = static_cast<int>(API::CapabilityValue::Type::STRING);
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class DeviceOsType { Android = 0, iOS = 1, OSx = 2, Linux = 3, Windows = 4, Unknown = 5 };
-enum class NetworkInterfaceType { Unknown = 0, Loopback = 1, Ethernet = 2, WiFi = 3 };
-}  // namespace API
-%}
+%include "api/roamlet/DeviceOsType.h"
+%include "api/roamlet/NetworkInterfaceType.h"
 
 #endif

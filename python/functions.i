@@ -26,6 +26,12 @@
 #include "api/core/Utilities.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/results/LoadweaverPortResultRxData.h"
+#include "api/roamlet/LogLevel.h"
+#include "api/roamlet/NetworkInterfaceType.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -87,6 +93,28 @@ std::string ConvertRuntimeTransmitErrorSource(StreamRuntimeStatus::transmit_erro
 /* Any value is passed on: one outside the enumeration reads "UNKNOWN". */
 namespace API {
 std::string ConvertCounterType(LoadweaverPortResultRxData::CounterType type);
+}
+
+/* The mobile devices' converters: a log level outside the enumeration
+ * raises, an interface type outside it reads "unknown". */
+namespace API {
+std::string ConvertToString(LogLevel level);
+LogLevel ConvertLogLevelFromString(const std::string& text);
+std::string NetworkInterfaceTypeToString(NetworkInterfaceType type);
+}
+
+/* The multicast enumerations' converters. */
+namespace API {
+IGMPVersion ParseIGMPVersion(const std::string& text);
+std::string IGMPVersionToString(IGMPVersion version);
+MLDVersion ParseMLDVersion(const std::string& text);
+std::string MLDVersionToString(MLDVersion version);
+MulticastSourceFilter ParseMulticastFilter(const std::string& text);
+std::string MulticastFilterToString(MulticastSourceFilter filter);
+}
+
+namespace API {
+std::string ConvertPPPoEStatusToString(PPPoEStatus status);
 }
 
 #endif

@@ -2,7 +2,8 @@
 # The demo: installs what is missing, builds the module in build/ (as
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
 # runs the examples against it: server_info.py, frame_blast.py,
-# http_exchange.py and dhcp_ping.py.
+# http_exchange.py, dhcp_ping.py, multicast.py and pppoe.py; then the
+# emulated relay server and relay_roamlets.py against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,3 +51,30 @@ PYTHONPATH=build/python "$PY" examples/http_exchange.py 127.0.0.1 "$port"
 
 echo "== examples/dhcp_ping.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/dhcp_ping.py 127.0.0.1 "$port"
+
+echo "== examples/multicast.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/multicast.py 127.0.0.1 "$port"
+
+echo "== examples/pppoe.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/pppoe.py 127.0.0.1 "$port"
+
+# The relay examples run against the emulator's relay profile, a process of
+# its own.
+relay_ports="$(mktemp)"
+PYTHONPATH=tools/emulator "$PY" -m lwemu --profile relay --time-limit 120 >"$relay_ports" &
+relay_emulator=$!
+stop_relay_emulator() {
+  kill "$relay_emulator" 2>/dev/null || true
+  wait "$relay_emulator" 2>/dev/null || true
+  rm -f "$relay_ports"
+  stop_emulator
+}
+trap stop_relay_emulator EXIT
+for _ in $(seq 150); do
+  [ -s "$relay_ports" ] && break
+  sleep 0.1
+done
+relay_port="$("$PY" -c 'import json, sys; print(json.loads(open(sys.argv[1]).readline())["port"])' "$relay_ports")"
+
+echo "== examples/relay_roamlets.py 127.0.0.1 $relay_port"
+PYTHONPATH=build/python "$PY" examples/relay_roamlets.py 127.0.0.1 "$relay_port"

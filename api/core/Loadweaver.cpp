@@ -6,6 +6,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
+#include "api/relay/RelayRegistry.h"
 
 namespace API {
 
@@ -29,6 +30,8 @@ struct Loadweaver::Impl {
     // Released after the servers: by then every member a group held is
     // gone, which the groups notice through their observers.
     ChildList<ScheduleGroup> scheduleGroups;
+    // Released after the traffic servers, before the schedule groups.
+    Detail::RendoraRegistry relays;
     // Other kinds of children are declared above: the traffic-server
     // connections are declared last, so they go first, while everything
     // they might refer to still exists.
@@ -93,6 +96,26 @@ void Loadweaver::SchedulesStop(const std::vector<Schedule*>& schedules) {
     if (schedules.empty()) return;
     fImpl->servers.SchedulesStop(schedules);
 }
+
+Rendora* Loadweaver::RendoraAdd(const std::string& host, int port, int64_t timeout) {
+    return fImpl->relays.Add(*this, host, port, timeout);
+}
+
+std::vector<Rendora*> Loadweaver::RendoraGet() { return fImpl->relays.Get(); }
+
+void Loadweaver::RendoraRemove(Rendora& relay) { fImpl->relays.Remove(relay); }
+
+void Loadweaver::RendoraRemoveAll() { fImpl->relays.RemoveAll(); }
+
+void Loadweaver::RoamletsPrepare(const std::vector<Roamlet*>& roamlets) { Detail::RoamletsPrepare(roamlets, false); }
+
+void Loadweaver::RoamletsPrepareAsync(const std::vector<Roamlet*>& roamlets) {
+    Detail::RoamletsPrepare(roamlets, true);
+}
+
+int64_t Loadweaver::RoamletsStart(const std::vector<Roamlet*>& roamlets) { return Detail::RoamletsStart(roamlets); }
+
+void Loadweaver::RoamletsStartAndWait(const std::vector<Roamlet*>& roamlets) { Detail::RoamletsStartAndWait(roamlets); }
 
 ScheduleGroup* Loadweaver::ScheduleGroupCreate() {
     Impl& impl = fImpl.Get();

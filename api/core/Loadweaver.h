@@ -24,6 +24,8 @@ class AbstractRefreshableResult;
 class Loadweaver;
 class LoadweaverPort;
 class LoadweaverServer;
+class Rendora;
+class Roamlet;
 class Schedule;
 class ScheduleGroup;
 template <class T>
@@ -83,6 +85,32 @@ public:
     void SchedulesStart(const std::vector<Schedule*>& schedules);
     void SchedulesStop(const std::vector<Schedule*>& schedules);
 
+    // Connects to a relay server at host:port within `timeout` nanoseconds
+    // (taken in whole seconds) and lists it. The operation has no defaults;
+    // the Python function applies port 9101 and DefaultTimeout. Every
+    // connection error, a time-out included, raises RendoraUnreachable;
+    // other errors pass unchanged. A failed relay is gone before the error
+    // leaves.
+    Rendora* RendoraAdd(const std::string& host, int port, int64_t timeout);
+    // The relays in the order they were added.
+    std::vector<Rendora*> RendoraGet();
+    // Finalises (closing its connection) and deletes the relay before
+    // returning; one not listed is ignored.
+    void RendoraRemove(Rendora& relay);
+    void RendoraRemoveAll();
+
+    // Prepare (PrepareAsync) of each Roamlet in list order, whatever relays
+    // they belong to; the first error ends the walk.
+    void RoamletsPrepare(const std::vector<Roamlet*>& roamlets);
+    void RoamletsPrepareAsync(const std::vector<Roamlet*>& roamlets);
+    // Starts Roamlets of one relay together; the local wall-clock time (ns
+    // since the epoch) at which they start. Roamlets of several relays
+    // raise TechnicalError before anything is sent; an empty list sends
+    // nothing and answers now.
+    int64_t RoamletsStart(const std::vector<Roamlet*>& roamlets);
+    // RoamletsStart, then sleeps until that time (not when it has passed).
+    void RoamletsStartAndWait(const std::vector<Roamlet*>& roamlets);
+
     // A new schedule group, initialised and listed; it lives until the root
     // is finalised (there is no removal of one group).
     ScheduleGroup* ScheduleGroupCreate();
@@ -96,7 +124,8 @@ public:
 
     bool Initialize() override;
     // Releases the root's children (the servers first, in the order they
-    // were added, then the schedule groups in creation order); the root keeps no record afterwards, and every operation
+    // were added, then the relays likewise, then the schedule groups in
+    // creation order); the root keeps no record afterwards, and every operation
     // raises std::runtime_error "Loadweaver: the root has been finalized".
     bool Finalize() override;
 

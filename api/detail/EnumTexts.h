@@ -56,14 +56,14 @@ E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& tex
                           [](const std::string& given) { throw PrivateExceptions::ParseEnumException(given); });
 }
 
-// The row whose text equals `text` byte for byte: letter case matters and
-// nothing is trimmed. Anything else raises
-// PrivateExceptions::ParseEnumException carrying the text as given.
+// The row whose text equals `text` byte for byte (no case folding, no
+// trimming); anything else raises PrivateExceptions::ParseEnumException
+// whose information is `refusal` followed by the text as given.
 template <class E, std::size_t N>
-E EnumFromTextExact(const EnumText<E> (&table)[N], const std::string& text) {
+E EnumFromExactText(const EnumText<E> (&table)[N], const std::string& text, const char* refusal) {
     for (const EnumText<E>& row : table)
         if (text == row.text) return row.value;
-    throw PrivateExceptions::ParseEnumException(text);
+    throw PrivateExceptions::ParseEnumException(std::string(refusal) + text);
 }
 
 }  // namespace Detail

@@ -10,12 +10,16 @@
 // (Replace sends anyway and keeps the new one).
 // Collecting takes the request off the table before waiting on it, so a
 // reply and an error alike are reported once, and the next call under that
-// key sends afresh. Dropping the table (Clear, or its destruction) never
-// waits: a reply that arrives afterwards is discarded by the connection.
+// key sends afresh. A bounded collect (CollectWithin) that runs out of time
+// leaves the request in the table, for the next collect to wait on again.
+// Dropping the table (Clear, or its destruction) never waits: a reply that
+// arrives afterwards is discarded by the connection.
 //
 // Threads: the thread that runs API calls owns the table; the connection's
 // I/O thread only fulfils the handles and never touches the table.
+#include <chrono>
 #include <cstddef>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -62,6 +66,20 @@ public:
         Quandrel::RPC::Future<R> pending = std::move(found->second);
         fPending.erase(found);
         return pending.get();
+    }
+
+    // The reply of the request pending under `key`, waited for at most
+    // `bound` (a bound too far for the clock waits long, never expiring at
+    // once); when it has not come, `late()` runs (and raises) and the request
+    // stays pending. With none pending: std::future_error (no_state).
+    template <class Rep, class Period, class Late>
+    R CollectWithin(const Key& key, const std::chrono::duration<Rep, Period>& bound, Late&& late) {
+        const auto found = fPending.find(key);
+        if (found == fPending.end()) throw std::future_error(std::future_errc::no_state);
+        if (!found->second.wait_for(bound)) std::forward<Late>(late)();
+        Quandrel::RPC::Future<R> arrived = std::move(found->second);
+        fPending.erase(found);
+        return arrived.get();
     }
 
     // Drops every pending request without waiting for its reply.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "api/core/AbstractRefreshableResult.h"
+#include "api/relay/Rendora.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/detail/RefreshRegistry.h"
 
@@ -49,16 +50,23 @@ struct AncestorKeyHash {
     }
 };
 
+// The connection a result joins: a traffic server or a relay server.
+struct Connection {
+    LoadweaverServer* server = nullptr;
+    Rendora* relay = nullptr;
+};
+
 }  // namespace
 
 void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     ConnectionGroups<LoadweaverServer> servers;
-    std::unordered_map<AncestorKey, LoadweaverServer*, AncestorKeyHash> found;
+    ConnectionGroups<Rendora> relays;
+    std::unordered_map<AncestorKey, Connection, AncestorKeyHash> found;
     std::vector<AncestorKey> path;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
         path.clear();
-        LoadweaverServer* connection = nullptr;
+        Connection connection;
         AbstractObject* current = result;
         for (int level = 0; level < kMaxParentLevels && current != nullptr; ++level) {
             AbstractObject* parent = current->ParentGet();
@@ -70,15 +78,18 @@ void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
                 break;
             }
             path.push_back(key);
-            if ((connection = dynamic_cast<LoadweaverServer*>(parent)) != nullptr) break;
+            if ((connection.server = dynamic_cast<LoadweaverServer*>(parent)) != nullptr) break;
+            if ((connection.relay = dynamic_cast<Rendora*>(parent)) != nullptr) break;
             current = parent;
         }
         for (const AncestorKey& key : path) found.emplace(key, connection);
-        if (connection != nullptr) servers.groups[connection].push_back(result);
+        if (connection.server != nullptr) servers.groups[connection.server].push_back(result);
+        if (connection.relay != nullptr) relays.groups[connection.relay].push_back(result);
     }
 
     std::vector<std::shared_ptr<AbstractAsyncResult>> pending;
     servers.Send(pending);
+    relays.Send(pending);
     for (auto reply = pending.rbegin(); reply != pending.rend(); ++reply) (*reply)->AcceptResults();
 }
 

@@ -3,9 +3,10 @@
 // connections: the root's ResultsRefresh, and the ResultsRefreshAll of a
 // server connection.
 //
-// Each result joins the group of the first server connection among its
-// ancestors (at most 10 levels up); one found nowhere, or a null entry, is
-// skipped. Within a connection the results are grouped by class. Every
+// Each result joins the group of the first traffic-server or relay-server
+// connection among its ancestors (at most 10 levels up); one found nowhere,
+// or a null entry, is skipped. The relays' groups are sent after the
+// servers'. Within a connection the results are grouped by class. Every
 // group's request is sent before the first reply is awaited, and the replies
 // are applied in the reverse order of sending. The first error, while
 // sending or while applying, ends the refresh and reaches the caller;

@@ -42,27 +42,32 @@ void PerServer(const std::vector<T*>& objects, Starter<T> start) {
 
 ServerRegistry::ServerRegistry() : ServerRegistry(&CommunicationCompatibility::CheckServer1x) {}
 
-ServerRegistry::ServerRegistry(Probe probe) : fProbe(std::move(probe)) {}
-
-LoadweaverServer* ServerRegistry::ServerAdd(AbstractObject& root, const std::string& host, int port,
-                                            int64_t timeout) {
+LoadweaverServer* ServerAddErrors::operator()(const std::function<LoadweaverServer*()>& make,
+                                               const std::string& host) const {
     try {
-        return fServers.Create(root, host, port, timeout);
+        return make();
     } catch (const Quandrel::RPC::Client::ConnectionTimeout& e) {
         throw LoadweaverServerUnreachable(e.getMessage());
     } catch (const Quandrel::RPC::Client::ConnectionError& e) {
-        if (fProbe(host)) throw LoadweaverServerIncompatible(host);
+        if (probe(host)) throw LoadweaverServerIncompatible(host);
         throw LoadweaverServerUnreachable(e.getMessage());
     }
 }
 
-std::vector<LoadweaverServer*> ServerRegistry::ServerGet() const { return fServers.Objects(); }
+ServerRegistry::ServerRegistry(Probe probe) : fServers(ServerAddErrors{std::move(probe)}) {}
 
-void ServerRegistry::ServerRemove(LoadweaverServer& server) { fServers.Release(server); }
+LoadweaverServer* ServerRegistry::ServerAdd(AbstractObject& root, const std::string& host, int port,
+                                            int64_t timeout) {
+    return fServers.Add(root, host, port, timeout);
+}
 
-void ServerRegistry::ServerRemoveAll() { fServers.ReleaseAll(); }
+std::vector<LoadweaverServer*> ServerRegistry::ServerGet() const { return fServers.Get(); }
 
-int ServerRegistry::ServerCount() const { return static_cast<int>(fServers.size()); }
+void ServerRegistry::ServerRemove(LoadweaverServer& server) { fServers.Remove(server); }
+
+void ServerRegistry::ServerRemoveAll() { fServers.RemoveAll(); }
+
+int ServerRegistry::ServerCount() const { return fServers.Count(); }
 
 void ServerRegistry::PortsStart(const std::vector<LoadweaverPort*>& ports) { PerServer(ports, &LoadweaverServer::PortsStart); }
 

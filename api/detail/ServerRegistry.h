@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "api/detail/ChildList.h"
+#include "api/detail/ConnectionRegistry.h"
 
 namespace API {
 
@@ -25,11 +25,24 @@ class Schedule;
 
 namespace Detail {
 
+// How adding a traffic server reports a connection that failed: a
+// connection time-out raises LoadweaverServerUnreachable (the error's
+// "host:port" as information); any other connection error
+// LoadweaverServerIncompatible (the host) when the probe finds a server of
+// the previous generation, LoadweaverServerUnreachable otherwise; any other
+// error passes unchanged.
+struct ServerAddErrors {
+    // Asks whether a server of the previous generation answers on the host.
+    using Probe = std::function<bool(const std::string& host)>;
+    Probe probe;
+
+    LoadweaverServer* operator()(const std::function<LoadweaverServer*()>& make, const std::string& host) const;
+};
+
 class ServerRegistry {
 public:
-    // Asks whether a server of the previous generation answers on the host;
     // CommunicationCompatibility::CheckServer1x unless a test says otherwise.
-    using Probe = std::function<bool(const std::string& host)>;
+    using Probe = ServerAddErrors::Probe;
 
     ServerRegistry();
     explicit ServerRegistry(Probe probe);
@@ -72,10 +85,7 @@ public:
     void SchedulesStop(const std::vector<Schedule*>& schedules);
 
 private:
-    Probe fProbe;
-    // Releases the servers still listed, first to last, when the registry
-    // goes.
-    ChildList<LoadweaverServer> fServers;
+    ConnectionRegistry<LoadweaverServer, ServerAddErrors> fServers;
 };
 
 }  // namespace Detail

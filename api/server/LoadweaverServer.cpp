@@ -13,7 +13,7 @@
 #include "api/core/Schedule.h"
 #include "api/server/User.h"
 #include "api/detail/ChildList.h"
-#include "api/detail/ConnectTimeout.h"
+#include "api/detail/ConnectionCore.h"
 #include "api/detail/InterfaceKinds.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerErrorTranslation.h"
@@ -40,41 +40,29 @@ std::vector<Quandrel::RPC::RemoteId> IdsOf(const std::vector<LoadweaverPort*>& p
 
 }  // namespace
 
-// Teardown (PrivateRecord.h): the mapper goes back to the default first, as
-// the table it reads goes with the record; then the members in reverse:
-// users, physical interfaces (whose ports send their destroy commands over
-// the still open connection), the service information, and last the client,
-// which closes the connection.
+// Teardown (PrivateRecord.h, ConnectionCore.h): the mapper goes back to the
+// default first, as the table it reads goes with the record; then the
+// members in reverse: users, physical interfaces (whose ports send their
+// destroy commands over the still open connection), the service
+// information, and last the connection core, whose client closes the
+// connection.
 class LoadweaverServer::Impl {
 public:
     static constexpr const char* kFinalized = "LoadweaverServer: the connection has been closed.";
 
     Impl(LoadweaverServer& owner, const std::string& hostText, int port, int64_t timeout)
-        : server(owner),
-          host(hostText),
-          errors(hostText),
-          client(hostText, static_cast<std::uint16_t>(port), Detail::ConnectTimeoutSeconds(timeout)) {}
+        : server(owner), core(hostText, port, timeout), client(core.client) {}
 
-    ~Impl() { client.setDefaultExceptionMapper(); }
+    ~Impl() { core.RestoreDefaultMapper(); }
 
-    // Fills the error table and installs the mapper that uses it; from now
-    // on every server error of this connection is translated.
-    void Initialize() {
-        errors = Detail::LoadweaverServerErrorTranslation(host);
-        client.setExceptionMapper(errors.mapper());
-    }
-
-    [[noreturn]] void translate_and_rethrow_rpc_exception(const Quandrel::RPC::Exception& e) const {
-        errors.translate_and_rethrow_rpc_exception(e);
-    }
+    void Initialize() { core.InstallTranslation(Detail::LoadweaverServerErrorTranslation(core.host)); }
 
     LoadweaverServer& server;
-    std::string host;
-    Detail::ServerErrorTranslation errors;
+    Detail::ConnectionCore core;
+    Quandrel::RPC::Client& client;
     uint32_t nontrunkCounter = 0;
     uint32_t trunkCounter = 0;
     uint32_t usbCounter = 0;
-    Quandrel::RPC::Client client;
     ChildObject<LoadweaverServerServiceInfo> serviceInfo;
     ChildList<PhysicalInterface> physicalInterfaces;
     ChildList<User> users;
@@ -108,7 +96,9 @@ bool LoadweaverServer::Finalize() {
 Quandrel::RPC::Client& LoadweaverServer::getClient() { return fImpl->client; }
 const Quandrel::RPC::Client& LoadweaverServer::getClient() const { return fImpl->client; }
 
-void LoadweaverServer::HandleError(Quandrel::RPC::Exception& error) { fImpl->translate_and_rethrow_rpc_exception(error); }
+void LoadweaverServer::HandleError(Quandrel::RPC::Exception& error) {
+    fImpl->core.translate_and_rethrow_rpc_exception(error);
+}
 
 void LoadweaverServer::Update() {
     Impl& record = fImpl.Get();

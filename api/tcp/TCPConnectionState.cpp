@@ -27,7 +27,7 @@ std::string ConvertTCPConnectionStateToString(TCPConnectionState state) {
 }
 
 TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text) {
-    return Detail::EnumFromTextExact(kConnectionStateTexts, text);
+    return Detail::EnumFromExactText(kConnectionStateTexts, text, "");
 }
 
 std::ostream& operator<<(std::ostream& os, TCPConnectionState state) {

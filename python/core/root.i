@@ -9,6 +9,8 @@
 #include "api/core/Loadweaver.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/server/LoadweaverServer.h"
+#include "api/relay/Rendora.h"
+#include "api/roamlet/Roamlet.h"
 %}
 
 %include "docs/core/root_docs.i"
@@ -24,6 +26,7 @@ LW_API_CLASS(Loadweaver)
  * takes its name (SWIG fails on an extension that redefines a member it has
  * wrapped). */
 %ignore API::Loadweaver::ServerAdd;
+%ignore API::Loadweaver::RendoraAdd;
 
 /* A host text is handed to the resolver as a C string, which ends at the
  * first NUL: "127.0.0.1\0.elsewhere" would connect to 127.0.0.1 while the
@@ -43,6 +46,14 @@ LW_API_CLASS(Loadweaver)
   API::LoadweaverServer* ServerAdd(const std::string& host, int port = 9002,
                                    int64_t timeout = API::Loadweaver::DefaultTimeout) {
     return $self->ServerAdd(host, port, timeout);
+  }
+}
+
+%rename("%s") API::Loadweaver::RendoraAdd;
+%extend API::Loadweaver {
+  API::Rendora* RendoraAdd(const std::string& host, int port = 9101,
+                           int64_t timeout = API::Loadweaver::DefaultTimeout) {
+    return $self->RendoraAdd(host, port, timeout);
   }
 }
 

@@ -88,6 +88,7 @@ def root(lw):
     root = lw.LW()
     yield root
     root.ServerRemoveAll()
+    root.RendoraRemoveAll()
 
 
 @pytest.fixture
@@ -100,3 +101,13 @@ def server(root, emulator):
 def port(server):
     """A port of the emulated server (a test file may set up its own)."""
     return server.PortCreate("trunk-1-2")
+
+
+from lwemu.fixture import relay_emulator, relay_emulator_pool  # noqa: E402,F401  (the relay fixtures)
+
+
+@pytest.fixture
+def relay(root, relay_emulator):
+    """The emulated relay server, added with its default devices (the root
+    fixture removes every relay a test added)."""
+    return root.RendoraAdd("127.0.0.1", relay_emulator.port)

@@ -58,7 +58,8 @@ long long GetCounter(const Map& counters, Id id) {
 
 namespace Detail {
 
-enum class CounterText { Decimal, DataSize, Duration };
+// Seconds: a count of nanoseconds printed as seconds, a double.
+enum class CounterText { Decimal, DataSize, Duration, Seconds };
 enum class WhenAbsent { Raise, Zero, Interval };
 enum class CounterWidth { Full, Low32 };
 
@@ -92,6 +93,8 @@ inline std::string CounterAttributeText(CounterText text, long long value) {
             return ToText(DataSize(value));
         case CounterText::Duration:
             return ToText(Duration(value));
+        case CounterText::Seconds:
+            return ToText(static_cast<double>(value) / 1e9);
         case CounterText::Decimal:
             break;
     }

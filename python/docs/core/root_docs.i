@@ -138,3 +138,61 @@ Example:
   results.append(snapshot2)
   LW().ResultsRefresh(results)
 ")
+LW_DOC(API::Loadweaver::RendoraAdd, "Connects to a Rendora relay server and adds it to the API (added in version 2.6.0).
+
+Parameters:
+  server: the host name or IP address of the Rendora
+  port: the TCP port of the Rendora daemon (default 9101)
+  timeout: the connect time-out in nanoseconds (default 10000000000)
+
+Returns:
+  Rendora
+
+Raises:
+  RendoraUnreachable: the Rendora could not be reached.
+
+Example:
+  rendora = LW().RendoraAdd('rendora-1')
+")
+LW_DOC(API::Loadweaver::RendoraGet, "Returns the Rendoras added to the API, in the order they were added (added in version 2.6.0).
+
+Returns:
+  RendoraList
+")
+LW_DOC(API::Loadweaver::RoamletsPrepare, "Prepares the given Roamlets, one after the other, each awaited.
+
+Parameters:
+  roamlets: a RoamletList
+
+Raises:
+  A server error when an item of the list is no object or of the wrong type.
+")
+LW_DOC(API::Loadweaver::RoamletsPrepareAsync, "Asks the given Roamlets to prepare, without waiting.
+
+Parameters:
+  roamlets: a RoamletList
+
+Raises:
+  A server error when an item of the list is no object or of the wrong type.
+")
+LW_DOC(API::Loadweaver::RoamletsStart, "Starts the given Roamlets together.
+
+Parameters:
+  roamlets: a RoamletList, all of one Rendora
+
+Returns:
+  the local time (nanoseconds since the epoch) at which they start
+
+Raises:
+  TechnicalError when the Roamlets belong to several Rendoras.
+  A server error when an item of the list is no object or of the wrong type.
+")
+LW_DOC(API::Loadweaver::RoamletsStartAndWait, "Starts the given Roamlets together and waits until they start.
+
+Parameters:
+  roamlets: a RoamletList, all of one Rendora
+
+Raises:
+  TechnicalError when the Roamlets belong to several Rendoras.
+  A server error when an item of the list is no object or of the wrong type.
+")

@@ -181,7 +181,9 @@ void Throw(const std::string& kind, const std::string& info) {
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
 #include "api/server/LoadweaverInterface.h"
+#include "api/roamlet/Roamlet.h"
 #include "api/detail/ChildList.h"
+#include "communication/MobileDeviceTypes.h"
 #include "api/detail/RefreshableResultImpl.h"
 #include "communication/Capabilities.h"
 #include "communication/InterfaceTypes.h"
@@ -211,6 +213,36 @@ public:
   int accepted = 0;
 };
 }  // namespace API
+
+namespace API {
+/* Reads a Roamlet's heartbeat count ("MobileDevice.GetHeartbeatCount",
+ * batched as "MobileDevice.GetHeartbeatCount/Batch"): a result below a
+ * Roamlet, for the relays' groups of the batched refresh. */
+class HeartbeatResult : public AbstractRefreshableResult,
+                        public Quandrel::RPC::ClientObject<HeartbeatResult>,
+                        private RefreshableResultImpl<HeartbeatResult,
+                                                      Quandrel::Communication::MobileDevice::GetHeartbeatCount> {
+public:
+  using Cmd = Quandrel::Communication::MobileDevice::GetHeartbeatCount;
+
+  explicit HeartbeatResult(Roamlet& roamlet)
+      : AbstractRefreshableResult(roamlet, "HeartbeatResult"),
+        Quandrel::RPC::ClientObject<HeartbeatResult>(roamlet.getClient(), roamlet.getRemoteId()) {}
+  bool Initialize() override { return AbstractObject::Initialize(); }
+  bool Finalize() override { return AbstractObject::Finalize(); }
+  void RefreshImpl() override { AcceptResult(getClient().send<Cmd>(getRemoteId())); }
+
+  void AppendToBatch(RefreshableResultImpl::BatchType& batch) { batch.append(getRemoteId()); }
+  void AcceptResult(long long count) { value = count; }
+
+  long long value = -1;
+};
+}  // namespace API
+
+static std::vector<API::ChildObject<API::HeartbeatResult>>& HeartbeatResults() {
+  static std::vector<API::ChildObject<API::HeartbeatResult>> results;
+  return results;
+}
 
 static std::vector<API::ChildObject<API::SpeedResult>>& SpeedResults() {
   static std::vector<API::ChildObject<API::SpeedResult>> results;
@@ -246,6 +278,9 @@ static API::Capability* HoldCapability(int type, T value, const std::string& ver
 %init %{
   lw_py::RegisterTreeClass< API::LoadweaverInterface >(SWIG_TypeQuery("API::LoadweaverInterface *"));
   lw_py::RegisterTreeClass< API::AbstractRefreshableResult >(SWIG_TypeQuery("API::AbstractRefreshableResult *"));
+  lw_py::RegisterTreeClass< API::Roamlet >(SWIG_TypeQuery("API::Roamlet *"));
+  lw_py::RegisterObjectList< API::Roamlet >(SWIG_TypeQuery("std::vector< API::Roamlet * > *"),
+                                           SWIG_TypeQuery("API::Roamlet *"));
   lw_py::RegisterObjectList< API::LoadweaverInterface >(
       SWIG_TypeQuery("std::vector< API::LoadweaverInterface * > *"), SWIG_TypeQuery("API::LoadweaverInterface *"));
   lw_py::RegisterObjectList< API::AbstractRefreshableResult >(
@@ -277,6 +312,25 @@ std::vector<int> SpeedResultAccepted(const std::vector<API::AbstractRefreshableR
   return counts;
 }
 void SpeedResultsClear() { SpeedResults().clear(); }
+
+/* One heartbeat-count result below each Roamlet, held until
+ * HeartbeatResultsClear; and the count each last took (-1: none yet). */
+std::vector<API::AbstractRefreshableResult*> HeartbeatResultsMake(const std::vector<API::Roamlet*>& roamlets) {
+  std::vector<API::AbstractRefreshableResult*> made;
+  for (API::Roamlet* roamlet : roamlets) {
+    auto holder = API::AdoptChild(new API::HeartbeatResult(*roamlet));
+    made.push_back(holder.Get());
+    HeartbeatResults().push_back(std::move(holder));
+  }
+  return made;
+}
+std::vector<int64_t> HeartbeatResultValues(const std::vector<API::AbstractRefreshableResult*>& results) {
+  std::vector<int64_t> values;
+  for (API::AbstractRefreshableResult* result : results)
+    values.push_back(dynamic_cast<API::HeartbeatResult&>(*result).value);
+  return values;
+}
+void HeartbeatResultsClear() { HeartbeatResults().clear(); }
 
 /* Four capabilities below the root: IPv6 (boolean true, "2.1"), Vlan.Stacking
  * (integer -5, "2.3"), type 104 (text "", "2.9") and type 999 (boolean

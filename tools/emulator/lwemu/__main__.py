@@ -33,13 +33,15 @@ def main(argv=None):
                         help='exit when this process is gone (the real parent is always watched)')
     parser.add_argument('--ids', choices=('int', 'string'), default='int',
                         help='form of the remote identifiers handed out (default: int)')
+    parser.add_argument('--profile', choices=('traffic', 'relay'), default='traffic',
+                        help='serve a traffic server (default) or a relay server with mobile devices')
     parser.add_argument('--verbose', action='store_true', help='log lifecycle events on stderr')
     args = parser.parse_args(argv)
     try:
         reason = serve(port=args.port, control_port=args.control_port,
                        exit_on_control_close=not args.keep_after_control,
                        time_limit=args.time_limit, parent_pid=args.parent_pid,
-                       ids=args.ids, verbose=args.verbose)
+                       ids=args.ids, verbose=args.verbose, profile=args.profile)
     except KeyboardInterrupt:
         return 130
     if args.verbose:

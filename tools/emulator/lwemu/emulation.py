@@ -11,12 +11,18 @@ import copy
 import sys
 import traceback
 
-from . import codec, errors, handlers
+from . import codec, errors, handlers, relay
 from .clock import Clock
 from .registry import Context, Registry
 from .store import ID_INT, ID_STRING, ObjectStore
 
 HANDSHAKE = 'RPC.Server.GetCommands'
+
+# What the emulator stands in for: a traffic server (the default) or a relay
+# server with mobile devices behind it; each is one package of areas.
+PROFILE_TRAFFIC = 'traffic'
+PROFILE_RELAY = 'relay'
+PROFILES = {PROFILE_TRAFFIC: handlers, PROFILE_RELAY: relay}
 
 # Scripted reply kinds and the fields each accepts.
 SCRIPT_KINDS = ('value', 'error', 'code', 'tree', 'malformed', 'none', 'close', 'default')
@@ -115,10 +121,11 @@ class Plan:
 
 
 class Emulation:
-    def __init__(self, registry=None, log=None):
+    def __init__(self, registry=None, log=None, profile=PROFILE_TRAFFIC):
         if registry is None:
             registry = Registry()
-            handlers.load_all(registry)
+            PROFILES[profile].load_all(registry)
+        self.profile = profile
         self.registry = registry
         self.log = log or (lambda text: None)
         self.journal = []
@@ -206,6 +213,8 @@ class Emulation:
 
     def session_closed(self, session_id):
         """A client connection went away: its objects go with it."""
+        for hook in self.registry.close_hooks:
+            hook(self, session_id)
         return self.store.destroy_owned(session_id)
 
     # -- requests ----------------------------------------------------------

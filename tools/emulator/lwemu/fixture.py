@@ -69,14 +69,15 @@ class Emulator:
         self._lines = self._control.makefile('rb')
 
     @classmethod
-    def start(cls, time_limit=600, ids='int', python=None, extra_args=(), startup_timeout=15):
+    def start(cls, time_limit=600, ids='int', python=None, extra_args=(), startup_timeout=15,
+              profile='traffic'):
         env = dict(os.environ)
         # The emulator is the tests' own plain-Python peer: the sanitizer
         # runtimes preloaded for the module under test only slow it down.
         env.pop('LD_PRELOAD', None)
         env['PYTHONPATH'] = EMULATOR_DIR + (os.pathsep + env['PYTHONPATH'] if env.get('PYTHONPATH') else '')
         command = [python or sys.executable, '-m', 'lwemu', '--parent-pid', str(os.getpid()),
-                   '--time-limit', str(time_limit), '--ids', ids] + list(extra_args)
+                   '--time-limit', str(time_limit), '--ids', ids, '--profile', profile] + list(extra_args)
         proc = subprocess.Popen(command, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, env=env)
         try:
             line = _read_line(proc, startup_timeout)
@@ -273,6 +274,23 @@ class Emulator:
     def clear_read_scripts(self, command=None):
         self.request('clear_read_scripts', command=command)
 
+    # -- relay profile -------------------------------------------------------
+
+    def hold(self, command, device=None):
+        """Keeps the replies of a MobileDevice command (of the device with
+        that identifier, or of all) until `release`; every other request is
+        answered meanwhile."""
+        self.request('hold', command=command, device=device)
+
+    def release(self, command):
+        """Answers the held requests of `command`; returns how many."""
+        return self.request('release', command=command)['released']
+
+    def set_device(self, device_id, **fields):
+        """Replaces facts of one device (see lwemu/relay/_devices.py):
+        `interfaces=[...]`, `state=600`, `os=600`, `unavailable=True`..."""
+        self.request('set_device', id=device_id, **fields)
+
 
 def _read_line(proc, timeout):
     selector = selectors.DefaultSelector()
@@ -387,6 +405,28 @@ if pytest is not None:
         pooled one after a complete reset, or (marked `own_emulator`) a
         process of the test's own."""
         yield from _emulator_for(request, emulator_pool, 1)
+
+    @pytest.fixture(scope='session')
+    def relay_emulator_pool():
+        pool = EmulatorPool(lambda: Emulator.start(time_limit=POOL_TIME_LIMIT, profile='relay'))
+        try:
+            yield pool
+        finally:
+            pool.close()
+
+    @pytest.fixture
+    def relay_emulator(request, relay_emulator_pool):
+        """An emulated relay server (`--profile relay`) in the state of a
+        new process, with the devices of lwemu/relay/_devices.py unless the
+        test resets it with `devices=[...]`."""
+        if request.node.get_closest_marker(OWN_PROCESS_MARK) is None:
+            yield relay_emulator_pool.take(1)
+            return
+        emu = Emulator.start(profile='relay')
+        try:
+            yield emu
+        finally:
+            emu.stop()
 
     @pytest.fixture
     def second_emulator(request, emulator_pool, emulator):

@@ -45,6 +45,7 @@ class Registry:
         self.reset_hooks = []
         self.defaults = {}
         self.command_hooks = []
+        self.close_hooks = []
         self.control_ops = {}
         self.reads = {}         # read command name -> its batched form's name
         self.unlisted = set()   # served, but not in the handshake list until added
@@ -91,6 +92,12 @@ class Registry:
         """`hook(emulation)` runs after every reset, on the fresh store, in
         registration order (handler modules load in name order)."""
         self.reset_hooks.append(hook)
+        return hook
+
+    def on_session_closed(self, hook):
+        """`hook(emulation, session_id)` runs when a client connection
+        closes, before its objects go."""
+        self.close_hooks.append(hook)
         return hook
 
     def before_command(self, hook):

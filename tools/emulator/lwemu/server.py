@@ -391,11 +391,11 @@ def _alive(pid):
 
 
 def serve(port=0, control_port=0, exit_on_control_close=True, time_limit=600.0,
-          parent_pid=None, ids='int', verbose=False, out=sys.stdout):
+          parent_pid=None, ids='int', verbose=False, out=sys.stdout, profile='traffic'):
     """Runs the emulator until one of its ends; prints the ports as the first
     line of `out`. Returns the reason it stopped."""
     log = stderr_log if verbose else (lambda text: None)
-    emulation = Emulation(log=stderr_log)
+    emulation = Emulation(log=stderr_log, profile=profile)
     emulation.reset({'ids': ids})
     server = EmulatorServer(emulation, exit_on_control_close, time_limit, parent_pid, log)
 

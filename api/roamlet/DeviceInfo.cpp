@@ -1,0 +1,62 @@
+#include "api/roamlet/DeviceInfo.h"
+
+#include "api/detail/ChildList.h"
+#include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/Roamlet.h"
+#include "api/roamlet/WireEnums.h"
+#include "communication/MobileDeviceTypes.h"
+#include "rpc/Client.h"
+
+namespace API {
+
+namespace MD = Quandrel::Communication::MobileDevice;
+
+// Teardown (PrivateRecord.h): the network information goes with the record.
+class DeviceInfo::Impl {
+public:
+    static constexpr const char* kFinalized = "DeviceInfo: the device information has been finalized.";
+
+    explicit Impl(Roamlet& owner) : roamlet(owner) {}
+
+    template <class Cmd>
+    typename Cmd::result_type Ask() const {
+        return roamlet.getClient().send<Cmd>(roamlet.getRemoteId());
+    }
+
+    Roamlet& roamlet;
+    ChildObject<NetworkInfo> networkInfo;
+};
+
+DeviceInfo::DeviceInfo(Roamlet& roamlet) : AbstractObject(roamlet, "DeviceInfo"), fImpl(roamlet) {
+    fImpl->networkInfo = AdoptChild(new NetworkInfo(roamlet, *this));
+}
+
+DeviceInfo::~DeviceInfo() = default;
+
+bool DeviceInfo::Initialize() {
+    RegisterAttribute("DeviceBatteryLevel", &DeviceInfo::BatteryLevelGet);
+    RegisterAttribute("DeviceOsType", &DeviceInfo::OsTypeGet);
+    RegisterAttribute("DeviceOsVersion", &DeviceInfo::OsVersionGet);
+    RegisterAttribute("DeviceType", &DeviceInfo::TypeGet);
+    RegisterAttribute("DeviceGivenName", &DeviceInfo::GivenNameGet);
+    return AbstractObject::Initialize();
+}
+
+bool DeviceInfo::Finalize() {
+    fImpl.Release();
+    return AbstractObject::Finalize();
+}
+
+std::string DeviceInfo::TypeGet() const { return fImpl->Ask<MD::DeviceTypeGet>(); }
+
+DeviceOsType DeviceInfo::OsTypeGet() const { return Detail::OsTypeFromWire(fImpl->Ask<MD::DeviceOsTypeGet>()); }
+
+int64_t DeviceInfo::BatteryLevelGet() const { return fImpl->Ask<MD::DeviceBatteryLevelGet>(); }
+
+std::string DeviceInfo::OsVersionGet() const { return fImpl->Ask<MD::DeviceOsVersionGet>(); }
+
+std::string DeviceInfo::GivenNameGet() const { return fImpl->Ask<MD::DeviceGivenNameGet>(); }
+
+NetworkInfo* DeviceInfo::NetworkInfoGet() const { return fImpl->networkInfo.Get(); }
+
+}  // namespace API

@@ -1,0 +1,294 @@
+#include "api/roamlet/Roamlet.h"
+
+#include <chrono>
+
+#include "api/core/Exception.h"
+#include "api/core/PrivateExceptions.h"
+#include "api/core/Utilities.h"
+#include "api/detail/ChildList.h"
+#include "api/detail/OptionalCommand.h"
+#include "api/detail/PendingReplies.h"
+#include "api/relay/Rendora.h"
+#include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/WireEnums.h"
+#include "api/server/Capability.h"
+#include "api/server/CapabilityValue.h"
+#include "communication/Capabilities.h"
+#include "communication/MobileDeviceTypes.h"
+#include "rpc/Client.h"
+
+namespace API {
+
+namespace MD = Quandrel::Communication::MobileDevice;
+namespace Comm = Quandrel::Communication;
+using Quandrel::RPC::RemoteId;
+
+namespace Detail {
+
+int64_t ScenarioReplyBoundMs(int64_t heartbeatIntervalNs, int64_t scenarioHeartbeatIntervalNs) {
+    // Divided before doubled: twice any int64 count of milliseconds fits.
+    int64_t bound = 10000;
+    const int64_t heartbeat = heartbeatIntervalNs / 1000000;
+    if (heartbeat > bound) bound = 2 * heartbeat;
+    const int64_t scenario = scenarioHeartbeatIntervalNs / 1000000;
+    if (scenario > bound) bound = 2 * scenario;
+    return bound;
+}
+
+}  // namespace Detail
+
+namespace {
+
+// The Roamlet's defaults, in the order they are applied: (type, value,
+// version added) per kind.
+struct BoolDefault {
+    int type;
+    bool value;
+    const char* version;
+};
+const BoolDefault kBooleanDefaults[] = {{1, true, "1.0.0"},    {2, false, "1.1.0"},    {100, false, "1.1.0"},
+                                        {101, false, "1.1.0"}, {102, false, "1.1.0"},  {104, false, "2.20.0"},
+                                        {110, false, "1.1.0"}, {111, false, "1.1.0"},  {150, false, "2.18.0"},
+                                        {160, false, "2.21.0"}};
+constexpr int kVlanStacking = 3;
+
+template <class T>
+void AddDefault(std::vector<Comm::Capability<T>>& list, int type, T value, const char* version) {
+    const auto kind = static_cast<Comm::CapabilityType>(type);
+    for (const auto& record : list)
+        if (record.getType() == kind) return;
+    list.emplace_back(kind, std::move(value), version);
+}
+
+// Whether a capability's value says "supported": a true boolean, a positive
+// integer, a non-empty text.
+bool Supports(const CapabilityValue& value) {
+    if (value.TypeGet() == CapabilityValue::Type::STRING) return !value.StringGet().empty();
+    if (value.TypeGet() == CapabilityValue::Type::INTEGER) return value.IntegerGet() > 0;
+    return value.BooleanGet();
+}
+
+enum class Step { Prepare, Stop, Result };
+
+}  // namespace
+
+// Teardown (PrivateRecord.h) in the reverse of the declaration order: the
+// pending replies (dropped unread), the device information (with the
+// network information), the capabilities, their list, the identifier. The
+// mobile traffic children, when they come, are declared between the
+// identifier and the capability list.
+class Roamlet::Impl {
+public:
+    static constexpr const char* kFinalized = "Roamlet: the Roamlet has been finalized.";
+
+    // `created`: the relay made the object for this Roamlet, so a failure
+    // here destroys it again before the error leaves.
+    Impl(Rendora& owner, std::string identifier, Roamlet& self, bool created)
+        : relay(owner), deviceIdentifier(std::move(identifier)), roamlet(self) {
+        try {
+            deviceInfo = AdoptChild(new DeviceInfo(self));
+            SetUpCapabilities();
+        } catch (...) {
+            if (created) self.getClient().send_no_return<MD::Destroy>(self.getRemoteId());
+            throw;
+        }
+    }
+
+    void SetUpCapabilities() {
+        if (!capabilities.empty()) return;
+        if (roamlet.getClient().offers<MD::CapabilitiesGet>())
+            capabilityList = roamlet.getClient().send<MD::CapabilitiesGet>(roamlet.getRemoteId());
+        for (const BoolDefault& row : kBooleanDefaults) {
+            AddDefault(capabilityList.booleans(), row.type, row.value, row.version);
+            if (row.type == 2) AddDefault(capabilityList.integers(), kVlanStacking, 0LL, "1.0.0");
+        }
+        for (const auto& record : capabilityList.booleans()) capabilities.Create(&roamlet, record);
+        for (const auto& record : capabilityList.integers()) capabilities.Create(&roamlet, record);
+        for (const auto& record : capabilityList.strings()) capabilities.Create(&roamlet, record);
+    }
+
+    template <class Cmd, class... A>
+    typename Cmd::result_type Ask(A&&... arguments) const {
+        return roamlet.getClient().send<Cmd>(roamlet.getRemoteId(), std::forward<A>(arguments)...);
+    }
+
+    template <class Cmd>
+    Quandrel::RPC::Future<typename Cmd::result_type> SendAsync() const {
+        return roamlet.getClient().do_send_async<Cmd>(typename Cmd::argument_type(roamlet.getRemoteId()));
+    }
+
+    void StopHalf() {
+        if (!roamlet.getClient().offers<MD::Stop>())
+            throw UnsupportedFeature("This Rendora does not support stopping the Roamlet.");
+        replies.Start(Step::Stop, [this] { return SendAsync<MD::Stop>(); });
+    }
+
+    void StartHalf() {
+        starts.Start(0, [this] { return SendAsync<MD::Start>(); });
+    }
+
+    // Asks the heartbeat interval first, then the scenario's (one statement
+    // each: the order of a call's arguments is not fixed).
+    std::chrono::milliseconds Bound() const {
+        const int64_t heartbeat = roamlet.HeartbeatIntervalGet();
+        const int64_t scenario = roamlet.ScenarioHeartbeatIntervalGet();
+        return std::chrono::milliseconds(Detail::ScenarioReplyBoundMs(heartbeat, scenario));
+    }
+
+    // The blocking form: send unless a request is pending, then wait at
+    // most the bound of this moment for its reply.
+    template <class Table, class Key, class Half>
+    auto Blocking(Table& table, Key key, Half half, const char* operation) {
+        if (!table.IsPending(key)) half();
+        return table.CollectWithin(key, Bound(), [operation] { throw ResponseTimeout(operation); });
+    }
+
+    Rendora& relay;
+    std::string deviceIdentifier;
+    Roamlet& roamlet;
+    Comm::CapabilityList capabilityList;
+    ChildList<Capability> capabilities;
+    ChildObject<DeviceInfo> deviceInfo;
+    Detail::PendingReplies<int, long long> starts;
+    Detail::PendingReplies<Step, void> replies;
+};
+
+namespace {
+
+RemoteId CreateOnRelay(Rendora& relay, const std::string& deviceIdentifier) {
+    return relay.getClient().send<MD::Create>(deviceIdentifier, IdentifyUser());
+}
+
+std::string IdentifierOf(const Quandrel::RPC::Client& client, const RemoteId& id) {
+    return client.send<MD::DeviceIdGet>(id);
+}
+
+}  // namespace
+
+Roamlet::Roamlet(Rendora& relay, std::string deviceIdentifier)
+    : AbstractObject(relay, "Roamlet"),
+      ClientObject<Roamlet>(relay.getClient(), CreateOnRelay(relay, deviceIdentifier)),
+      fImpl(relay, std::move(deviceIdentifier), *this, true) {}
+
+Roamlet::Roamlet(Rendora& relay, RemoteId remoteId)
+    : AbstractObject(relay, "Roamlet"),
+      ClientObject<Roamlet>(relay.getClient(), std::move(remoteId)),
+      fImpl(relay, IdentifierOf(relay.getClient(), getRemoteId()), *this, false) {}
+
+Roamlet::~Roamlet() = default;
+
+bool Roamlet::Initialize() {
+    RegisterAttribute("AppVersion", &Roamlet::AppVersionGet);
+    RegisterAttribute("DeviceID", &Roamlet::DeviceIdentifierGet);
+    RegisterAttribute("HeatbeatCount", &Roamlet::HeartbeatCountGet);
+    RegisterAttribute("HeartBeatInterval", &Roamlet::HeartbeatIntervalGet);
+    RegisterAttribute("ScenarioHeartBeatInterval", &Roamlet::ScenarioHeartbeatIntervalGet);
+    RegisterAttribute("ScenarioDuration", &Roamlet::ScenarioDurationGet);
+    RegisterAttribute("HeartbeatMaxFailCount", &Roamlet::HeartbeatMaxFailcountGet);
+    RegisterAttribute("HeartbeatTimestampLast", &Roamlet::HeartbeatTimestampLastGet);
+    RegisterAttribute("Locked", &Roamlet::LockGet);
+    RegisterAttribute("LockOwner", &Roamlet::LockOwnerGet);
+    RegisterAttribute("State", &Roamlet::StatusGet);
+    return AbstractObject::Initialize();
+}
+
+bool Roamlet::Finalize() {
+    fImpl.Release();
+    getClient().send_no_return<MD::Destroy>(getRemoteId());
+    return AbstractObject::Finalize();
+}
+
+Rendora* Roamlet::RendoraGet() { return &fImpl->relay; }
+const Rendora* Roamlet::RendoraGet() const { return &fImpl->relay; }
+std::string Roamlet::DeviceIdentifierGet() const { return fImpl->deviceIdentifier; }
+DeviceInfo* Roamlet::DeviceInfoGet() const { return fImpl->deviceInfo.Get(); }
+
+std::vector<Capability*> Roamlet::CapabilityListGet() const {
+    fImpl->SetUpCapabilities();
+    return fImpl->capabilities.Objects();
+}
+
+Capability* Roamlet::CapabilityGetByName(const std::string& name) const {
+    fImpl->SetUpCapabilities();
+    for (Capability* capability : fImpl->capabilities.Objects())
+        if (capability->NameGet() == name) return capability;
+    throw PrivateExceptions::UnsupportedConfig("Capability " + name + " is not available!");
+}
+
+bool Roamlet::CapabilityIsSupported(const std::string& name) const {
+    Capability* capability = nullptr;
+    try {
+        capability = CapabilityGetByName(name);
+    } catch (const PrivateExceptions::UnsupportedConfig&) {
+        return false;
+    }
+    return Supports(*capability->ValueGet());
+}
+
+void Roamlet::Prepare() {
+    Impl& impl = fImpl.Get();
+    impl.Blocking(impl.replies, Step::Prepare, [this] { PrepareAsync(); }, "Roamlet::Prepare");
+}
+
+void Roamlet::PrepareAsync() {
+    Impl& impl = fImpl.Get();
+    impl.replies.Start(Step::Prepare, [&impl] { return impl.SendAsync<MD::Prepare>(); });
+}
+
+long long Roamlet::Start() {
+    Impl& impl = fImpl.Get();
+    return impl.Blocking(impl.starts, 0, [&impl] { impl.StartHalf(); }, "Roamlet::Start");
+}
+
+void Roamlet::StartAsync() { fImpl->StartHalf(); }
+
+void Roamlet::Stop() {
+    Impl& impl = fImpl.Get();
+    impl.Blocking(impl.replies, Step::Stop, [&impl] { impl.StopHalf(); }, "Roamlet::Stop");
+}
+
+void Roamlet::StopAsync() { fImpl->StopHalf(); }
+
+void Roamlet::ResultGet() {
+    Impl& impl = fImpl.Get();
+    impl.Blocking(impl.replies, Step::Result, [this] { ResultAsyncGet(); }, "Roamlet::ResultGet");
+}
+
+void Roamlet::ResultAsyncGet() {
+    Impl& impl = fImpl.Get();
+    impl.replies.Start(Step::Result, [&impl] { return impl.SendAsync<MD::GetResult>(); });
+}
+
+void Roamlet::ResultClear() { fImpl->Ask<MD::ClearResult>(); }
+
+DeviceStatus Roamlet::StatusGet() const { return Detail::StatusFromWire(fImpl->Ask<MD::StateGet>()); }
+std::string Roamlet::LogGet() const { return fImpl->Ask<MD::LogGet>(); }
+void Roamlet::LogClear() const { fImpl->Ask<MD::LogClear>(); }
+LogLevel Roamlet::LogLevelGet() const { return Detail::LogLevelFromWire(fImpl->Ask<MD::LogLevelGet>()); }
+void Roamlet::LogLevelSet(LogLevel level) const { fImpl->Ask<MD::LogLevelSet>(Detail::LogLevelToWire(level)); }
+void Roamlet::Lock(bool lock) const { fImpl->Ask<MD::Lock>(lock); }
+bool Roamlet::LockGet() const { return fImpl->Ask<MD::LockGet>(); }
+bool Roamlet::LockIsOwner() const { return fImpl->Ask<MD::LockIsOwner>(); }
+std::string Roamlet::LockOwnerGet() const { return fImpl->Ask<MD::LockOwnerGet>(); }
+bool Roamlet::LockTry(bool lock, bool expectedState) const { return fImpl->Ask<MD::TryLock>(lock, expectedState); }
+int64_t Roamlet::HeartbeatIntervalGet() const { return fImpl->Ask<MD::GetHeartbeatInterval>(); }
+void Roamlet::HeartbeatIntervalSet(int64_t interval) { fImpl->Ask<MD::SetHeartbeatInterval>(interval); }
+int64_t Roamlet::HeartbeatMaxFailcountGet() const { return fImpl->Ask<MD::GetHeartbeatMaxFailCount>(); }
+void Roamlet::HeartbeatMaxFailcountSet(int64_t count) { fImpl->Ask<MD::SetHeartbeatMaxFailCount>(count); }
+int64_t Roamlet::HeartbeatCountGet() const { return fImpl->Ask<MD::GetHeartbeatCount>(); }
+int64_t Roamlet::HeartbeatTimestampLastGet() const { return fImpl->Ask<MD::GetHeartbeatLastTimestamp>(); }
+int64_t Roamlet::ScenarioDurationGet() const { return fImpl->Ask<MD::ScenarioDurationGet>(); }
+void Roamlet::ScenarioDurationSet(int64_t duration) const { fImpl->Ask<MD::ScenarioDurationSet>(duration); }
+
+int64_t Roamlet::ScenarioHeartbeatIntervalGet() const {
+    return Detail::SendOr<MD::GetScenarioHeartbeatInterval>(getClient(), 0LL, getRemoteId());
+}
+
+void Roamlet::ScenarioHeartbeatIntervalSet(int64_t interval) {
+    if (!getClient().offers<MD::SetScenarioHeartbeatInterval>()) throw UnsupportedFeature();
+    fImpl->Ask<MD::SetScenarioHeartbeatInterval>(interval);
+}
+
+std::string Roamlet::AppVersionGet() const { return fImpl->Ask<MD::AppVersionGet>(); }
+
+}  // namespace API
