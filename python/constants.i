@@ -51,6 +51,7 @@
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"
 #include "api/http/HTTPServerStatus.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
@@ -134,16 +135,8 @@ long long MAX_INT64;
 /* "None" is Python's: the constant has always carried SWIG's keyword
  * prefix. Enumerations only, as above. */
 %rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
-/* Pending. */
-%inline %{
-namespace API {
-enum class TCPConnectionState {
-    CLOSED = 1, LISTEN = 2, SYN_RECEIVED = 3, SYN_SENT = 4, ESTABLISHED = 5, FIN_WAIT_1 = 6,
-    FIN_WAIT_2 = 7, CLOSING = 8, CLOSE_WAIT = 9, LAST_ACK = 10, TIME_WAIT = 11
-};
-}  // namespace API
-%}
 %rename("$ignore", %$isfunction) "";
+%include "api/tcp/TCPConnectionState.h"
 %include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 %include "api/http/HTTPRequestMethod.h"
 %include "api/http/HTTPRequestStatus.h"

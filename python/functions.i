@@ -16,6 +16,7 @@
 #include "api/http/HTTPRequestType.h"
 #include "api/http/RequestStartTypeTexts.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -52,6 +53,8 @@ API::Loadweaver* LW();
 namespace API {
 std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
+std::string ConvertTCPConnectionStateToString(TCPConnectionState state);
+TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text);
 std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
 std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method);
 HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text);

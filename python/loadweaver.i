@@ -37,6 +37,8 @@
 %include "results/out_of_sequence_results.i"
 %include "results/latency_distribution_results.i"
 %include "http/http.i"
+%include "tcp/tcp.i"
+%include "results/tcp_results.i"
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"
 %include "dhcp/dhcp.i"
