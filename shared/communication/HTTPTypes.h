@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "communication/RangedValue.h"
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -285,6 +286,18 @@ struct GetRequestStatus : OnObject<RequestStatus> {};
 
 // Destroys the object; sent without waiting for the reply.
 struct Destroy : OnObject<void> {};
+
+// The exchange's counters (batched: "/Batch", one record per id): the
+// current ones, and the samples the server buffered with its running one
+// last.
+struct GetCumulativeSnapshot : OnObject<Result> {};
+struct GetCombinedSnapshotHistory : OnObject<History> {};
+// The sampling (ns; samples kept by the server). The length is read and set
+// under two different names.
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
 
 }  // namespace SessionInfo
 
