@@ -36,6 +36,7 @@
 %include "results/size_distribution_results.i"
 %include "results/out_of_sequence_results.i"
 %include "results/latency_distribution_results.i"
+%include "results/http_results.i"
 %include "http/http.i"
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"

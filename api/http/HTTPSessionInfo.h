@@ -36,6 +36,8 @@ namespace API {
 class HTTPClient;
 class HTTPClientMobile;
 class HTTPServer;
+class HTTPResultSnapshot;
+class HTTPResultHistory;
 
 class HTTPSessionInfo : public AbstractObject,
                         public Quandrel::RPC::ClientObject<HTTPSessionInfo>,
@@ -54,7 +56,7 @@ public:
     // Registers the description attributes: "Role", "Request.Status" (a
     // client's side only), "Request.Method", and "Request.Size" or
     // "Request.Duration"; a request type the server reported outside 1 and
-    // 2 fails here.
+    // 2 fails here. Then makes the result snapshot.
     bool Initialize() override;
     bool Finalize() override;
     void RegisterAttributes();
@@ -79,6 +81,12 @@ public:
 
     // Asks the owner to release this object; it is gone when this returns.
     void Destroy();
+
+    // The exchange's counters: the snapshot made in Initialize (its first
+    // read among the requests of a new session information), and the
+    // history made on first use (with its first read).
+    HTTPResultSnapshot* ResultGet();
+    HTTPResultHistory* ResultHistoryGet();
 
     // "Client" or "Server"; any other value raises
     // InvalidEnumException<HTTPSessionInfo::Role>.

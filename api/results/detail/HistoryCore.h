@@ -81,12 +81,13 @@ enum class SamplingCache {
 };
 
 // The missing-timestamp rule of this issue's histories: a map without a
-// Timestamp counter gains one of value 0 (it stays in the map), and a map
-// already full raises "StaticVector Capacity exceeded.".
+// time stamp counter (TimestampCounter) gains one of value 0 (it stays in
+// the map), and a fixed map already full raises "StaticVector Capacity
+// exceeded.".
 struct TimestampInsertedAsZero {
     template <class Map>
     static long long Read(Map& counters) {
-        return counters[Map::key_type::Timestamp];
+        return CounterSlot(counters, TimestampCounter<typename Map::key_type>::value);
     }
 };
 
@@ -143,7 +144,7 @@ struct OneMap {
     }
     template <class Map>
     static long long Timestamp(const Map& counters) {
-        return GetCounter(counters, Map::key_type::Timestamp);
+        return GetCounter(counters, TimestampCounter<typename Map::key_type>::value);
     }
     template <class List, class Map>
     static void Append(List& list, const Map& counters) {

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -36,6 +37,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/core/ResultDataType.h"
 #include "api/detail/ChildObject.h"
+#include "api/results/detail/CounterTable.h"
 
 namespace API {
 namespace Detail {
@@ -118,7 +120,7 @@ public:
     long long Timestamp(std::size_t i) const {
         const Packed& packed = fEntries[i].maps[0];
         const int at = fLayouts[packed.layout].timestamp;
-        if (at < 0) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
+        if (at < 0) throw PrivateExceptions::CounterUnavailable(TimestampCounter<Id>::value);
         return fValues[packed.offset + static_cast<std::size_t>(at)];
     }
 
@@ -181,12 +183,13 @@ private:
     // The position of the sequence `keys` in fLayouts, added when new.
     std::uint32_t Intern(const Keys& keys) {
         if (fLast < fLayouts.size() && fLayouts[fLast].keys == keys) return fLast;
-        std::string bytes(reinterpret_cast<const char*>(keys.begin()), keys.size() * sizeof(Id));
+        std::string bytes(keys.size() * sizeof(Id), '\0');
+        if (!keys.empty()) std::memcpy(&bytes[0], &keys[0], bytes.size());
         const auto found = fIndex.find(bytes);
         if (found != fIndex.end()) return fLast = found->second;
         Layout layout{keys, -1};
         for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] == Id::Timestamp) {
+            if (keys[i] == TimestampCounter<Id>::value) {
                 layout.timestamp = static_cast<int>(i);
                 break;
             }
