@@ -37,6 +37,7 @@
 %include "results/out_of_sequence_results.i"
 %include "results/latency_distribution_results.i"
 %include "results/http_results.i"
+%include "results/http_multi_results.i"
 %include "http/http.i"
 %include "tunnel/tunnel.i"
 %include "icmp/icmp.i"

@@ -233,6 +233,12 @@ struct GetSnapshotInterval : OnObject<long long> {};
 struct SetSnapshotBufferLength : OnObject<void, long long> {};
 struct GetSnapshotBufferLength : OnObject<long long> {};
 
+// The flow's counters (batched: "/Batch", one map per id): the current ones
+// as one bare map, and the samples the server buffered since the last read
+// (a circular buffer that the read drains).
+struct GetCumulativeSnapshot : OnObject<CounterMap> {};
+struct GetHistory : OnObject<History> {};
+
 }  // namespace MultiClient
 
 namespace MultiServer {
@@ -267,6 +273,10 @@ struct SetSnapshotInterval : OnObject<void, long long> {};
 struct GetSnapshotInterval : OnObject<long long> {};
 struct SetSnapshotBufferLength : OnObject<void, long long> {};
 struct GetSnapshotBufferLength : OnObject<long long> {};
+
+// The server's counters, in the client's vocabulary and shapes.
+struct GetCumulativeSnapshot : OnObject<MultiClient::CounterMap> {};
+struct GetHistory : OnObject<MultiClient::History> {};
 
 }  // namespace MultiServer
 
