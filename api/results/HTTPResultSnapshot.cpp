@@ -65,6 +65,7 @@ bool HTTPResultSnapshot::Finalize() { return AbstractObject::Finalize(); }
 void HTTPResultSnapshot::RefreshImpl() { fImpl->record = fImpl->source.Fetch(); }
 void HTTPResultSnapshot::AppendToBatch(Refreshing::BatchType& batch) { fImpl->source.Append(batch); }
 void HTTPResultSnapshot::AcceptResult(const Refreshing::Record& record) { fImpl->record = record; }
+void HTTPResultSnapshot::AcceptResult(Refreshing::Record&& record) { fImpl->record = std::move(record); }
 void HTTPResultSnapshot::update(CounterMap counters) { fImpl->record.counters = std::move(counters); }
 
 int64_t HTTPResultSnapshot::RefreshTimestampGet() const { return fImpl->Value(Id::TimeSnapshotRequested); }

@@ -79,6 +79,8 @@ public:
 
     void AppendToBatch(Refreshing::BatchType& batch);
     void AcceptResult(const Refreshing::Record& record);
+    // A batched reply's record, taken over instead of copied.
+    void AcceptResult(Refreshing::Record&& record);
 
 private:
     class Impl;
