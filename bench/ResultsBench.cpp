@@ -912,6 +912,37 @@ void CaptureFigures(Bench& b) {
 
 // ---- HTTP session results ----
 
+// `results` refreshed `rounds` times batched and one by one, their reads
+// answered with `one` and `batch`: a table row each and the ratio of the
+// two, under `label` (the section) and `what` (the results in the ratio
+// line).
+void BatchedAndSingle(Bench& b, const char* label, const char* what,
+                      const std::vector<API::AbstractRefreshableResult*>& results, const std::string& read,
+                      const RecursiveAttribute& one, const std::string& batchRead, const RecursiveAttribute& batch,
+                      std::size_t rounds) {
+    auto& peer = b.peer;
+    peer.answer(read, one);
+    peer.answer(batchRead, batch);
+    const Figures batched = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(results);
+    });
+    const Figures single = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (auto* result : results) result->Refresh();
+    });
+    const std::size_t n = results.size();
+    const double count = static_cast<double>(n * rounds);
+    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", label, "refresh", "wall us/res", "cpu us/res", "requests",
+                "request bytes", "reply bytes");
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
+    std::printf("%s: batched %.1fx faster than one by one (wall)\n", what, single.wall / batched.wall);
+    peer.clear(read);
+    peer.clear(batchRead);
+}
+
 void HttpFigures(Bench& b) {
     auto& peer = b.peer;
     using Quandrel::RPC::WireName;
@@ -925,31 +956,9 @@ void HttpFigures(Bench& b) {
             snapshots.push_back(server->ResultGet("client-" + std::to_string(i)));
             if (i % 1000 == 999) peer.forget();
         }
-        const RecursiveAttribute one = Quandrel::RPC::Pack(SessionRecord());
-        const RecursiveAttribute batch =
-            Quandrel::RPC::Pack(std::vector<C::HTTP::SessionInfo::Result>(10000, SessionRecord()));
-        peer.answer(read, one);
-        peer.answer(batchRead, batch);
-        const std::size_t rounds = 5;
-        const Figures batched = Measure(peer, [&] {
-            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(snapshots);
-        });
-        const Figures single = Measure(peer, [&] {
-            for (std::size_t r = 0; r < rounds; ++r)
-                for (auto* result : snapshots) result->Refresh();
-        });
-        const double count = 10000.0 * rounds;
-        std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "http", "refresh", "wall us/res", "cpu us/res",
-                    "requests", "request bytes", "reply bytes");
-        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "batched", batched.wall / count * 1e6,
-                    batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
-        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 10000, "one by one", single.wall / count * 1e6,
-                    single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * 10000,
-                    ReplyBytes(one) * 10000);
-        std::printf("10,000 HTTP session snapshots: batched %.1fx faster than one by one (wall)\n",
-                    single.wall / batched.wall);
-        peer.clear(read);
-        peer.clear(batchRead);
+        BatchedAndSingle(b, "http", "10,000 HTTP session snapshots", snapshots, read,
+                         Quandrel::RPC::Pack(SessionRecord()), batchRead,
+                         Quandrel::RPC::Pack(std::vector<C::HTTP::SessionInfo::Result>(10000, SessionRecord())), 5);
     }
     // The memory of 100,000 session informations with their snapshots.
     {
@@ -978,31 +987,10 @@ void MultiFigures(Bench& b) {
     {
         std::vector<API::AbstractRefreshableResult*> snapshots;
         for (int i = 0; i < 1000; ++i) snapshots.push_back(port->ProtocolHttpMultiClientAdd()->ResultGet());
-        const RecursiveAttribute one = Quandrel::RPC::Pack(MultiCounters(1));
-        const RecursiveAttribute batch =
-            Quandrel::RPC::Pack(std::vector<C::HTTP::MultiClient::CounterMap>(1000, MultiCounters(1)));
-        peer.answer(read, one);
-        peer.answer(batchRead, batch);
-        const std::size_t rounds = 20;
-        const Figures batched = Measure(peer, [&] {
-            for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(snapshots);
-        });
-        const Figures single = Measure(peer, [&] {
-            for (std::size_t r = 0; r < rounds; ++r)
-                for (auto* result : snapshots) result->Refresh();
-        });
-        const double count = 1000.0 * rounds;
-        std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "multi", "refresh", "wall us/res", "cpu us/res",
-                    "requests", "request bytes", "reply bytes");
-        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 1000, "batched", batched.wall / count * 1e6,
-                    batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
-        std::printf("%8d  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", 1000, "one by one", single.wall / count * 1e6,
-                    single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * 1000,
-                    ReplyBytes(one) * 1000);
-        std::printf("1,000 multi-session snapshots: batched %.1fx faster than one by one (wall)\n",
-                    single.wall / batched.wall);
-        peer.clear(read);
-        peer.clear(batchRead);
+        BatchedAndSingle(b, "multi", "1,000 multi-session snapshots", snapshots, read,
+                         Quandrel::RPC::Pack(MultiCounters(1)), batchRead,
+                         Quandrel::RPC::Pack(std::vector<C::HTTP::MultiClient::CounterMap>(1000, MultiCounters(1))),
+                         20);
     }
     // One history refreshed 100,000 times, one new sample per list each.
     {

@@ -39,17 +39,8 @@ bool HTTPResultData::Initialize() {
     RegisterAttribute("Tx.ByteCount", [this] { return DataSize(TxByteCountTotalGet()); });
     RegisterAttribute("Rx.ByteCount.Rate", [this] { return RxByteCountRateGet(); });
     RegisterAttribute("Tx.ByteCount.Rate", [this] { return TxByteCountRateGet(); });
-    for (const auto& [name, id] : {std::pair<const char*, Id>{"Tx.Time.First", Id::TimeFirstSent},
-                                   {"Tx.Time.Last", Id::TimeLastSent},
-                                   {"Rx.Time.First", Id::TimeFirstReceived},
-                                   {"Rx.Time.Last", Id::TimeLastReceived}}) {
-        const Id counter = id;
-        RegisterAttribute(name, [this, counter] { return Session::RelativeTime(fImpl->counters, counter); });
-    }
-    RegisterAttribute("Latency.Average", [this] { return Duration(LatencyAverageGet(0)); });
-    RegisterAttribute("Latency.Minimum", [this] { return Duration(LatencyMinimumGet(0)); });
-    RegisterAttribute("Latency.Maximum", [this] { return Duration(LatencyMaximumGet(0)); });
-    RegisterAttribute("Jitter", [this] { return Duration(JitterGet(0)); });
+    Session::RegisterTimeAndLatencyAttributes(*this, [this]() -> const CounterMap& { return fImpl->counters; }, "Tx",
+                                              "Rx");
     return AbstractObject::Initialize();
 }
 

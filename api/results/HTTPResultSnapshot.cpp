@@ -45,17 +45,8 @@ bool HTTPResultSnapshot::Initialize() {
     RegisterAttribute("Tx.ByteCount.Payload", [this] { return DataSize(TxByteCountPayloadGet()); });
     RegisterAttribute("Tx.ByteCount.Total", [this] { return DataSize(TxByteCountTotalGet()); });
     RegisterAttribute("Tx.ByteCount.Rate", [this] { return TxByteCountRateGet(); });
-    for (const auto& [name, id] : {std::pair<const char*, Id>{"Rx.Time.First", Id::TimeFirstReceived},
-                                   {"Rx.Time.Last", Id::TimeLastReceived},
-                                   {"Tx.Time.First", Id::TimeFirstSent},
-                                   {"Tx.Time.Last", Id::TimeLastSent}}) {
-        const Id counter = id;
-        RegisterAttribute(name, [this, counter] { return Session::RelativeTime(fImpl->record.counters, counter); });
-    }
-    RegisterAttribute("Latency.Average", [this] { return Duration(LatencyAverageGet(0)); });
-    RegisterAttribute("Latency.Minimum", [this] { return Duration(LatencyMinimumGet(0)); });
-    RegisterAttribute("Latency.Maximum", [this] { return Duration(LatencyMaximumGet(0)); });
-    RegisterAttribute("Jitter", [this] { return Duration(JitterGet(0)); });
+    Session::RegisterTimeAndLatencyAttributes(
+        *this, [this]() -> const CounterMap& { return fImpl->record.counters; }, "Rx", "Tx");
     return AbstractObject::Initialize();
 }
 

@@ -103,6 +103,27 @@ inline std::string RelativeTime(const Map& counters, Id id) {
     return ToText(Duration(WrappingDifference(stamp, Value(counters, Id::TimeFirstSnapshotCreated))));
 }
 
+// The attributes a snapshot and a sample share: the four relative times
+// and the four latencies (0 for an absent one), read from the map that
+// `counters()` gives when printed; `first` and `second` ("Rx" and "Tx")
+// give the order of the time attributes.
+template <class Self, class CountersOf>
+void RegisterTimeAndLatencyAttributes(Self& self, CountersOf counters, const char* first, const char* second) {
+    for (const char* direction : {first, second}) {
+        const bool rx = std::string(direction) == "Rx";
+        const Id firstId = rx ? Id::TimeFirstReceived : Id::TimeFirstSent;
+        const Id lastId = rx ? Id::TimeLastReceived : Id::TimeLastSent;
+        self.RegisterAttribute(std::string(direction) + ".Time.First",
+                               [counters, firstId] { return RelativeTime(counters(), firstId); });
+        self.RegisterAttribute(std::string(direction) + ".Time.Last",
+                               [counters, lastId] { return RelativeTime(counters(), lastId); });
+    }
+    self.RegisterAttribute("Latency.Average", [&self] { return Duration(self.LatencyAverageGet(0)); });
+    self.RegisterAttribute("Latency.Minimum", [&self] { return Duration(self.LatencyMinimumGet(0)); });
+    self.RegisterAttribute("Latency.Maximum", [&self] { return Duration(self.LatencyMaximumGet(0)); });
+    self.RegisterAttribute("Jitter", [&self] { return Duration(self.JitterGet(0)); });
+}
+
 }  // namespace HTTPSession
 }  // namespace Detail
 }  // namespace API

@@ -25,6 +25,7 @@
 #include "api/server/LoadweaverServer.h"
 #include "api/testing/Connected.h"
 #include "communication/HTTPTypes.h"
+#include "HttpResultsTestSupport.h"
 
 namespace {
 namespace http_multi_results {
@@ -33,16 +34,9 @@ namespace H = Quandrel::Communication::HTTP;
 namespace MC = H::MultiClient;
 namespace MS = H::MultiServer;
 using TrafficServer::RemoteId;
-using Pairs = std::vector<std::pair<int, long long>>;
+using HttpResultsTest::Pairs;
 
-MC::CounterMap Map(const Pairs& pairs) {
-    MC::CounterMap m;
-    for (const auto& p : pairs) {
-        m.keys.push_back(static_cast<MC::CounterId>(p.first));
-        m.values.push_back(p.second);
-    }
-    return m;
-}
+MC::CounterMap Map(const Pairs& pairs) { return HttpResultsTest::MapOf<MC::CounterMap>(pairs); }
 
 // Per owner id (910 the flow, 911 the server): the snapshot map and the
 // history replies, one per read.
@@ -135,15 +129,7 @@ struct World {
     API::HTTPMultiServer* multiServer = port->ProtocolHttpMultiServerAdd();
 };
 
-template <class F>
-std::string Raised(F call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing raised)";
-}
+using HttpResultsTest::Raised;
 
 std::string Missing(const std::string& name) { return "The counter " + name + " is unavailable"; }
 

@@ -30,6 +30,7 @@
 #include "api/server/LoadweaverServer.h"
 #include "api/testing/Connected.h"
 #include "communication/HTTPTypes.h"
+#include "HttpResultsTestSupport.h"
 
 namespace {
 namespace http_session_results {
@@ -37,16 +38,9 @@ namespace http_session_results {
 namespace H = Quandrel::Communication::HTTP;
 namespace SI = H::SessionInfo;
 using TrafficServer::RemoteId;
-using Pairs = std::vector<std::pair<int, long long>>;
+using HttpResultsTest::Pairs;
 
-SI::CounterMap Map(const Pairs& pairs) {
-    SI::CounterMap m;
-    for (const auto& p : pairs) {
-        m.keys.push_back(static_cast<SI::CounterId>(p.first));
-        m.values.push_back(p.second);
-    }
-    return m;
-}
+SI::CounterMap Map(const Pairs& pairs) { return HttpResultsTest::MapOf<SI::CounterMap>(pairs); }
 
 // What the peer answers, per session information id (700 the client's,
 // 701 and up the server's keys).
@@ -127,24 +121,9 @@ struct World {
     API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
 };
 
-template <class F>
-std::string Raised(F call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nothing raised)";
-}
+using HttpResultsTest::Raised;
 
-std::string Attribute(API::AbstractObject& o, const std::string& name) {
-    const std::string text = o.DescriptionGet();
-    const std::string key = "  " + name + ": ";
-    const auto at = text.find(key);
-    if (at == std::string::npos) return "(missing)";
-    const auto start = at + key.size();
-    return text.substr(start, text.find('\n', start) - start);
-}
+using HttpResultsTest::Attribute;
 
 // A sample of the client's history: the first cumulative one, or the
 // first interval one.

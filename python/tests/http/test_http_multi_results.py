@@ -10,16 +10,6 @@ from httpsupport import SERVER_ADDRESS
 MS = 10 ** 6
 
 
-@pytest.fixture
-def flow(client_port):
-    return client_port.ProtocolHttpMultiClientAdd()
-
-
-@pytest.fixture
-def multi_server(server_port):
-    return server_port.ProtocolHttpMultiServerAdd()
-
-
 def running_flow(emulator, flow, multi_server, ms):
     """Two sessions of 10,000 bytes at a time from the server to the flow,
     run for `ms` milliseconds on a stopped clock."""
