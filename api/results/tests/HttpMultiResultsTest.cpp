@@ -196,6 +196,13 @@ TEST(HttpMultiSnapshot, RefreshTimeIsTheHostsAtEachAcceptedReply) {
     EXPECT_ANY_THROW(s->Refresh());
     EXPECT_EQ(s->RefreshTimestampGet(), 1000);
     EXPECT_EQ(s->TimestampGet(), 42);
+    // A map whose two arrays differ in length is refused whole.
+    w.peer.clear("HTTP.MultiClient.GetCumulativeSnapshot");
+    w.peer.answer("HTTP.MultiClient.GetCumulativeSnapshot",
+                  Quandrel::RPC::Pack(std::make_tuple(std::vector<int>{100, 200}, std::vector<long long>{43})));
+    EXPECT_EQ(Raised([&] { s->Refresh(); }),
+              "Deserialization failed for counter map: number of keys != number of values.");
+    EXPECT_EQ(s->TimestampGet(), 42);
     w.peer.clear("HTTP.MultiClient.GetCumulativeSnapshot");
     s->Refresh();
     EXPECT_EQ(s->RefreshTimestampGet(), 2000);

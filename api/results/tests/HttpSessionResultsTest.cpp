@@ -326,6 +326,14 @@ TEST(HttpSessionSnapshot, MadeWithTheSessionInformationWithItsTwoTimeStamps) {
     snapshot->Refresh();
     EXPECT_EQ(Raised([&] { snapshot->RefreshTimestampGet(); }), "The counter TimeSnapshotRequested is unavailable");
     EXPECT_EQ(snapshot->TimeSnapshotRequested(), 333);
+    // A map whose two arrays differ in length is refused whole.
+    w.peer.answer("HTTP.SessionInfo.GetCumulativeSnapshot",
+                  Quandrel::RPC::Pack(std::make_tuple(
+                      444LL, std::make_tuple(std::vector<int>{120, 130}, std::vector<long long>{7}))));
+    EXPECT_EQ(Raised([&] { snapshot->Refresh(); }),
+              "Deserialization failed for counter map: number of keys != number of values.");
+    EXPECT_EQ(snapshot->TimeSnapshotRequested(), 333);
+    EXPECT_EQ(snapshot->TimestampGet(), 6);
 }
 
 // A short batch reply updates the results it has records for, then raises;
