@@ -34,21 +34,52 @@ HTTPResultSnapshot::HTTPResultSnapshot(HTTPSessionInfo& sessionInfo)
 
 HTTPResultSnapshot::~HTTPResultSnapshot() = default;
 
+namespace {
+DataSize AsSize(int64_t bytes) { return DataSize(bytes); }
+Duration AsDuration(int64_t ns) { return Duration(ns); }
+}  // namespace
+
 bool HTTPResultSnapshot::Initialize() {
-    RegisterAttribute("Cumulative/Interval", [] { return std::string("Cumulative"); });
-    RegisterAttribute("RefreshTimestamp", [this] { return std::to_string(RefreshTimestampGet()); });
-    RegisterAttribute("Rx.ByteCount.Header", [this] { return DataSize(RxByteCountHeaderGet()); });
-    RegisterAttribute("Rx.ByteCount.Payload", [this] { return DataSize(RxByteCountPayloadGet()); });
-    RegisterAttribute("Rx.ByteCount.Total", [this] { return DataSize(RxByteCountTotalGet()); });
-    RegisterAttribute("Rx.ByteCount.Rate", [this] { return RxByteCountRateGet(); });
-    RegisterAttribute("Tx.ByteCount.Header", [this] { return DataSize(TxByteCountHeaderGet()); });
-    RegisterAttribute("Tx.ByteCount.Payload", [this] { return DataSize(TxByteCountPayloadGet()); });
-    RegisterAttribute("Tx.ByteCount.Total", [this] { return DataSize(TxByteCountTotalGet()); });
-    RegisterAttribute("Tx.ByteCount.Rate", [this] { return TxByteCountRateGet(); });
-    Session::RegisterTimeAndLatencyAttributes(
-        *this, [this]() -> const CounterMap& { return fImpl->record.counters; }, "Rx", "Tx");
+    using S = HTTPResultSnapshot;
+    RegisterAttribute("Cumulative/Interval", &S::KindText);
+    RegisterAttribute("RefreshTimestamp", &S::RefreshTimestampText);
+    RegisterAttribute("Rx.ByteCount.Header", &S::RxByteCountHeaderGet, &AsSize);
+    RegisterAttribute("Rx.ByteCount.Payload", &S::RxByteCountPayloadGet, &AsSize);
+    RegisterAttribute("Rx.ByteCount.Total", &S::RxByteCountTotalGet, &AsSize);
+    RegisterAttribute("Rx.ByteCount.Rate", &S::RxByteCountRateGet);
+    RegisterAttribute("Rx.Time.First", &S::RxTimeFirstText);
+    RegisterAttribute("Rx.Time.Last", &S::RxTimeLastText);
+    RegisterAttribute("Tx.ByteCount.Header", &S::TxByteCountHeaderGet, &AsSize);
+    RegisterAttribute("Tx.ByteCount.Payload", &S::TxByteCountPayloadGet, &AsSize);
+    RegisterAttribute("Tx.ByteCount.Total", &S::TxByteCountTotalGet, &AsSize);
+    RegisterAttribute("Tx.ByteCount.Rate", &S::TxByteCountRateGet);
+    RegisterAttribute("Tx.Time.First", &S::TxTimeFirstText);
+    RegisterAttribute("Tx.Time.Last", &S::TxTimeLastText);
+    RegisterAttribute("Latency.Average", &S::LatencyAverageOrZero, &AsDuration);
+    RegisterAttribute("Latency.Minimum", &S::LatencyMinimumOrZero, &AsDuration);
+    RegisterAttribute("Latency.Maximum", &S::LatencyMaximumOrZero, &AsDuration);
+    RegisterAttribute("Jitter", &S::JitterOrZero, &AsDuration);
     return AbstractObject::Initialize();
 }
+
+std::string HTTPResultSnapshot::KindText() const { return "Cumulative"; }
+std::string HTTPResultSnapshot::RefreshTimestampText() const { return std::to_string(RefreshTimestampGet()); }
+std::string HTTPResultSnapshot::RxTimeFirstText() const {
+    return Session::RelativeTime(fImpl->record.counters, Id::TimeFirstReceived);
+}
+std::string HTTPResultSnapshot::RxTimeLastText() const {
+    return Session::RelativeTime(fImpl->record.counters, Id::TimeLastReceived);
+}
+std::string HTTPResultSnapshot::TxTimeFirstText() const {
+    return Session::RelativeTime(fImpl->record.counters, Id::TimeFirstSent);
+}
+std::string HTTPResultSnapshot::TxTimeLastText() const {
+    return Session::RelativeTime(fImpl->record.counters, Id::TimeLastSent);
+}
+int64_t HTTPResultSnapshot::LatencyAverageOrZero() const { return LatencyAverageGet(0); }
+int64_t HTTPResultSnapshot::LatencyMinimumOrZero() const { return LatencyMinimumGet(0); }
+int64_t HTTPResultSnapshot::LatencyMaximumOrZero() const { return LatencyMaximumGet(0); }
+int64_t HTTPResultSnapshot::JitterOrZero() const { return JitterGet(0); }
 
 bool HTTPResultSnapshot::Finalize() { return AbstractObject::Finalize(); }
 

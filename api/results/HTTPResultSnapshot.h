@@ -16,6 +16,7 @@
 //
 // Threads: the thread that runs API calls; nothing is locked.
 #include <cstdint>
+#include <string>
 
 #include "api/core/AbstractRefreshableResult.h"
 #include "api/core/DataRate.h"
@@ -83,6 +84,20 @@ public:
     void AcceptResult(Refreshing::Record&& record);
 
 private:
+    // The description's texts that no public getter gives as they are:
+    // registered as member functions, so that every snapshot shares one
+    // table of attributes instead of holding its own.
+    std::string KindText() const;
+    std::string RefreshTimestampText() const;
+    std::string RxTimeFirstText() const;
+    std::string RxTimeLastText() const;
+    std::string TxTimeFirstText() const;
+    std::string TxTimeLastText() const;
+    int64_t LatencyAverageOrZero() const;
+    int64_t LatencyMinimumOrZero() const;
+    int64_t LatencyMaximumOrZero() const;
+    int64_t JitterOrZero() const;
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -78,21 +78,25 @@ private:
     std::map<std::string, long long> fTable;
 };
 
+inline DataSize AsSize(int64_t bytes) { return DataSize(bytes); }
+inline std::string RateText(DataRate rate) { return rate.toString(); }
+
 // The eleven description attributes of a snapshot or sample `self`, read
-// through its getters when printed.
+// through its getters when printed; registered as member functions, so
+// that the objects of a class share one table of attributes.
 template <class Self>
 void RegisterAttributes(Self& self) {
-    self.RegisterAttribute("RxByteCount", [&self] { return DataSize(self.RxByteCountGet()); });
-    self.RegisterAttribute("TxByteCount", [&self] { return DataSize(self.TxByteCountGet()); });
-    self.RegisterAttribute("RxSpeed", [&self] { return self.RxSpeedGet().toString(); });
-    self.RegisterAttribute("TxSpeed", [&self] { return self.TxSpeedGet().toString(); });
-    self.RegisterAttribute("ConnectionsAttempted", [&self] { return self.ConnectionsAttemptedGet(); });
-    self.RegisterAttribute("ConnectionsEstablished", [&self] { return self.ConnectionsEstablishedGet(); });
-    self.RegisterAttribute("ConnectionsAborted", [&self] { return self.ConnectionsAbortedGet(); });
-    self.RegisterAttribute("ConnectionsRefused", [&self] { return self.ConnectionsRefusedGet(); });
-    self.RegisterAttribute("SessionsFinished", [&self] { return self.SessionsFinishedGet(); });
-    self.RegisterAttribute("SessionsAborted", [&self] { return self.SessionsAbortedGet(); });
-    self.RegisterAttribute("SessionsResetByPeer", [&self] { return self.SessionsResetByPeerGet(); });
+    self.RegisterAttribute("RxByteCount", &Self::RxByteCountGet, &AsSize);
+    self.RegisterAttribute("TxByteCount", &Self::TxByteCountGet, &AsSize);
+    self.RegisterAttribute("RxSpeed", &Self::RxSpeedGet, &RateText);
+    self.RegisterAttribute("TxSpeed", &Self::TxSpeedGet, &RateText);
+    self.RegisterAttribute("ConnectionsAttempted", &Self::ConnectionsAttemptedGet);
+    self.RegisterAttribute("ConnectionsEstablished", &Self::ConnectionsEstablishedGet);
+    self.RegisterAttribute("ConnectionsAborted", &Self::ConnectionsAbortedGet);
+    self.RegisterAttribute("ConnectionsRefused", &Self::ConnectionsRefusedGet);
+    self.RegisterAttribute("SessionsFinished", &Self::SessionsFinishedGet);
+    self.RegisterAttribute("SessionsAborted", &Self::SessionsAbortedGet);
+    self.RegisterAttribute("SessionsResetByPeer", &Self::SessionsResetByPeerGet);
 }
 
 }  // namespace HTTPMulti

@@ -185,6 +185,20 @@ TEST(HttpMultiCounters, DebugCountersKeepOlderNamesButListTheLastReply) {
     EXPECT_EQ(Raised([&] { s->RxByteCountGet(); }), Missing("RxBytes"));
 }
 
+TEST(HttpMultiSnapshot, TheDescriptionShowsElevenAttributes) {
+    World w;
+    API::HTTPMultiResultSnapshot* s = w.snapshot({{200, 2048}, {210, 1000000000}, {510, 3}});
+    w.edit([](Model& m) { m.snapshots[910] = Map({{200, 2048}, {210, 1000000000}, {510, 3}}); });
+    EXPECT_EQ(HttpResultsTest::Attribute(*s, "RxByteCount"), API::Detail::ToText(API::DataSize(2048)));
+    EXPECT_EQ(HttpResultsTest::Attribute(*s, "RxSpeed"), s->RxSpeedGet().toString());
+    EXPECT_EQ(HttpResultsTest::Attribute(*s, "ConnectionsAttempted"), "3");
+    EXPECT_EQ(HttpResultsTest::Attribute(*s, "TxSpeed"), "(unavailable)");
+    const std::string text = s->DescriptionGet();
+    std::size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    EXPECT_EQ(lines, 13u) << text;  // the type's line, eleven attributes, the closing brace
+}
+
 TEST(HttpMultiSnapshot, RefreshTimeIsTheHostsAtEachAcceptedReply) {
     World w;
     gNow = 1000;

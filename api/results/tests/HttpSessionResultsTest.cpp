@@ -315,6 +315,8 @@ TEST(HttpSessionSnapshot, MadeWithTheSessionInformationWithItsTwoTimeStamps) {
     EXPECT_EQ(snapshot->TimeSnapshotRequested(), 111);
     EXPECT_EQ(Attribute(*snapshot, "RefreshTimestamp"), "222");
     EXPECT_EQ(Attribute(*snapshot, "Cumulative/Interval"), "Cumulative");
+    EXPECT_EQ(Attribute(*snapshot, "Rx.Time.First"), "(unavailable)");
+    EXPECT_EQ(Attribute(*snapshot, "Tx.ByteCount.Total"), "(unavailable)");
     EXPECT_EQ(Attribute(*snapshot, "Latency.Average"), API::Detail::ToText(API::Duration(0)));
     EXPECT_EQ(snapshot->LatencyAverageGet(-1), -1);
     // A failed refresh keeps what the last good one brought.
@@ -322,8 +324,10 @@ TEST(HttpSessionSnapshot, MadeWithTheSessionInformationWithItsTwoTimeStamps) {
     EXPECT_ANY_THROW(snapshot->Refresh());
     EXPECT_EQ(snapshot->TimestampGet(), 5);
     w.peer.clear("HTTP.SessionInfo.GetCumulativeSnapshot");
-    w.edit([](Model& m) { m.snapshots[700] = SI::Result(333, Map({{120, 6}})); });
+    w.edit([](Model& m) { m.snapshots[700] = SI::Result(333, Map({{120, 6}, {100, 1000}, {140, 2500}, {150, 0}})); });
     snapshot->Refresh();
+    EXPECT_EQ(Attribute(*snapshot, "Rx.Time.First"), API::Detail::ToText(API::Duration(1500)));
+    EXPECT_EQ(Attribute(*snapshot, "Tx.Time.First"), "(not available)");
     EXPECT_EQ(Raised([&] { snapshot->RefreshTimestampGet(); }), "The counter TimeSnapshotRequested is unavailable");
     EXPECT_EQ(snapshot->TimeSnapshotRequested(), 333);
     // A map whose two arrays differ in length is refused whole.
