@@ -17,8 +17,10 @@
 
 namespace API {
 
-// The TCP session results come with their own area; their holder is
+// The exchange's results come with their own areas; their holders are
 // declared here so that the teardown order is fixed.
+class HTTPResultSnapshot;
+class HTTPResultHistory;
 class TCPSessionInfo;
 
 namespace {

@@ -56,7 +56,8 @@ public:
     // Registers the description attributes: "Role", "Request.Status" (a
     // client's side only), "Request.Method", and "Request.Size" or
     // "Request.Duration"; a request type the server reported outside 1 and
-    // 2 fails here. Then makes the result snapshot.
+    // 2 fails here.
+    // Then makes the result snapshot.
     bool Initialize() override;
     bool Finalize() override;
     void RegisterAttributes();
