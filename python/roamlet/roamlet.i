@@ -9,12 +9,17 @@
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
 #include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/NetworkInfoMonitor.h"
+#include "api/roamlet/NetworkInfoMonitorResultData.h"
+#include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 #include "api/roamlet/NetworkInterface.h"
 #include "api/roamlet/Roamlet.h"
 #include "api/server/Capability.h"
 %}
 
 %include "docs/roamlet/roamlet_docs.i"
+%include "docs/roamlet/monitor_docs.i"
+%include "results/families.i"
 
 LW_API_CLASS(Roamlet)
 /* Python reaches the relay through the one non-const form. */
@@ -30,9 +35,30 @@ LW_API_CLASS(NetworkInterface)
 %ignore API::NetworkInterface::Update;
 %ignore API::NetworkInterface::Texts;
 
+/* The monitor's history and samples, like the traffic results: the samples
+ * as a tuple, the index as a 'size_t' (an index from 2**32 raises
+ * OverflowError, never wraps), the time as a 'std::int64_t'. */
+LW_API_CLASS(NetworkInfoMonitor)
+LW_RESULT_REFRESHABLE(NetworkInfoMonitorResultHistory)
+LW_TUPLE_RESULT_VALUE(IntervalGet, NetworkInfoMonitorResultData)
+%ignore API::NetworkInfoMonitorResultHistory::IntervalGetByIndex(uint32_t) const;
+%ignore API::NetworkInfoMonitorResultHistory::IntervalGetByTime(int64_t) const;
+%extend API::NetworkInfoMonitorResultHistory {
+  API::NetworkInfoMonitorResultData* IntervalGetByIndex(size_t index) const {
+    return $self->IntervalGetByIndex(static_cast<uint32_t>(index));
+  }
+  API::NetworkInfoMonitorResultData* IntervalGetByTime(std::int64_t timestamp) const {
+    return $self->IntervalGetByTime(timestamp);
+  }
+}
+LW_RESULT_SAMPLE(NetworkInfoMonitorResultData)
+
 %include "api/roamlet/Roamlet.h"
 %include "api/roamlet/DeviceInfo.h"
 %include "api/roamlet/NetworkInfo.h"
 %include "api/roamlet/NetworkInterface.h"
+%include "api/roamlet/NetworkInfoMonitor.h"
+%include "api/roamlet/NetworkInfoMonitorResultHistory.h"
+%include "api/roamlet/NetworkInfoMonitorResultData.h"
 
 #endif

@@ -108,6 +108,21 @@ LW_DOC(API::DeviceInfo::NetworkInfoGet, "Returns the object with all the network
 Returns:
   NetworkInfo
 ")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorAdd, "Creates a monitor to be used during a scenario.
+
+A monitor collects information about the network interfaces with the
+usual history objects.
+
+Returns:
+  NetworkInfoMonitor
+")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorGet, "Returns the created monitors.
+
+Returns:
+  NetworkInfoMonitorList
+")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorRemove, "Removes the given monitor.
+")
 LW_DOC(API::NetworkInfo::SSIDGet, "Returns the first SSID found on the device.
 
 When the device has more than one connected wireless interface, one of

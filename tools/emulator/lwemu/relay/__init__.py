@@ -9,7 +9,7 @@ AREAS.
 
 import importlib
 
-AREAS = ('mobile_device', 'rddaemon')
+AREAS = ('mobile_device', 'network_monitor', 'rddaemon')
 
 
 def load_all(registry):
