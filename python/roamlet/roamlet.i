@@ -14,11 +14,14 @@
 #include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 #include "api/roamlet/NetworkInterface.h"
 #include "api/roamlet/Roamlet.h"
+#include "api/roamlet/FrameMobile.h"
+#include "api/roamlet/StreamMobile.h"
 #include "api/server/Capability.h"
 %}
 
 %include "docs/roamlet/roamlet_docs.i"
 %include "docs/roamlet/monitor_docs.i"
+%include "docs/roamlet/stream_mobile_docs.i"
 %include "results/families.i"
 
 LW_API_CLASS(Roamlet)
@@ -53,6 +56,15 @@ LW_TUPLE_RESULT_VALUE(IntervalGet, NetworkInfoMonitorResultData)
 }
 LW_RESULT_SAMPLE(NetworkInfoMonitorResultData)
 
+/* A Roamlet's traffic: its stream and frame. The result classes they
+ * return are wrapped with the port streams' (results/stream_results.i). */
+LW_API_CLASS(StreamMobile)
+LW_API_CLASS(FrameMobile)
+namespace API {
+class StreamResultSnapshot;
+class StreamResultHistory;
+}
+
 %include "api/roamlet/Roamlet.h"
 %include "api/roamlet/DeviceInfo.h"
 %include "api/roamlet/NetworkInfo.h"
@@ -60,5 +72,7 @@ LW_RESULT_SAMPLE(NetworkInfoMonitorResultData)
 %include "api/roamlet/NetworkInfoMonitor.h"
 %include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 %include "api/roamlet/NetworkInfoMonitorResultData.h"
+%include "api/roamlet/StreamMobile.h"
+%include "api/roamlet/FrameMobile.h"
 
 #endif

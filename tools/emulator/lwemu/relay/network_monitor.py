@@ -108,8 +108,6 @@ def _scripted(emulation, monitor_id):
 
 
 def _result_script(emulation, request):
-    if request.get('command') != COMMAND:
-        raise ValueError('the relay scripts only %s' % COMMAND)
     if 'tree' not in request:
         raise ValueError('a monitor script is a whole tree')
     times = request.get('times')
@@ -119,11 +117,29 @@ def _result_script(emulation, request):
 
 
 def _clear_scripts(emulation, request):
+    if request.get('command') not in (None, COMMAND):
+        return {}
     if request.get('id') is None:
         emulation.monitor_scripts = {}
     else:
         _scripts(emulation).pop(str(request['id']), None)
     return {}
+
+
+def _join_control(registry, op, handler, mine):
+    """Serves `op` for the monitors' requests (`mine(request)`) and hands
+    the others to the traffic results' handler of that name, if any; a
+    clear goes to both."""
+    other = registry.control_ops.pop(op, None)
+
+    def joined(emulation, request):
+        if other is None:
+            return handler(emulation, request)
+        if op.startswith('clear'):
+            handler(emulation, request)
+            return other(emulation, request)
+        return handler(emulation, request) if mine(request) else other(emulation, request)
+    registry.control_op(op, joined)
 
 
 def _reset(emulation):
@@ -135,8 +151,8 @@ def register(registry):
     registry.default_config('monitor_min_interval_ns', 1000000)
     registry.default_config('monitor_buffer', 60)
     registry.on_reset(_reset)
-    registry.control_op('result_script', _result_script)
-    registry.control_op('clear_result_scripts', _clear_scripts)
+    _join_control(registry, 'result_script', _result_script, lambda request: request.get('command') == COMMAND)
+    _join_control(registry, 'clear_result_scripts', _clear_scripts, lambda request: True)
     registry.command('MobileDevice.NetworkInfoMonitorCreate', create)
     registry.command('MobileDevice.NetworkInfoMonitorDestroy', destroy)
     registry.command('MobileDevice.NetworkInfoMonitorIntervalDurationGet', interval_get)
