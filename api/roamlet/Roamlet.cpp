@@ -11,7 +11,10 @@
 #include "api/detail/PendingReplies.h"
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/LatencyBasicMobile.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
 #include "api/roamlet/StreamMobile.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/roamlet/WireEnums.h"
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
@@ -147,6 +150,9 @@ public:
     Rendora& relay;
     std::string deviceIdentifier;
     Roamlet& roamlet;
+    ChildList<TriggerBasicMobile> triggers;
+    ChildList<LatencyBasicMobile> latencies;
+    ChildList<LatencyDistributionMobile> distributions;
     ChildList<StreamMobile> streams;
     Comm::CapabilityList capabilityList;
     ChildList<Capability> capabilities;
@@ -206,6 +212,9 @@ std::string Roamlet::DeviceIdentifierGet() const { return fImpl->deviceIdentifie
 DeviceInfo* Roamlet::DeviceInfoGet() const { return fImpl->deviceInfo.Get(); }
 
 LW_CHILD_FAMILY(Roamlet, TxStream, StreamMobile, streams, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxTriggerBasic, TriggerBasicMobile, triggers, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxLatencyBasic, LatencyBasicMobile, latencies, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxLatencyDistribution, LatencyDistributionMobile, distributions, Detail::NoPrecondition())
 
 std::vector<Capability*> Roamlet::CapabilityListGet() const {
     fImpl->SetUpCapabilities();

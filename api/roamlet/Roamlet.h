@@ -39,7 +39,10 @@ namespace API {
 class Capability;
 class DeviceInfo;
 class Rendora;
+class LatencyBasicMobile;
+class LatencyDistributionMobile;
 class StreamMobile;
+class TriggerBasicMobile;
 
 namespace Detail {
 // The longest wait of a blocking scenario operation, milliseconds, from the
@@ -75,6 +78,16 @@ public:
     StreamMobile* TxStreamAdd();
     std::vector<StreamMobile*> TxStreamGet() const;
     void TxStreamRemove(StreamMobile& stream);
+    TriggerBasicMobile* RxTriggerBasicAdd();
+    std::vector<TriggerBasicMobile*> RxTriggerBasicGet() const;
+    void RxTriggerBasicRemove(TriggerBasicMobile& trigger);
+    LatencyBasicMobile* RxLatencyBasicAdd();
+    std::vector<LatencyBasicMobile*> RxLatencyBasicGet() const;
+    void RxLatencyBasicRemove(LatencyBasicMobile& analyser);
+    // The analyser counts from the moment it is made.
+    LatencyDistributionMobile* RxLatencyDistributionAdd();
+    std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet() const;
+    void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
     // Capabilities: the device's, completed with the Roamlet's defaults;
     // read once, at construction.

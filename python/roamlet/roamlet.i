@@ -16,6 +16,9 @@
 #include "api/roamlet/Roamlet.h"
 #include "api/roamlet/FrameMobile.h"
 #include "api/roamlet/StreamMobile.h"
+#include "api/roamlet/LatencyBasicMobile.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/server/Capability.h"
 %}
 
@@ -74,5 +77,6 @@ class StreamResultHistory;
 %include "api/roamlet/NetworkInfoMonitorResultData.h"
 %include "api/roamlet/StreamMobile.h"
 %include "api/roamlet/FrameMobile.h"
+%include "roamlet/mobile_analysers.i"
 
 #endif

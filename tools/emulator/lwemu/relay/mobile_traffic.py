@@ -12,6 +12,19 @@ stream's parent, plus what only a Roamlet's stream and frame have:
 | Stream.SetTypeOfService | INT32 | none |
 | Frame.SetPayload | STRING bytes | none; more than 1472: BadFrameLength |
 
+The analysers (`handlers/trigger.py`, `latency.py` and their results) are
+made under a device object as well; their filter is fields, each set and
+read in its area (Trigger, Latency.Basic, Latency.Tracker):
+
+| command | arguments after the id | reply |
+|---|---|---|
+| <area>.SetFilterSourceAddress | STRING | none |
+| <area>.SetFilterSourceUdpPort, <area>.SetFilterDestinationUdpPort | INT32 | none; below 1: InvalidConfig |
+| <area>.SetDuration | INT64 ns | none; below 1: InvalidConfig |
+| <area>.Get... | | the value set, else 'mobile_filter_defaults' |
+
+A field set filters what the analyser hears (`_receive.py`).
+
 A payload of n bytes sends datagrams of n + 28 bytes (IP and UDP headers),
 which is what the counters count. A Roamlet's streams start with its
 scenario ("MobileDevice.Start", at the start time it answers) and stop with
@@ -20,10 +33,21 @@ scenario ("MobileDevice.Start", at the start time it answers) and stop with
 """
 
 from .. import codec
-from ..codec import I32, STR
+from ..codec import I32, I64, STR
 from ..errors import ServerError
-from ..handlers import _traffic, frame, stream, stream_results
+from ..handlers import (_analyser, _traffic, frame, latency, latency_basic_results, latency_distribution_results,
+                        stream, stream_results, trigger, trigger_results)
 
+FILTER_DEFAULTS = {'address': '0.0.0.0', 'source_port': 1, 'destination_port': 1, 'duration': 10 ** 10}
+# (area, store class) of the analysers a Roamlet carries.
+ANALYSERS = (('Trigger', 'Trigger'), ('Latency.Basic', 'LatencyBasic'), ('Latency.Tracker', 'LatencyTracker'))
+# Wire name part, field, reader, packer, lowest value.
+FILTER_FIELDS = (
+    ('FilterSourceAddress', 'address', codec.read_text, STR, None),
+    ('FilterSourceUdpPort', 'source_port', codec.read_int, I32, 1),
+    ('FilterDestinationUdpPort', 'destination_port', codec.read_int, I32, 1),
+    ('Duration', 'duration', codec.read_int64, I64, 1),
+)
 DEFAULTS = {'local_port': 49152, 'remote_port': 9, 'remote_address': '192.0.2.1'}
 HEADERS = 28
 MAX_PAYLOAD = 1472
@@ -71,6 +95,25 @@ def _set_payload(ctx, args):
     return None
 
 
+def _filter_setter(cls, field, read, lowest):
+    def handler(ctx, args):
+        analyser = _analyser.analyser_of(ctx, args, cls)
+        value = read(codec.arg(args, 1, field))
+        if lowest is not None and value < lowest:
+            raise ServerError('InvalidConfig', '%s %d out of range' % (field, value))
+        analyser.data.setdefault('mobile_filter', {})[field] = value
+        return None
+    return handler
+
+
+def _filter_getter(cls, field, pack):
+    def handler(ctx, args):
+        analyser = _analyser.analyser_of(ctx, args, cls)
+        value = analyser.data.get('mobile_filter', {}).get(field)
+        return pack(ctx.config['mobile_filter_defaults'][field] if value is None else value)
+    return handler
+
+
 def scenario_streams(emulation, handle, start_at=None):
     """Starts (at `start_at`, a clock reading) or stops the streams of a
     device object."""
@@ -87,6 +130,13 @@ def register(registry):
     stream.register(registry)
     frame.register(registry)
     stream_results.register(registry)
+    for area in (trigger, latency, trigger_results, latency_basic_results, latency_distribution_results):
+        area.register(registry)
+    registry.default_config('mobile_filter_defaults', FILTER_DEFAULTS)
+    for area, cls in ANALYSERS:
+        for name, field, read, pack, lowest in FILTER_FIELDS:
+            registry.command('%s.Set%s' % (area, name), _filter_setter(cls, field, read, lowest))
+            registry.command('%s.Get%s' % (area, name), _filter_getter(cls, field, pack))
     registry.default_config('mobile_stream_defaults', DEFAULTS)
     registry.command('Stream.SetLocalPort', _port_setter('local_port'))
     registry.command('Stream.GetLocalPort', _getter('local_port', I32))
