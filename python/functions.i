@@ -16,6 +16,7 @@
 #include "api/http/HTTPRequestType.h"
 #include "api/http/RequestStartTypeTexts.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -27,6 +28,10 @@
 #include "api/results/LoadweaverPortResultRxData.h"
 #include "api/roamlet/LogLevel.h"
 #include "api/roamlet/NetworkInterfaceType.h"
+#include "api/multicast/IGMPVersion.h"
+#include "api/multicast/MLDVersion.h"
+#include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -48,6 +53,8 @@ API::Loadweaver* LW();
 namespace API {
 std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
+std::string ConvertTCPConnectionStateToString(TCPConnectionState state);
+TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text);
 std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
 std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method);
 HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text);
@@ -94,6 +101,20 @@ namespace API {
 std::string ConvertToString(LogLevel level);
 LogLevel ConvertLogLevelFromString(const std::string& text);
 std::string NetworkInterfaceTypeToString(NetworkInterfaceType type);
+}
+
+/* The multicast enumerations' converters. */
+namespace API {
+IGMPVersion ParseIGMPVersion(const std::string& text);
+std::string IGMPVersionToString(IGMPVersion version);
+MLDVersion ParseMLDVersion(const std::string& text);
+std::string MLDVersionToString(MLDVersion version);
+MulticastSourceFilter ParseMulticastFilter(const std::string& text);
+std::string MulticastFilterToString(MulticastSourceFilter filter);
+}
+
+namespace API {
+std::string ConvertPPPoEStatusToString(PPPoEStatus status);
 }
 
 #endif

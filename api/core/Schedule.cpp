@@ -1,6 +1,8 @@
 #include "api/core/Schedule.h"
 
 #include "api/core/Duration.h"
+#include "api/core/PrivateExceptions.h"
+#include "api/core/Utilities.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/core/SchedulableObject.h"
 #include "communication/ScheduleTypes.h"
@@ -9,12 +11,22 @@ namespace API {
 
 namespace Commands = Quandrel::Communication::Schedule;
 
+namespace {
+
+std::string ScheduleOwnerClassName(const SchedulableObject& owner) {
+    const std::string name = Demangle(typeid(owner).name());
+    return name.compare(0, 5, "API::") == 0 ? name.substr(5) : name;
+}
+
+}  // namespace
+
 Schedule::Schedule(SchedulableObject& owner, const Quandrel::RPC::RemoteId& id, const std::string& typeName)
     : AbstractObject(owner, typeName),
       fOwner(&owner),
       fServer(owner.ServerGet()),
       fInitialTimeToWait(0),
-      fRemoteId(id) {}
+      fRemoteId(id),
+      fOwnerClass(ScheduleOwnerClassName(owner)) {}
 
 Schedule::~Schedule() { UnsetScheduleGroup(); }
 
@@ -24,22 +36,32 @@ bool Schedule::Initialize() {
 }
 
 bool Schedule::Finalize() {
-    getClient().send_no_return<Commands::Destroy>(fRemoteId);
+    if (GetSchedulableObject() != nullptr) getClient().send_no_return<Commands::Destroy>(fRemoteId);
     return AbstractObject::Finalize();
 }
 
 void Schedule::InitialTimeToWaitSet(long long nanoseconds) {
+    RequireOwner();
     getClient().send<Commands::SetInitialTimeToWait>(fRemoteId, nanoseconds);
     fInitialTimeToWait = nanoseconds;
 }
 
 long long Schedule::InitialTimeToWaitGet() const { return fInitialTimeToWait; }
 
-void Schedule::Prepare() { getClient().send<Commands::Prepare>(fRemoteId); }
+void Schedule::Prepare() {
+    RequireOwner();
+    getClient().send<Commands::Prepare>(fRemoteId);
+}
 
-void Schedule::Start() { getClient().send<Commands::Start>(fRemoteId); }
+void Schedule::Start() {
+    RequireOwner();
+    getClient().send<Commands::Start>(fRemoteId);
+}
 
-void Schedule::Stop() { getClient().send<Commands::Stop>(fRemoteId); }
+void Schedule::Stop() {
+    RequireOwner();
+    getClient().send<Commands::Stop>(fRemoteId);
+}
 
 // The owner is the parent in the description tree, whose link turns null
 // when the parent goes: the owner is asked for only while that link holds.
@@ -48,5 +70,9 @@ SchedulableObject* Schedule::GetSchedulableObject() { return ParentGet() != null
 const SchedulableObject* Schedule::GetSchedulableObject() const { return ParentGet() != nullptr ? fOwner : nullptr; }
 
 LoadweaverServer* Schedule::ServerGet() { return fServer.get(); }
+
+void Schedule::RequireOwner() const {
+    if (GetSchedulableObject() == nullptr) throw PrivateExceptions::NullPointerException(fOwnerClass);
+}
 
 }  // namespace API

@@ -62,11 +62,20 @@ public:
     // The server found at construction; null once it is gone. No traffic.
     LoadweaverServer* ServerGet();
 
+    // A schedule its owner's list does not hold may outlive the owner, and
+    // with it the connection it would send on: every sending operation
+    // first calls this, which raises PrivateExceptions::NullPointerException
+    // naming the owner's class once the owner is gone (and Finalize then
+    // sends nothing).
+    void RequireOwner() const;
+
 private:
     SchedulableObject* fOwner;
     proxy::Proxy<LoadweaverServer> fServer;
     long long fInitialTimeToWait;
     Quandrel::RPC::RemoteId fRemoteId;
+    // The owner's class without "API::", for RequireOwner's error.
+    std::string fOwnerClass;
 };
 
 }  // namespace API

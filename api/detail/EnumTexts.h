@@ -56,5 +56,15 @@ E EnumFromTextIgnoringCase(const EnumText<E> (&table)[N], const std::string& tex
                           [](const std::string& given) { throw PrivateExceptions::ParseEnumException(given); });
 }
 
+// The row whose text equals `text` byte for byte (no case folding, no
+// trimming); anything else raises PrivateExceptions::ParseEnumException
+// whose information is `refusal` followed by the text as given.
+template <class E, std::size_t N>
+E EnumFromExactText(const EnumText<E> (&table)[N], const std::string& text, const char* refusal) {
+    for (const EnumText<E>& row : table)
+        if (text == row.text) return row.value;
+    throw PrivateExceptions::ParseEnumException(std::string(refusal) + text);
+}
+
 }  // namespace Detail
 }  // namespace API

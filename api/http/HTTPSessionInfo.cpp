@@ -5,11 +5,15 @@
 #include "api/core/DataSize.h"
 #include "api/core/Duration.h"
 #include "api/core/InvalidEnumException.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/EnumTexts.h"
 #include "api/http/BytesPerSecond.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPServer.h"
+#include "api/tcp/TCPSessionInfo.h"
+#include "api/results/HTTPResultHistory.h"
+#include "api/results/HTTPResultSnapshot.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
@@ -18,7 +22,6 @@ namespace API {
 // declared here so that the teardown order is fixed.
 class HTTPResultSnapshot;
 class HTTPResultHistory;
-class TCPSessionInfo;
 
 namespace {
 
@@ -109,6 +112,7 @@ HTTPSessionInfo::~HTTPSessionInfo() = default;
 
 bool HTTPSessionInfo::Initialize() {
     RegisterAttributes();
+    fImpl->resultSnapshot = AdoptChild(new HTTPResultSnapshot(*this));
     return AbstractObject::Initialize();
 }
 
@@ -156,6 +160,13 @@ std::string HTTPSessionInfo::ErrorMessageGet() const {
     return status == HTTPRequestStatus::Error ? TCPConnectionResetByPeer().getMessage() : std::string();
 }
 
+TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
+    Impl& impl = fImpl.Get();
+    if (impl.mobileClient != nullptr) throw PrivateExceptions::UnsupportedConfig();
+    if (!impl.tcpSessionInfo.IsSet()) impl.tcpSessionInfo = AdoptChild(new TCPSessionInfo(*this));
+    return impl.tcpSessionInfo.Get();
+}
+
 void HTTPSessionInfo::Destroy() {
     Impl& impl = fImpl.Get();
     if (impl.server != nullptr) {
@@ -164,6 +175,14 @@ void HTTPSessionInfo::Destroy() {
     } else if (impl.client != nullptr) {
         impl.client->HttpSessionInfoDestroy();
     }
+}
+
+HTTPResultSnapshot* HTTPSessionInfo::ResultGet() { return fImpl->resultSnapshot.Get(); }
+
+HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new HTTPResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return Detail::EnumToText(kSessionRoleTexts, role); }

@@ -7,6 +7,7 @@
 #include "api/detail/PendingReplies.h"
 #include "api/dhcp/DHCPv4Protocol.h"
 #include "api/icmp/ICMPProtocol.h"
+#include "api/multicast/IGMPProtocol.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
 #include "communication/DHCPv4Types.h"
@@ -14,10 +15,6 @@
 #include "communication/IPv4Types.h"
 
 namespace API {
-
-// The IGMP host comes with its own area: its slot is declared here so that
-// the teardown order is fixed; nothing makes it yet.
-class IGMPProtocol;
 
 namespace IPv4 = Quandrel::Communication::IPv4;
 
@@ -153,6 +150,16 @@ DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
         impl.dhcp = AdoptChild(new DHCPv4Protocol(*this, id));
     }
     return impl.dhcp.Get();
+}
+
+}  // namespace API
+
+namespace API {
+
+IGMPProtocol* IPv4Configuration::ProtocolIgmpGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.igmp.IsSet()) impl.igmp = AdoptChild(new IGMPProtocol(*this));
+    return impl.igmp.Get();
 }
 
 }  // namespace API

@@ -26,6 +26,7 @@ namespace API {
 class LoadweaverServer;
 class DHCPv4Protocol;
 class ICMPProtocol;
+class IGMPProtocol;
 
 class IPv4Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv4Configuration>,
@@ -91,6 +92,9 @@ public:
     // The DHCPv4 client, made on the first call ("DHCPv4.Create" on the
     // port) and kept; a refused creation keeps nothing.
     DHCPv4Protocol* ProtocolDhcpGet();
+    // The IGMP host, made on the first call ("IGMP.Create" on this
+    // configuration) and kept; a refused creation keeps nothing.
+    IGMPProtocol* ProtocolIgmpGet();
 
 private:
     class Impl;

@@ -8,16 +8,13 @@
 #include "api/detail/ChildObject.h"
 #include "api/dhcp/DHCPv6Protocol.h"
 #include "api/icmp/ICMPv6Protocol.h"
+#include "api/multicast/MLDProtocol.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
 #include "communication/DHCPv6Types.h"
 #include "communication/IPv6Types.h"
 
 namespace API {
-
-// The MLD host comes with its own area: its holder is declared here so that
-// the teardown order is fixed; nothing makes it yet.
-class MLDProtocol;
 
 namespace IPv6 = Quandrel::Communication::IPv6;
 
@@ -181,6 +178,16 @@ DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
         impl.dhcp = AdoptChild(new DHCPv6Protocol(*this, id));
     }
     return impl.dhcp.Get();
+}
+
+}  // namespace API
+
+namespace API {
+
+MLDProtocol* IPv6Configuration::ProtocolMldGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.mld.IsSet()) impl.mld = AdoptChild(new MLDProtocol(*this));
+    return impl.mld.Get();
 }
 
 }  // namespace API

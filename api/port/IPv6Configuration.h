@@ -31,6 +31,7 @@ namespace API {
 
 class DHCPv6Protocol;
 class ICMPv6Protocol;
+class MLDProtocol;
 
 class IPv6Configuration : public Layer3Configuration,
                           public Quandrel::RPC::ClientObject<IPv6Configuration>,
@@ -101,6 +102,9 @@ public:
     // The DHCPv6 client, made on the first call ("DHCPv6.Create" on the
     // port) and kept; a refused creation keeps nothing.
     DHCPv6Protocol* ProtocolDhcpGet();
+    // The MLD host, made on the first call ("MLD.Create" on this
+    // configuration) and kept; a refused creation keeps nothing.
+    MLDProtocol* ProtocolMldGet();
 
 private:
     class Impl;

@@ -37,6 +37,7 @@ LW_API_CLASS_DELETE(SchedulableObject)
 LW_API_CLASS(Schedule)
 /* The read-only form has no function of its own. */
 %ignore API::Schedule::GetSchedulableObject() const;
+%ignore API::Schedule::RequireOwner;
 %include "api/core/Schedule.h"
 
 LW_API_CLASS(ScheduleGroup)

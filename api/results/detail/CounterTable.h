@@ -23,6 +23,7 @@
 // Stateless; the maps belong to the result object that holds them.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -30,21 +31,64 @@
 #include "api/core/Duration.h"
 #include "api/core/MetaData.h"
 #include "api/core/PrivateExceptions.h"
+#include "communication/CounterMap.h"
+#include "communication/CounterTypes.h"
 
 namespace API {
+
+// The value of `id` in a counter map, or null: the map kinds of
+// CounterMap.h find a pointer themselves, an ordered map (std::map) is
+// looked up here.
+template <class Map, class Id>
+auto FindCounter(const Map& counters, Id id) -> decltype(counters.find(id)) {
+    return counters.find(id);
+}
+template <class Id, class Value, class Compare, class Allocator>
+const Value* FindCounter(const std::map<Id, Value, Compare, Allocator>& counters, Id id) {
+    const auto found = counters.find(id);
+    return found == counters.end() ? nullptr : &found->second;
+}
 
 // The value of `id` in a counter map: its first entry, or
 // PrivateExceptions::CounterUnavailable built from the identifier (its text,
 // as the area's identifier prints) when the map lacks it. Reads the map only.
 template <class Map, class Id>
 long long GetCounter(const Map& counters, Id id) {
-    if (const auto* value = counters.find(id)) return *value;
+    if (const auto* value = FindCounter(counters, id)) return *value;
     throw PrivateExceptions::CounterUnavailable(id);
 }
 
 namespace Detail {
 
-enum class CounterText { Decimal, DataSize, Duration };
+// The identifier of a map's time stamp: Timestamp in most areas; an area
+// that names it otherwise has its specialisation here or beside its table.
+template <class Id>
+struct TimestampCounter {
+    static constexpr Id value = Id::Timestamp;
+};
+template <>
+struct TimestampCounter<Quandrel::Communication::HTTP::SessionInfo::CounterId> {
+    static constexpr auto value = Quandrel::Communication::HTTP::SessionInfo::TimeSnapshotCreated;
+};
+
+// The value of `id` in a counter map, added as 0 when absent: a StaticMap
+// that is full raises "StaticVector Capacity exceeded." and stays as it was.
+template <class Id, class Value, std::size_t N>
+Value& CounterSlot(Quandrel::Communication::StaticMap<Id, Value, N>& counters, Id id) {
+    return counters[id];
+}
+template <class Id, class Value>
+Value& CounterSlot(Quandrel::Communication::FastMap<Id, Value>& counters, Id id) {
+    if (Value* value = counters.find(id)) return *value;
+    counters.keys.reserve(counters.keys.size() + 1);
+    counters.values.reserve(counters.values.size() + 1);
+    counters.keys.push_back(id);
+    counters.values.push_back(Value());
+    return counters.values.back();
+}
+
+// Seconds: a count of nanoseconds printed as seconds, a double.
+enum class CounterText { Decimal, DataSize, Duration, Seconds };
 enum class WhenAbsent { Raise, Zero, Interval };
 enum class CounterWidth { Full, Low32 };
 
@@ -78,6 +122,8 @@ inline std::string CounterAttributeText(CounterText text, long long value) {
             return ToText(DataSize(value));
         case CounterText::Duration:
             return ToText(Duration(value));
+        case CounterText::Seconds:
+            return ToText(static_cast<double>(value) / 1e9);
         case CounterText::Decimal:
             break;
     }
@@ -105,7 +151,7 @@ struct CounterRead {
     template <class Map, class Interval>
     static long long Value(const Map& counters, Id id, Interval interval) {
         const Row& r = row(id);
-        const auto* value = counters.find(id);
+        const auto* value = FindCounter(counters, id);
         long long v;
         if (value != nullptr) {
             v = *value;

@@ -154,3 +154,8 @@ Added in version 2.5.0.
 Example:
   ipv4.ProtocolGratuitousArpReply()
 ")
+LW_DOC(API::IPv4Configuration::ProtocolIgmpGet, "Returns the IGMP protocol.
+
+Made on the first call and kept as long as the configuration; its member
+sessions join, leave and listen to IPv4 multicast groups.
+")

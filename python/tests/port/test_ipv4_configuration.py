@@ -371,7 +371,8 @@ def test_module_functions_of_the_class(raw):
     assert functions == sorted([
         "IpSet", "IpGet", "NetmaskSet", "NetmaskGet", "GatewaySet", "GatewayGet", "Resolve", "ResolveAsync",
         "ProtocolArp", "ProtocolArpAsync", "ProtocolGratuitousArpRequest", "ProtocolGratuitousArpReply",
-        "GetLoadweaverPort", "ServerGet", "IsValidLayer3Address", "ProtocolIcmpGet", "ProtocolDhcpGet", "swigregister"])
+        "GetLoadweaverPort", "ServerGet", "IsValidLayer3Address", "ProtocolIcmpGet", "ProtocolDhcpGet", "ProtocolIgmpGet",
+        "swigregister"])
 
 
 @pytest.mark.parametrize("function,args,error,text", [
