@@ -1335,7 +1335,7 @@ TrafficServer::Server::Options ServingMobile() {
         s.serve<BatchRead>([](const std::vector<RemoteId>& ids) {
             return std::vector<C::Stream::StreamResult>(ids.size(), Record());
         });
-        auto clock = std::make_shared<long long>(0);
+        auto clock = std::make_shared<long long>(0);  // one new sample per read
         auto sample = [clock] {
             MD::NetworkInfoMonitorResultHistory history;
             history.timestamp = ++*clock;
@@ -1346,14 +1346,8 @@ TrafficServer::Server::Options ServingMobile() {
             return history;
         };
         s.serve<MD::NetworkInfoMonitorHistoryGet>([sample](const RemoteId&) { return sample(); });
-        s.serve<C::Batch<C::Bound<MD::NetworkInfoMonitorHistoryGet>>>([clock](const std::vector<RemoteId>& ids) {
-            MD::NetworkInfoMonitorResultHistory history;
-            history.timestamp = ++*clock;
-            MD::NetworkInfoMonitorResultData data;
-            data.timestamp = *clock;
-            data.intervalDuration = 1000000000;
-            history.samples.push_back(data);
-            return std::vector<MD::NetworkInfoMonitorResultHistory>(ids.size(), history);
+        s.serve<C::Batch<C::Bound<MD::NetworkInfoMonitorHistoryGet>>>([sample](const std::vector<RemoteId>& ids) {
+            return std::vector<MD::NetworkInfoMonitorResultHistory>(ids.size(), sample());
         });
     };
     return options;

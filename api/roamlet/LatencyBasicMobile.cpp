@@ -36,15 +36,9 @@ public:
 
     explicit Impl(const LatencyBasicMobile& self) : analyser(self), filter(self) {}
 
-    void clearResults() {
-        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
-        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
-    }
-
     MobileLatencyAnalyser analyser;
     Detail::MobileReceiveFilter<MobileLatencyRecord> filter;
-    ChildObject<LatencyBasicResultHistory> resultHistory;
-    ChildObject<LatencyBasicResultSnapshot> resultSnapshot;
+    Detail::AnalyserResults<LatencyBasicResultSnapshot, LatencyBasicResultHistory> results;
 };
 
 LatencyBasicMobile::LatencyBasicMobile(Roamlet& roamlet)
@@ -68,11 +62,11 @@ LW_MOBILE_FILTER_FORWARDERS(LatencyBasicMobile)
 
 void LatencyBasicMobile::ResultClear() {
     Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
 }
 
-LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultSnapshot, ResultGet, resultSnapshot)
-LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultHistory, ResultHistoryGet, resultHistory)
+LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultSnapshot, ResultGet, results.snapshot)
+LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultHistory, ResultHistoryGet, results.history)
 
 LW_RECEIVE_TAG_FORWARDERS(LatencyBasicMobile)
 

@@ -46,15 +46,7 @@ public:
 
     // The receive tag's commands; a position above 2^31 - 1 travels as the
     // negative INT32 of the same bits.
-    void SetTagFormat(const packet::TagFormat& format) override;
-    void SetTagMetrics(const packet::TagMetrics& metrics) override;
-    void SetTagPosition(unsigned int position) override;
-    void SetDefaultTagFormat() override;
-    void SetDefaultTagMetrics() override;
-    void SetDefaultTagPosition() override;
-    packet::TagFormat GetTagFormat() const override;
-    packet::TagMetrics GetTagMetrics() const override;
-    unsigned int GetTagPosition() const override;
+    LW_RECEIVE_TAG_OVERRIDES
 
 private:
     class Impl;

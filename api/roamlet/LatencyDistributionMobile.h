@@ -61,15 +61,7 @@ public:
     LatencyDistributionResultHistory* ResultHistoryGet();
     void ResultClear();
 
-    void SetTagFormat(const packet::TagFormat& format) override;
-    void SetTagMetrics(const packet::TagMetrics& metrics) override;
-    void SetTagPosition(unsigned int position) override;
-    void SetDefaultTagFormat() override;
-    void SetDefaultTagMetrics() override;
-    void SetDefaultTagPosition() override;
-    packet::TagFormat GetTagFormat() const override;
-    packet::TagMetrics GetTagMetrics() const override;
-    unsigned int GetTagPosition() const override;
+    LW_RECEIVE_TAG_OVERRIDES
 
 private:
     class Impl;

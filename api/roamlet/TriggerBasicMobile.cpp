@@ -35,16 +35,9 @@ public:
 
     explicit Impl(const TriggerBasicMobile& self) : analyser(self), filter(self) {}
 
-    // The history before the snapshot, each where it exists.
-    void clearResults() {
-        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
-        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
-    }
-
     MobileTriggerAnalyser analyser;
     Detail::MobileReceiveFilter<MobileTriggerRecord> filter;
-    ChildObject<TriggerBasicResultHistory> resultHistory;
-    ChildObject<TriggerBasicResultSnapshot> resultSnapshot;
+    Detail::AnalyserResults<TriggerBasicResultSnapshot, TriggerBasicResultHistory> results;
 };
 
 TriggerBasicMobile::TriggerBasicMobile(Roamlet& roamlet)
@@ -68,10 +61,10 @@ LW_MOBILE_FILTER_FORWARDERS(TriggerBasicMobile)
 
 void TriggerBasicMobile::ResultClear() {
     Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
 }
 
-LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultSnapshot, ResultGet, resultSnapshot)
-LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultHistory, ResultHistoryGet, resultHistory)
+LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultSnapshot, ResultGet, results.snapshot)
+LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultHistory, ResultHistoryGet, results.history)
 
 }  // namespace API
