@@ -14,9 +14,9 @@ class NetworkInfoMonitorResultData::Impl {
 public:
     static constexpr const char* kFinalized = "NetworkInfoMonitorResultData: the sample has been removed.";
 
+    // The network information comes with the first update.
     Impl(const MD::NetworkInfoMonitorResultData& record, ResultDataType kind)
-        : timestamp(record.timestamp), intervalDuration(record.intervalDuration), networkInfo(record.networkInfo),
-          type(kind) {}
+        : timestamp(record.timestamp), intervalDuration(record.intervalDuration), type(kind) {}
 
     long long timestamp;
     long long intervalDuration;
