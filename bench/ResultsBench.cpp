@@ -55,7 +55,12 @@
 //             accepted map rebuilds 45 debug counters) refreshed batched and
 //             one by one, and the resident memory per sample of a
 //             multi-session history refreshed 100,000 times, each refresh
-//             bringing one interval and one cumulative sample.
+//             bringing one interval and one cumulative sample;
+//   mobile    10,000 network-information monitor histories, each refresh
+//             bringing one new sample ("MobileDevice.NetworkInfoMonitor
+//             HistoryGet/Batch"), and 10,000 snapshots of a Roamlet's
+//             streams, refreshed batched and one by one; and the resident
+//             memory of a Roamlet's stream with its frame.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -117,7 +122,11 @@
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
 #include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/NetworkInfoMonitor.h"
+#include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 #include "api/roamlet/Roamlet.h"
+#include "api/roamlet/FrameMobile.h"
+#include "api/roamlet/StreamMobile.h"
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
@@ -1303,6 +1312,91 @@ void MultiFigures(Bench& b) {
     peer.forget();
 }
 
+// ---- Mobile: monitors and streams of a Roamlet ----
+
+// A relay of one device that also makes monitors, streams and frames, and
+// answers every monitor read with one new sample (its time stamp counts up
+// across reads, so each refresh appends one).
+TrafficServer::Server::Options ServingMobile() {
+    namespace MD = C::MobileDevice;
+    TrafficServer::Server::Options options = ServingRelay(1);
+    auto relay = options.extra;
+    options.extra = [relay](TrafficServer::Server& s) {
+        relay(s);
+        auto next = std::make_shared<long long>(5000);
+        auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+        s.serve<MD::NetworkInfoMonitorCreate>(create);
+        s.serve<MD::NetworkInfoMonitorDestroy>([](const RemoteId&) {});
+        s.serve<C::Stream::Create>(create);
+        s.serve<C::Frame::Create>(create);
+        s.serve<C::Stream::Destroy>([](const RemoteId&) {});
+        s.serve<C::Frame::Destroy>([](const RemoteId&) {});
+        s.serve<C::Stream::GetCounters>([](const RemoteId&) { return Record(); });
+        s.serve<BatchRead>([](const std::vector<RemoteId>& ids) {
+            return std::vector<C::Stream::StreamResult>(ids.size(), Record());
+        });
+        auto clock = std::make_shared<long long>(0);  // one new sample per read
+        auto sample = [clock] {
+            MD::NetworkInfoMonitorResultHistory history;
+            history.timestamp = ++*clock;
+            MD::NetworkInfoMonitorResultData data;
+            data.timestamp = *clock;
+            data.intervalDuration = 1000000000;
+            history.samples.push_back(data);
+            return history;
+        };
+        s.serve<MD::NetworkInfoMonitorHistoryGet>([sample](const RemoteId&) { return sample(); });
+        s.serve<C::Batch<C::Bound<MD::NetworkInfoMonitorHistoryGet>>>([sample](const std::vector<RemoteId>& ids) {
+            return std::vector<MD::NetworkInfoMonitorResultHistory>(ids.size(), sample());
+        });
+    };
+    return options;
+}
+
+void MobileFigures(Bench& b) {
+    TrafficServer::Server peer(ServingMobile());
+    API::Detail::RendoraRegistry relays;
+    API::Rendora* relay = relays.Add(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::Roamlet* roamlet = relay->DeviceListGet().front();
+    const std::size_t n = 10000;
+    std::vector<API::AbstractRefreshableResult*> histories, snapshots;
+    for (std::size_t i = 0; i < n; ++i) {
+        histories.push_back(roamlet->DeviceInfoGet()->NetworkInfoMonitorAdd()->ResultHistoryGet());
+        snapshots.push_back(roamlet->TxStreamAdd()->ResultGet());
+        if (i % 1000 == 999) peer.forget();
+    }
+    std::printf("%8s  %-20s %14s %14s %9s\n", "mobile", "refresh", "wall us/res", "cpu us/res", "requests");
+    const double count = static_cast<double>(n);
+    for (const auto& row : {std::make_pair("monitor histories", &histories), std::make_pair("stream snapshots", &snapshots)}) {
+        const std::vector<API::AbstractRefreshableResult*>& results = *row.second;
+        const Figures batched = Measure(peer, [&] { API::Detail::ResultsRefresh(results); });
+        const Figures single = Measure(peer, [&] {
+            for (auto* result : results) result->Refresh();
+        });
+        std::printf("%8zu  %-20s %14.3f %14.3f %9zu\n", n, (std::string(row.first) + " batched").c_str(),
+                    batched.wall / count * 1e6, batched.cpu / count * 1e6, batched.requests);
+        std::printf("%8zu  %-20s %14.3f %14.3f %9zu\n", n, (std::string(row.first) + " single").c_str(),
+                    single.wall / count * 1e6, single.cpu / count * 1e6, single.requests);
+        std::printf("10,000 %s: batched %.1fx faster than one by one (wall)\n", row.first,
+                    single.wall / batched.wall);
+    }
+    // The memory of 10,000 Roamlet streams with one frame each: the stream,
+    // the frame and the stream's snapshot.
+    peer.forget();
+    malloc_trim(0);
+    const long before = ResidentKiB();
+    for (std::size_t i = 0; i < n; ++i) {
+        roamlet->TxStreamAdd()->FrameAdd();
+        if (i % 1000 == 999) peer.forget();
+    }
+    const long after = ResidentKiB();
+    const double perStream = static_cast<double>(after - before) * 1024.0 / count;
+    std::printf("resident memory per Roamlet stream with one frame: %.0f B (2 objects: %.0f B per object)\n",
+                perStream, perStream / 2.0);
+    relays.RemoveAll();
+    peer.forget();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1314,6 +1408,7 @@ int main(int argc, char** argv) {
         {"pppoe", PPPoEFigures},
         {"tcp", TcpFigures},
         {"http", HttpFigures},      {"multi", MultiFigures},
+        {"mobile", MobileFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

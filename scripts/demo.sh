@@ -3,7 +3,8 @@
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
 # runs the examples against it: server_info.py, frame_blast.py,
 # http_exchange.py, dhcp_ping.py, multicast.py and pppoe.py; then the
-# emulated relay server and relay_roamlets.py against it.
+# emulated relay server and relay_roamlets.py and mobile_traffic.py against
+# it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,3 +79,6 @@ relay_port="$("$PY" -c 'import json, sys; print(json.loads(open(sys.argv[1]).rea
 
 echo "== examples/relay_roamlets.py 127.0.0.1 $relay_port"
 PYTHONPATH=build/python "$PY" examples/relay_roamlets.py 127.0.0.1 "$relay_port"
+
+echo "== examples/mobile_traffic.py 127.0.0.1 $relay_port"
+PYTHONPATH=build/python "$PY" examples/mobile_traffic.py 127.0.0.1 "$relay_port"

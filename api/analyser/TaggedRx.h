@@ -17,6 +17,19 @@
 #include "api/stream/FrameTagType.h"
 #include "communication/PacketTagSupport.h"
 
+// The nine receive-tag overrides, for the header of a tagged analyser
+// class whose bodies are LW_RECEIVE_TAG_FORWARDERS (ReceiveAnalyser.h).
+#define LW_RECEIVE_TAG_OVERRIDES                                    \
+    void SetTagFormat(const packet::TagFormat& format) override;    \
+    void SetTagMetrics(const packet::TagMetrics& metrics) override; \
+    void SetTagPosition(unsigned int position) override;           \
+    void SetDefaultTagFormat() override;                           \
+    void SetDefaultTagMetrics() override;                          \
+    void SetDefaultTagPosition() override;                         \
+    packet::TagFormat GetTagFormat() const override;               \
+    packet::TagMetrics GetTagMetrics() const override;             \
+    unsigned int GetTagPosition() const override;
+
 namespace API {
 
 class FrameTagRx;

@@ -47,3 +47,10 @@ void FamilyRemove(ChildList<T>& list, const T& child) noexcept {
 
 }  // namespace Detail
 }  // namespace API
+
+// The three operations of one family of `Parent`, kept in the list member
+// `list` of its private record: FamilyAdd, FamilyGet, FamilyRemove.
+#define LW_CHILD_FAMILY(Parent, Family, Class, list, precondition)                                          \
+    Class* Parent::Family##Add() { return ::API::Detail::FamilyAdd(fImpl->list, *this, precondition); } \
+    std::vector<Class*> Parent::Family##Get() const { return ::API::Detail::FamilyGet(fImpl->list); }     \
+    void Parent::Family##Remove(Class& child) { ::API::Detail::FamilyRemove(fImpl->list, child); }

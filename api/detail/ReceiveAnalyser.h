@@ -31,6 +31,7 @@
 #include <string>
 #include <utility>
 
+#include "api/detail/ChildObject.h"
 #include "api/detail/PrivateRecord.h"
 #include "api/stream/FrameTagWire.h"
 #include "communication/PacketTagSupport.h"
@@ -181,6 +182,21 @@ private:
 // The clear of an analyser that keeps no local results.
 struct NoLocalResults {
     void operator()() const noexcept {}
+};
+
+// An analyser's local results, each made on first use (LW_ANALYSER_RESULT_ONCE
+// with `results.snapshot` or `results.history`). Teardown: the snapshot,
+// then the history.
+template <class Snapshot, class History>
+struct AnalyserResults {
+    ChildObject<History> history;
+    ChildObject<Snapshot> snapshot;
+
+    // The history before the snapshot, each where it exists.
+    void Clear() {
+        if (history.IsSet()) history.Get()->Clear();
+        if (snapshot.IsSet()) snapshot.Get()->Clear();
+    }
 };
 
 }  // namespace Detail

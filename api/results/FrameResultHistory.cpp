@@ -2,6 +2,7 @@
 
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
+#include "api/roamlet/FrameMobile.h"
 #include "api/stream/Frame.h"
 
 namespace API {
@@ -31,9 +32,12 @@ public:
     using HistoryCore::HistoryCore;
 };
 
-FrameResultHistory::FrameResultHistory(Frame& frame)
-    : AbstractRefreshableResult(frame, "FrameResultHistory"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<Frame>&>(frame)) {
+FrameResultHistory::FrameResultHistory(Frame& frame) : FrameResultHistory(frame, static_cast<Quandrel::RPC::ClientObject<Frame>&>(frame)) {}
+
+FrameResultHistory::FrameResultHistory(FrameMobile& frame) : FrameResultHistory(frame, static_cast<Quandrel::RPC::ClientObject<FrameMobile>&>(frame)) {}
+
+FrameResultHistory::FrameResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "FrameResultHistory"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -25,6 +25,7 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/ResultHistory.h"
 #include "api/results/FrameResultData.h"
 #include "communication/FrameTypes.h"
@@ -32,6 +33,7 @@
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 class FrameResultHistory
     : public AbstractRefreshableResult,
@@ -42,6 +44,8 @@ public:
     using Refreshing = RefreshableResultImpl<FrameResultHistory, Quandrel::Communication::Frame::GetHistoryCounters>;
 
     explicit FrameResultHistory(Frame& frame);
+    // A Roamlet's frame: the same reads on the relay.
+    explicit FrameResultHistory(FrameMobile& frame);
     ~FrameResultHistory() override;
 
     bool Initialize() override;
@@ -70,6 +74,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    FrameResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -4,6 +4,7 @@
 #include "api/results/detail/FlowCounterTable.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
+#include "api/roamlet/FrameMobile.h"
 #include "api/stream/Frame.h"
 
 namespace API {
@@ -26,9 +27,12 @@ public:
     using SnapshotCore::SnapshotCore;
 };
 
-FrameResultSnapshot::FrameResultSnapshot(Frame& frame)
-    : AbstractRefreshableResult(frame, "FrameResultSnapshot"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<Frame>&>(frame)) {
+FrameResultSnapshot::FrameResultSnapshot(Frame& frame) : FrameResultSnapshot(frame, static_cast<Quandrel::RPC::ClientObject<Frame>&>(frame)) {}
+
+FrameResultSnapshot::FrameResultSnapshot(FrameMobile& frame) : FrameResultSnapshot(frame, static_cast<Quandrel::RPC::ClientObject<FrameMobile>&>(frame)) {}
+
+FrameResultSnapshot::FrameResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "FrameResultSnapshot"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

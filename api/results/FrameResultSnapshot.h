@@ -18,12 +18,14 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/results/ResultCounters.h"
 #include "communication/FrameTypes.h"
 
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 class FrameResultSnapshot
     : public AbstractRefreshableResult,
@@ -34,6 +36,8 @@ public:
     using Refreshing = RefreshableResultImpl<FrameResultSnapshot, Quandrel::Communication::Frame::GetCumulativeSnapshot>;
 
     explicit FrameResultSnapshot(Frame& frame);
+    // A Roamlet's frame: the same reads on the relay.
+    explicit FrameResultSnapshot(FrameMobile& frame);
     ~FrameResultSnapshot() override;
 
     bool Initialize() override;
@@ -57,6 +61,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    FrameResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

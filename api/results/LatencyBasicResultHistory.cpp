@@ -1,6 +1,7 @@
 #include "api/results/LatencyBasicResultHistory.h"
 
 #include "api/analyser/LatencyBasic.h"
+#include "api/roamlet/LatencyBasicMobile.h"
 #include "api/results/detail/HistoryCore.h"
 #include "api/results/detail/Forwarders.h"
 
@@ -31,9 +32,12 @@ public:
     using HistoryCore::HistoryCore;
 };
 
-LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasic& analyser)
-    : AbstractRefreshableResult(analyser, "LatencyBasicResultHistory"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<LatencyBasic>&>(analyser)) {
+LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasic& analyser) : LatencyBasicResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyBasic>&>(analyser)) {}
+
+LatencyBasicResultHistory::LatencyBasicResultHistory(LatencyBasicMobile& analyser) : LatencyBasicResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyBasicMobile>&>(analyser)) {}
+
+LatencyBasicResultHistory::LatencyBasicResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "LatencyBasicResultHistory"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

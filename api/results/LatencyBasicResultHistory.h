@@ -28,6 +28,7 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/ResultHistory.h"
 #include "api/results/LatencyBasicResultData.h"
 #include "communication/LatencyTypes.h"
@@ -35,6 +36,7 @@
 namespace API {
 
 class LatencyBasic;
+class LatencyBasicMobile;
 
 class LatencyBasicResultHistory
     : public AbstractRefreshableResult,
@@ -45,6 +47,8 @@ public:
     using Refreshing = RefreshableResultImpl<LatencyBasicResultHistory, Quandrel::Communication::Latency::Basic::GetHistoryCounters>;
 
     explicit LatencyBasicResultHistory(LatencyBasic& analyser);
+    // A Roamlet's analyser: the same reads on the relay.
+    explicit LatencyBasicResultHistory(LatencyBasicMobile& analyser);
     ~LatencyBasicResultHistory() override;
 
     bool Initialize() override;
@@ -73,6 +77,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    LatencyBasicResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -1,6 +1,7 @@
 #include "api/results/LatencyBasicResultSnapshot.h"
 
 #include "api/analyser/LatencyBasic.h"
+#include "api/roamlet/LatencyBasicMobile.h"
 #include "api/results/detail/LatencyBasicCounterTable.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
@@ -22,9 +23,12 @@ public:
     using SnapshotCore::SnapshotCore;
 };
 
-LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasic& analyser)
-    : AbstractRefreshableResult(analyser, "LatencyBasicResultSnapshot"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<LatencyBasic>&>(analyser)) {
+LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasic& analyser) : LatencyBasicResultSnapshot(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyBasic>&>(analyser)) {}
+
+LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(LatencyBasicMobile& analyser) : LatencyBasicResultSnapshot(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyBasicMobile>&>(analyser)) {}
+
+LatencyBasicResultSnapshot::LatencyBasicResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "LatencyBasicResultSnapshot"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

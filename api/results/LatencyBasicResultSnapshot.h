@@ -19,12 +19,14 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/results/ResultLatency.h"
 #include "communication/LatencyTypes.h"
 
 namespace API {
 
 class LatencyBasic;
+class LatencyBasicMobile;
 
 class LatencyBasicResultSnapshot
     : public AbstractRefreshableResult,
@@ -36,6 +38,8 @@ public:
         RefreshableResultImpl<LatencyBasicResultSnapshot, Quandrel::Communication::Latency::Basic::GetCounters>;
 
     explicit LatencyBasicResultSnapshot(LatencyBasic& analyser);
+    // A Roamlet's analyser: the same reads on the relay.
+    explicit LatencyBasicResultSnapshot(LatencyBasicMobile& analyser);
     ~LatencyBasicResultSnapshot() override;
 
     bool Initialize() override;
@@ -67,6 +71,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    LatencyBasicResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -1,6 +1,7 @@
 #include "api/results/LatencyDistributionResultHistory.h"
 
 #include "api/analyser/LatencyDistribution.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
 #include "api/results/detail/BucketLists.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
@@ -39,9 +40,12 @@ public:
     using HistoryCore::HistoryCore;
 };
 
-LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser)
-    : AbstractRefreshableResult(analyser, "LatencyDistributionResultHistory"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<LatencyDistribution>&>(analyser)) {
+LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistribution& analyser) : LatencyDistributionResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyDistribution>&>(analyser)) {}
+
+LatencyDistributionResultHistory::LatencyDistributionResultHistory(LatencyDistributionMobile& analyser) : LatencyDistributionResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyDistributionMobile>&>(analyser)) {}
+
+LatencyDistributionResultHistory::LatencyDistributionResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "LatencyDistributionResultHistory"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -31,6 +31,7 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/ResultHistory.h"
 #include "api/results/LatencyDistributionResultData.h"
 #include "communication/LatencyTypes.h"
@@ -38,6 +39,7 @@
 namespace API {
 
 class LatencyDistribution;
+class LatencyDistributionMobile;
 
 class LatencyDistributionResultHistory
     : public AbstractRefreshableResult,
@@ -50,6 +52,8 @@ public:
                                              Quandrel::Communication::Latency::Tracker::GetHistoryCounters>;
 
     explicit LatencyDistributionResultHistory(LatencyDistribution& analyser);
+    // A Roamlet's analyser: the same reads on the relay.
+    explicit LatencyDistributionResultHistory(LatencyDistributionMobile& analyser);
     ~LatencyDistributionResultHistory() override;
 
     bool Initialize() override;
@@ -82,6 +86,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    LatencyDistributionResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

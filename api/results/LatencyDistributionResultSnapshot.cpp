@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/analyser/LatencyDistribution.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
 #include "api/results/detail/TrackerCounterTable.h"
@@ -24,9 +25,12 @@ public:
     using SnapshotCore::SnapshotCore;
 };
 
-LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistribution& analyser)
-    : AbstractRefreshableResult(analyser, "LatencyDistributionResult"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<LatencyDistribution>&>(analyser)) {
+LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistribution& analyser) : LatencyDistributionResultSnapshot(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyDistribution>&>(analyser)) {}
+
+LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser) : LatencyDistributionResultSnapshot(analyser, static_cast<Quandrel::RPC::ClientObject<LatencyDistributionMobile>&>(analyser)) {}
+
+LatencyDistributionResultSnapshot::LatencyDistributionResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "LatencyDistributionResult"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -23,12 +23,14 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/results/ResultLatencyDistribution.h"
 #include "communication/LatencyTypes.h"
 
 namespace API {
 
 class LatencyDistribution;
+class LatencyDistributionMobile;
 
 class LatencyDistributionResultSnapshot
     : public AbstractRefreshableResult,
@@ -41,6 +43,8 @@ public:
         RefreshableResultImpl<LatencyDistributionResultSnapshot, Quandrel::Communication::Latency::Tracker::GetCounters>;
 
     explicit LatencyDistributionResultSnapshot(LatencyDistribution& analyser);
+    // A Roamlet's analyser: the same reads on the relay.
+    explicit LatencyDistributionResultSnapshot(LatencyDistributionMobile& analyser);
     ~LatencyDistributionResultSnapshot() override;
 
     bool Initialize() override;
@@ -80,6 +84,9 @@ public:
     void AcceptResult(Refreshing::Record&& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    LatencyDistributionResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

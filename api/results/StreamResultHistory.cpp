@@ -2,6 +2,7 @@
 
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/HistoryCore.h"
+#include "api/roamlet/StreamMobile.h"
 #include "api/stream/Stream.h"
 
 namespace API {
@@ -31,9 +32,12 @@ public:
     using HistoryCore::HistoryCore;
 };
 
-StreamResultHistory::StreamResultHistory(Stream& stream)
-    : AbstractRefreshableResult(stream, "StreamResultHistory"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<Stream>&>(stream)) {
+StreamResultHistory::StreamResultHistory(Stream& stream) : StreamResultHistory(stream, static_cast<Quandrel::RPC::ClientObject<Stream>&>(stream)) {}
+
+StreamResultHistory::StreamResultHistory(StreamMobile& stream) : StreamResultHistory(stream, static_cast<Quandrel::RPC::ClientObject<StreamMobile>&>(stream)) {}
+
+StreamResultHistory::StreamResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "StreamResultHistory"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

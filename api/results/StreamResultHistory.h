@@ -24,6 +24,7 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/detail/ResultHistory.h"
 #include "api/results/StreamResultData.h"
 #include "communication/StreamTypes.h"
@@ -31,6 +32,7 @@
 namespace API {
 
 class Stream;
+class StreamMobile;
 
 class StreamResultHistory
     : public AbstractRefreshableResult,
@@ -41,6 +43,8 @@ public:
     using Refreshing = RefreshableResultImpl<StreamResultHistory, Quandrel::Communication::Stream::GetHistoryCounters>;
 
     explicit StreamResultHistory(Stream& stream);
+    // A Roamlet's stream: the same reads on the relay.
+    explicit StreamResultHistory(StreamMobile& stream);
     ~StreamResultHistory() override;
 
     bool Initialize() override;
@@ -69,6 +73,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    StreamResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -4,6 +4,7 @@
 #include "api/results/detail/FlowCounterTable.h"
 #include "api/results/detail/Forwarders.h"
 #include "api/results/detail/SnapshotCore.h"
+#include "api/roamlet/StreamMobile.h"
 #include "api/stream/Stream.h"
 
 namespace API {
@@ -26,9 +27,12 @@ public:
     using SnapshotCore::SnapshotCore;
 };
 
-StreamResultSnapshot::StreamResultSnapshot(Stream& stream)
-    : AbstractRefreshableResult(stream, "StreamResultSnapshot"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<Stream>&>(stream)) {
+StreamResultSnapshot::StreamResultSnapshot(Stream& stream) : StreamResultSnapshot(stream, static_cast<Quandrel::RPC::ClientObject<Stream>&>(stream)) {}
+
+StreamResultSnapshot::StreamResultSnapshot(StreamMobile& stream) : StreamResultSnapshot(stream, static_cast<Quandrel::RPC::ClientObject<StreamMobile>&>(stream)) {}
+
+StreamResultSnapshot::StreamResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "StreamResultSnapshot"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -17,12 +17,14 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/results/ResultCounters.h"
 #include "communication/StreamTypes.h"
 
 namespace API {
 
 class Stream;
+class StreamMobile;
 
 class StreamResultSnapshot
     : public AbstractRefreshableResult,
@@ -33,6 +35,8 @@ public:
     using Refreshing = RefreshableResultImpl<StreamResultSnapshot, Quandrel::Communication::Stream::GetCounters>;
 
     explicit StreamResultSnapshot(Stream& stream);
+    // A Roamlet's stream: the same reads on the relay.
+    explicit StreamResultSnapshot(StreamMobile& stream);
     ~StreamResultSnapshot() override;
 
     bool Initialize() override;
@@ -56,6 +60,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    StreamResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "api/analyser/TriggerBasic.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
@@ -67,8 +68,10 @@ TriggerBasicResultHistory* TriggerBasicResultData::ResultHistoryGet() const {
     // history that it may have to make.
     AbstractObject* parent = const_cast<AbstractObject*>(ParentGet());
     if (auto* history = dynamic_cast<TriggerBasicResultHistory*>(parent)) return history;
-    if (auto* snapshot = dynamic_cast<TriggerBasicResultSnapshot*>(parent))
+    if (auto* snapshot = dynamic_cast<TriggerBasicResultSnapshot*>(parent)) {
         if (auto* trigger = dynamic_cast<TriggerBasic*>(snapshot->ParentGet())) return trigger->ResultHistoryGet();
+        if (auto* mobile = dynamic_cast<TriggerBasicMobile*>(snapshot->ParentGet())) return mobile->ResultHistoryGet();
+    }
     throw PrivateExceptions::NullPointerException(std::string("TriggerBasicResultHistory"));
 }
 

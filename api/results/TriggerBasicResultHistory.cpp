@@ -1,6 +1,7 @@
 #include "api/results/TriggerBasicResultHistory.h"
 
 #include "api/analyser/TriggerBasic.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/results/detail/HistoryCore.h"
 #include "api/results/detail/Forwarders.h"
 
@@ -45,9 +46,12 @@ public:
     using HistoryCore::HistoryCore;
 };
 
-TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasic& analyser)
-    : AbstractRefreshableResult(analyser, "TriggerBasicResultHistory"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<TriggerBasic>&>(analyser)) {
+TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasic& analyser) : TriggerBasicResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<TriggerBasic>&>(analyser)) {}
+
+TriggerBasicResultHistory::TriggerBasicResultHistory(TriggerBasicMobile& analyser) : TriggerBasicResultHistory(analyser, static_cast<Quandrel::RPC::ClientObject<TriggerBasicMobile>&>(analyser)) {}
+
+TriggerBasicResultHistory::TriggerBasicResultHistory(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "TriggerBasicResultHistory"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "api/results/TriggerBasicResultSnapshot.h"
 
 #include "api/analyser/TriggerBasic.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/results/TriggerBasicResultData.h"
 #include "api/results/detail/FlowCounterTable.h"
 #include "api/results/detail/SampleSnapshotCore.h"
@@ -38,9 +39,12 @@ public:
     using SampleSnapshotCore::SampleSnapshotCore;
 };
 
-TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasic& trigger)
-    : AbstractRefreshableResult(trigger, "TriggerBasicResult"),
-      fImpl(*this, static_cast<Quandrel::RPC::ClientObject<TriggerBasic>&>(trigger)) {
+TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasic& trigger) : TriggerBasicResultSnapshot(trigger, static_cast<Quandrel::RPC::ClientObject<TriggerBasic>&>(trigger)) {}
+
+TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(TriggerBasicMobile& trigger) : TriggerBasicResultSnapshot(trigger, static_cast<Quandrel::RPC::ClientObject<TriggerBasicMobile>&>(trigger)) {}
+
+TriggerBasicResultSnapshot::TriggerBasicResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source)
+    : AbstractRefreshableResult(owner, "TriggerBasicResult"), fImpl(*this, source) {
     fImpl->Refresh();
 }
 

@@ -23,12 +23,14 @@
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/detail/RefreshableResultImpl.h"
+#include "rpc/ClientObject.h"
 #include "api/results/ResultCounters.h"
 #include "communication/TriggerTypes.h"
 
 namespace API {
 
 class TriggerBasic;
+class TriggerBasicMobile;
 
 class TriggerBasicResultSnapshot
     : public AbstractRefreshableResult,
@@ -39,6 +41,8 @@ public:
     using Refreshing = RefreshableResultImpl<TriggerBasicResultSnapshot, Quandrel::Communication::Trigger::GetCounters>;
 
     explicit TriggerBasicResultSnapshot(TriggerBasic& trigger);
+    // A Roamlet's analyser: the same reads on the relay.
+    explicit TriggerBasicResultSnapshot(TriggerBasicMobile& trigger);
     ~TriggerBasicResultSnapshot() override;
 
     bool Initialize() override;
@@ -62,6 +66,9 @@ public:
     void AcceptResult(const Refreshing::Record& record);
 
 private:
+    // Both owners: the result reads under the owner's identifier.
+    TriggerBasicResultSnapshot(AbstractObject& owner, const Quandrel::RPC::AbstractClientObject& source);
+
     class Impl;
     Detail::PrivateRecord<Impl> fImpl;
 };

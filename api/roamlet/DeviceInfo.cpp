@@ -1,7 +1,9 @@
 #include "api/roamlet/DeviceInfo.h"
 
+#include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
 #include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/NetworkInfoMonitor.h"
 #include "api/roamlet/Roamlet.h"
 #include "api/roamlet/WireEnums.h"
 #include "communication/MobileDeviceTypes.h"
@@ -11,7 +13,8 @@ namespace API {
 
 namespace MD = Quandrel::Communication::MobileDevice;
 
-// Teardown (PrivateRecord.h): the network information goes with the record.
+// Teardown (PrivateRecord.h): the monitors, first to last, then the network
+// information.
 class DeviceInfo::Impl {
 public:
     static constexpr const char* kFinalized = "DeviceInfo: the device information has been finalized.";
@@ -25,6 +28,7 @@ public:
 
     Roamlet& roamlet;
     ChildObject<NetworkInfo> networkInfo;
+    ChildList<NetworkInfoMonitor> monitors;
 };
 
 DeviceInfo::DeviceInfo(Roamlet& roamlet) : AbstractObject(roamlet, "DeviceInfo"), fImpl(roamlet) {
@@ -58,5 +62,15 @@ std::string DeviceInfo::OsVersionGet() const { return fImpl->Ask<MD::DeviceOsVer
 std::string DeviceInfo::GivenNameGet() const { return fImpl->Ask<MD::DeviceGivenNameGet>(); }
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const { return fImpl->networkInfo.Get(); }
+
+NetworkInfoMonitor* DeviceInfo::NetworkInfoMonitorAdd() { return fImpl->monitors.Create(fImpl->roamlet, *this); }
+
+std::vector<NetworkInfoMonitor*> DeviceInfo::NetworkInfoMonitorGet() const {
+    return Detail::FamilyGet(fImpl->monitors);
+}
+
+void DeviceInfo::NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor) {
+    Detail::FamilyRemove(fImpl->monitors, monitor);
+}
 
 }  // namespace API

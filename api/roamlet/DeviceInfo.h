@@ -1,7 +1,7 @@
 #pragma once
 // The mobile device a Roamlet runs on: its model, operating system and
 // version, battery level and the name its user gave it; and the owner of the
-// Roamlet's network information.
+// Roamlet's network information and of its network-information monitors.
 //
 // No relay object of its own: every getter is one request under the
 // Roamlet's identifier over the Roamlet's connection, nothing cached. Made
@@ -10,6 +10,7 @@
 // Threads: the thread that runs API calls.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "api/core/AbstractObject.h"
 #include "api/detail/PrivateRecord.h"
@@ -19,6 +20,7 @@
 namespace API {
 
 class NetworkInfo;
+class NetworkInfoMonitor;
 class Roamlet;
 
 class DeviceInfo : public AbstractObject, public proxy::Proxiable<DeviceInfo> {
@@ -30,7 +32,8 @@ public:
     // Registers "DeviceBatteryLevel", "DeviceGivenName", "DeviceOsType",
     // "DeviceOsVersion" and "DeviceType".
     bool Initialize() override;
-    // Releases the network information; from then on every operation raises
+    // Releases the monitors, first to last, then the network information;
+    // from then on every operation raises
     // std::runtime_error "DeviceInfo: the device information has been
     // finalized.".
     bool Finalize() override;
@@ -44,6 +47,13 @@ public:
     std::string GivenNameGet() const;
 
     NetworkInfo* NetworkInfoGet() const;
+
+    // Monitors, in the order they were made. Add creates the relay's
+    // monitor and waits (a failure adds nothing); Remove releases the one
+    // given (its destroy command is not awaited) and ignores any other.
+    NetworkInfoMonitor* NetworkInfoMonitorAdd();
+    std::vector<NetworkInfoMonitor*> NetworkInfoMonitorGet() const;
+    void NetworkInfoMonitorRemove(NetworkInfoMonitor& monitor);
 
 private:
     class Impl;

@@ -2,6 +2,7 @@
 
 #include "api/detail/ChildList.h"
 #include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/InterfacesByName.h"
 #include "api/roamlet/NetworkInterface.h"
 #include "api/roamlet/Roamlet.h"
 #include "communication/MobileDeviceTypes.h"
@@ -17,26 +18,9 @@ public:
 
     Impl(Roamlet& roamlet, NetworkInfo& self) : device(roamlet), owner(self) {}
 
-    // The interface of that name (names compare byte for byte), or null.
-    NetworkInterface* Find(const std::string& name) const {
-        for (NetworkInterface* interface : interfaces.Objects())
-            if (interface->NameGet() == name) return interface;
-        return nullptr;
-    }
-
-    // The one add-or-update rule of both records (monitor samples use it as
-    // well): update the interface of the record's name, or append a new one.
-    template <class Record, class Updated, class Created>
-    void AddOrUpdate(const Record& record, Updated update, Created create) {
-        if (NetworkInterface* known = Find(record.name))
-            update(*known);
-        else
-            interfaces.Adopt(create());
-    }
-
     void addOrUpdateNetworkInterface(const MD::Interface& record) {
-        AddOrUpdate(
-            record,
+        Detail::AddOrUpdateInterface(
+            interfaces, record,
             [&](NetworkInterface& known) {
                 known.Update(record.name, record.displayName, record.mac, record.ipv4, record.ipv6LinkLocal,
                              record.ipv6Global);
@@ -49,10 +33,7 @@ public:
 
     void getNetworkInfoExtended() {
         const MD::NetworkInfoExt info = device.getClient().send<MD::NetworkInfoExtendGet>(device.getRemoteId());
-        for (const MD::InterfaceExt& record : info.interfaces)
-            AddOrUpdate(
-                record, [&](NetworkInterface& known) { known.Update(record); },
-                [&] { return new NetworkInterface(owner, record); });
+        for (const MD::InterfaceExt& record : info.interfaces) Detail::AddOrUpdateInterface(interfaces, owner, record);
         for (const MD::InterfaceExt& record : info.interfaces) {
             if (record.type != MD::InterfaceExt::kWiFi) continue;
             const auto found = record.stringValues.find(MD::InterfaceExt::StringTypes::Ssid);

@@ -5,11 +5,16 @@
 #include "api/core/Exception.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/core/Utilities.h"
+#include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/OptionalCommand.h"
 #include "api/detail/PendingReplies.h"
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/LatencyBasicMobile.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
+#include "api/roamlet/StreamMobile.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/roamlet/WireEnums.h"
 #include "api/server/Capability.h"
 #include "api/server/CapabilityValue.h"
@@ -74,9 +79,8 @@ enum class Step { Prepare, Stop, Result };
 
 // Teardown (PrivateRecord.h) in the reverse of the declaration order: the
 // pending replies (dropped unread), the device information (with the
-// network information), the capabilities, their list, the identifier. The
-// mobile traffic children, when they come, are declared between the
-// identifier and the capability list.
+// network information and monitors), the capabilities, their list, the
+// traffic families (streams first, HTTP clients last), the identifier.
 class Roamlet::Impl {
 public:
     static constexpr const char* kFinalized = "Roamlet: the Roamlet has been finalized.";
@@ -146,6 +150,10 @@ public:
     Rendora& relay;
     std::string deviceIdentifier;
     Roamlet& roamlet;
+    ChildList<TriggerBasicMobile> triggers;
+    ChildList<LatencyBasicMobile> latencies;
+    ChildList<LatencyDistributionMobile> distributions;
+    ChildList<StreamMobile> streams;
     Comm::CapabilityList capabilityList;
     ChildList<Capability> capabilities;
     ChildObject<DeviceInfo> deviceInfo;
@@ -202,6 +210,11 @@ Rendora* Roamlet::RendoraGet() { return &fImpl->relay; }
 const Rendora* Roamlet::RendoraGet() const { return &fImpl->relay; }
 std::string Roamlet::DeviceIdentifierGet() const { return fImpl->deviceIdentifier; }
 DeviceInfo* Roamlet::DeviceInfoGet() const { return fImpl->deviceInfo.Get(); }
+
+LW_CHILD_FAMILY(Roamlet, TxStream, StreamMobile, streams, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxTriggerBasic, TriggerBasicMobile, triggers, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxLatencyBasic, LatencyBasicMobile, latencies, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, RxLatencyDistribution, LatencyDistributionMobile, distributions, Detail::NoPrecondition())
 
 std::vector<Capability*> Roamlet::CapabilityListGet() const {
     fImpl->SetUpCapabilities();

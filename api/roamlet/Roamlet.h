@@ -8,10 +8,10 @@
 // device's network interfaces and capabilities; should that fail after the
 // relay made the object, the object is destroyed again (without waiting)
 // before the error leaves. It owns its capabilities and device information
-// (which owns the network information); Finalize releases them and then
-// sends "MobileDevice.Destroy" without waiting. The traffic children of a
-// Roamlet (mobile streams, triggers, latency analysers, HTTP clients) come
-// with the mobile traffic.
+// (which owns the network information) and its traffic children (mobile
+// streams, triggers, latency analysers, HTTP clients, one family each, in
+// the order they were added); Finalize releases them and then sends
+// "MobileDevice.Destroy" without waiting.
 //
 // Scenario: each of prepare, start, stop and results exists as a sending
 // form (…Async: sends, keeps the reply pending, sends nothing while one is
@@ -39,6 +39,10 @@ namespace API {
 class Capability;
 class DeviceInfo;
 class Rendora;
+class LatencyBasicMobile;
+class LatencyDistributionMobile;
+class StreamMobile;
+class TriggerBasicMobile;
 
 namespace Detail {
 // The longest wait of a blocking scenario operation, milliseconds, from the
@@ -67,6 +71,23 @@ public:
     const Rendora* RendoraGet() const;
     std::string DeviceIdentifierGet() const;
     DeviceInfo* DeviceInfoGet() const;
+
+    // The traffic families: Add makes the child on the relay (a failure adds
+    // nothing), Get lists them, Remove releases that very child (its destroy
+    // command is not awaited) and ignores any other.
+    StreamMobile* TxStreamAdd();
+    std::vector<StreamMobile*> TxStreamGet() const;
+    void TxStreamRemove(StreamMobile& stream);
+    TriggerBasicMobile* RxTriggerBasicAdd();
+    std::vector<TriggerBasicMobile*> RxTriggerBasicGet() const;
+    void RxTriggerBasicRemove(TriggerBasicMobile& trigger);
+    LatencyBasicMobile* RxLatencyBasicAdd();
+    std::vector<LatencyBasicMobile*> RxLatencyBasicGet() const;
+    void RxLatencyBasicRemove(LatencyBasicMobile& analyser);
+    // The analyser counts from the moment it is made.
+    LatencyDistributionMobile* RxLatencyDistributionAdd();
+    std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet() const;
+    void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
 
     // Capabilities: the device's, completed with the Roamlet's defaults;
     // read once, at construction.

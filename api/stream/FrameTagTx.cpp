@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "api/roamlet/FrameMobile.h"
 #include "api/stream/Frame.h"
 #include "api/stream/FrameTagWire.h"
 #include "communication/FrameTypes.h"
@@ -35,20 +36,25 @@ public:
     bool enabled = false;
 };
 
-// A frame of a port's stream: the traffic server's connection and the
-// frame's identifier.
+// A frame's server object, whichever server it lives on: a port's frame on
+// the traffic server, a Roamlet's frame on the relay.
 class FrameTagTx::DefaultImpl : public FrameTagTx::Impl {
 public:
-    DefaultImpl(Frame& f, FrameTagType t) : Impl(t), frame(f) {}
+    DefaultImpl(const Quandrel::RPC::AbstractClientObject& f, FrameTagType t) : Impl(t), frame(f) {}
 
     const Quandrel::RPC::Client& getClient() const override { return frame.getClient(); }
     const Quandrel::RPC::RemoteId& getRemoteId() const override { return frame.getRemoteId(); }
 
-    Frame& frame;
+    const Quandrel::RPC::AbstractClientObject& frame;
 };
 
 FrameTagTx::FrameTagTx(Frame& frame, FrameTagType type)
-    : FrameTag(frame, "FrameTagTx", type), fImpl(new DefaultImpl(frame, type)) {}
+    : FrameTag(frame, "FrameTagTx", type),
+      fImpl(new DefaultImpl(static_cast<Quandrel::RPC::ClientObject<Frame>&>(frame), type)) {}
+
+FrameTagTx::FrameTagTx(FrameMobile& frame, FrameTagType type)
+    : FrameTag(frame, "FrameTagTx", type),
+      fImpl(new DefaultImpl(static_cast<Quandrel::RPC::ClientObject<FrameMobile>&>(frame), type)) {}
 
 FrameTagTx::~FrameTagTx() = default;
 

@@ -26,11 +26,14 @@
 namespace API {
 
 class Frame;
+class FrameMobile;
 
 class FrameTagTx : public FrameTag, public proxy::Proxiable<FrameTagTx> {
 public:
     // The frame is the parent and owner. Disabled; sends nothing.
     FrameTagTx(Frame& frame, FrameTagType type);
+    // The time-stamp tag of a Roamlet's frame, over the relay.
+    FrameTagTx(FrameMobile& frame, FrameTagType type);
     ~FrameTagTx() override;
 
     // Sends "Frame.EnableTag" with the kept flag (false), then registers

@@ -9,12 +9,23 @@
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
 #include "api/roamlet/NetworkInfo.h"
+#include "api/roamlet/NetworkInfoMonitor.h"
+#include "api/roamlet/NetworkInfoMonitorResultData.h"
+#include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 #include "api/roamlet/NetworkInterface.h"
 #include "api/roamlet/Roamlet.h"
+#include "api/roamlet/FrameMobile.h"
+#include "api/roamlet/StreamMobile.h"
+#include "api/roamlet/LatencyBasicMobile.h"
+#include "api/roamlet/LatencyDistributionMobile.h"
+#include "api/roamlet/TriggerBasicMobile.h"
 #include "api/server/Capability.h"
 %}
 
 %include "docs/roamlet/roamlet_docs.i"
+%include "docs/roamlet/monitor_docs.i"
+%include "docs/roamlet/stream_mobile_docs.i"
+%include "results/families.i"
 
 LW_API_CLASS(Roamlet)
 /* Python reaches the relay through the one non-const form. */
@@ -30,9 +41,42 @@ LW_API_CLASS(NetworkInterface)
 %ignore API::NetworkInterface::Update;
 %ignore API::NetworkInterface::Texts;
 
+/* The monitor's history and samples, like the traffic results: the samples
+ * as a tuple, the index as a 'size_t' (an index from 2**32 raises
+ * OverflowError, never wraps), the time as a 'std::int64_t'. */
+LW_API_CLASS(NetworkInfoMonitor)
+LW_RESULT_REFRESHABLE(NetworkInfoMonitorResultHistory)
+LW_TUPLE_RESULT_VALUE(IntervalGet, NetworkInfoMonitorResultData)
+%ignore API::NetworkInfoMonitorResultHistory::IntervalGetByIndex(uint32_t) const;
+%ignore API::NetworkInfoMonitorResultHistory::IntervalGetByTime(int64_t) const;
+%extend API::NetworkInfoMonitorResultHistory {
+  API::NetworkInfoMonitorResultData* IntervalGetByIndex(size_t index) const {
+    return $self->IntervalGetByIndex(static_cast<uint32_t>(index));
+  }
+  API::NetworkInfoMonitorResultData* IntervalGetByTime(std::int64_t timestamp) const {
+    return $self->IntervalGetByTime(timestamp);
+  }
+}
+LW_RESULT_SAMPLE(NetworkInfoMonitorResultData)
+
+/* A Roamlet's traffic: its stream and frame. The result classes they
+ * return are wrapped with the port streams' (results/stream_results.i). */
+LW_API_CLASS(StreamMobile)
+LW_API_CLASS(FrameMobile)
+namespace API {
+class StreamResultSnapshot;
+class StreamResultHistory;
+}
+
 %include "api/roamlet/Roamlet.h"
 %include "api/roamlet/DeviceInfo.h"
 %include "api/roamlet/NetworkInfo.h"
 %include "api/roamlet/NetworkInterface.h"
+%include "api/roamlet/NetworkInfoMonitor.h"
+%include "api/roamlet/NetworkInfoMonitorResultHistory.h"
+%include "api/roamlet/NetworkInfoMonitorResultData.h"
+%include "api/roamlet/StreamMobile.h"
+%include "api/roamlet/FrameMobile.h"
+%include "roamlet/mobile_analysers.i"
 
 #endif

@@ -31,6 +31,8 @@ struct Destroy : OnObject<void> {};
 // The Ethernet frame without its frame check sequence; the server judges the
 // length.
 struct SetBytes : OnObject<void, std::vector<unsigned char>> {};
+// The UDP payload of a Roamlet's frame, whose headers come from its stream.
+struct SetPayload : OnObject<void, std::vector<unsigned char>> {};
 
 // The switches; a server that does not list a get command starts its frames
 // with that switch off.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "communication/PacketTagSupport.h"
+#include "communication/RangedValue.h"
 #include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
@@ -34,6 +35,19 @@ struct Destroy : OnObject<void> {};
 
 struct SetFilter : OnObject<void, std::string> {};
 struct ClearCounters : OnObject<void> {};
+
+// A Roamlet's basic latency analyser (created under the Roamlet's identifier): the filter is
+// its fields, and it listens for a duration (ns). Ports and durations below
+// 1 are refused before they are sent, and in a reply.
+struct SetFilterSourceAddress : OnObject<void, std::string> {};
+struct GetFilterSourceAddress : OnObject<std::string> {};
+struct SetFilterSourceUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterSourceUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetFilterDestinationUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterDestinationUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetDuration : OnObject<void, RangedValue<long long, 1ll, 9223372036854775807ll>> {};
+struct GetDuration : OnObject<RangedValue<long long, 1ll, 9223372036854775807ll>> {};
+
 
 // The receive tag, which has no identifier of its own.
 struct SetTagFormat : OnObject<void, packet::TagFormat> {};
@@ -78,6 +92,19 @@ struct GetBucketCount : OnObject<int> {};
 // Setting a filter clears nothing; Reset clears the counters.
 struct SetFilter : OnObject<void, std::string> {};
 struct Reset : OnObject<void> {};
+
+// A Roamlet's latency distribution analyser (created under the Roamlet's identifier): the filter is
+// its fields, and it listens for a duration (ns). Ports and durations below
+// 1 are refused before they are sent, and in a reply.
+struct SetFilterSourceAddress : OnObject<void, std::string> {};
+struct GetFilterSourceAddress : OnObject<std::string> {};
+struct SetFilterSourceUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterSourceUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetFilterDestinationUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterDestinationUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetDuration : OnObject<void, RangedValue<long long, 1ll, 9223372036854775807ll>> {};
+struct GetDuration : OnObject<RangedValue<long long, 1ll, 9223372036854775807ll>> {};
+
 
 // The receive tag, as in Latency.Basic.
 struct SetTagFormat : OnObject<void, packet::TagFormat> {};

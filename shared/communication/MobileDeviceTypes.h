@@ -87,6 +87,25 @@ struct NetworkInfoExt {
     }
 };
 
+// One sample of a network-information monitor: the interval it closes
+// (its time stamp recognises it from one read to the next), its length and
+// the device's interfaces in it.
+struct NetworkInfoMonitorResultData {
+    long long timestamp = 0;
+    long long intervalDuration = 0;
+    NetworkInfoExt networkInfo;
+
+    std::tuple<long long&, long long&, NetworkInfoExt&> tie() { return std::tie(timestamp, intervalDuration, networkInfo); }
+};
+
+// A monitor's samples as the relay holds them, oldest first.
+struct NetworkInfoMonitorResultHistory {
+    long long timestamp = 0;
+    std::vector<NetworkInfoMonitorResultData> samples;
+
+    std::tuple<long long&, std::vector<NetworkInfoMonitorResultData>&> tie() { return std::tie(timestamp, samples); }
+};
+
 // The object and its device identifier.
 struct Create : Command<RPC::RemoteId, std::string, std::string> {};
 struct DeviceIdGet : OnObject<std::string> {};
@@ -141,6 +160,14 @@ struct DeviceGivenNameGet : OnObject<std::string> {};
 struct NetworkInfoExtendGet : OnObject<NetworkInfoExt> {};
 struct NetworkInfoGet : OnObject<NetworkInfo> {};
 struct DeviceIPv4Get : OnObject<std::string> {};
+
+// Network-information monitors: made under the device's object, then
+// addressed by their own identifiers. The history read has a batched form.
+struct NetworkInfoMonitorCreate : OnObject<RPC::RemoteId> {};
+struct NetworkInfoMonitorDestroy : OnObject<void> {};
+struct NetworkInfoMonitorHistoryGet : OnObject<NetworkInfoMonitorResultHistory> {};
+struct NetworkInfoMonitorIntervalDurationSet : OnObject<void, long long> {};
+struct NetworkInfoMonitorIntervalDurationGet : OnObject<long long> {};
 
 }  // namespace MobileDevice
 }  // namespace Communication

@@ -8,6 +8,9 @@
 // Every command but "Stream.Create" carries the stream's identifier first.
 // A stream's frames are created under it by "Frame.Create" (FrameTypes.h)
 // and go with it.
+#include <string>
+
+#include "communication/RangedValue.h"
 #include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
@@ -21,6 +24,18 @@ struct Create : OnObject<RPC::RemoteId> {};
 
 // Destroys the stream and its frames; sent without waiting for the reply.
 struct Destroy : OnObject<void> {};
+
+// A Roamlet's stream (created under the Roamlet's identifier): the UDP
+// source port ("local") and destination port and address ("remote") of its
+// datagrams, and their type-of-service byte. Ports below 1 are refused
+// before they are sent.
+struct SetLocalPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetLocalPort : OnObject<int> {};
+struct SetRemotePort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetRemotePort : OnObject<int> {};
+struct SetRemoteAddress : OnObject<void, std::string> {};
+struct GetRemoteAddress : OnObject<std::string> {};
+struct SetTypeOfService : OnObject<void, int> {};
 
 // -1 frames: send until stopped. Durations in nanoseconds.
 struct SetNumberOfFrames : OnObject<void, long long> {};

@@ -9,6 +9,7 @@
 // refused with the server error "BadFilter".
 #include <string>
 
+#include "communication/RangedValue.h"
 #include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
@@ -27,6 +28,18 @@ struct Destroy : OnObject<void> {};
 struct SetFilter : OnObject<void, std::string> {};
 
 struct ClearCounters : OnObject<void> {};
+
+// A Roamlet's trigger (created under the Roamlet's identifier): the filter is
+// its fields, and it listens for a duration (ns). Ports and durations below
+// 1 are refused before they are sent, and in a reply.
+struct SetFilterSourceAddress : OnObject<void, std::string> {};
+struct GetFilterSourceAddress : OnObject<std::string> {};
+struct SetFilterSourceUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterSourceUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetFilterDestinationUdpPort : OnObject<void, RangedValue<int, 1, 2147483647>> {};
+struct GetFilterDestinationUdpPort : OnObject<RangedValue<int, 1, 2147483647>> {};
+struct SetDuration : OnObject<void, RangedValue<long long, 1ll, 9223372036854775807ll>> {};
+struct GetDuration : OnObject<RangedValue<long long, 1ll, 9223372036854775807ll>> {};
 
 // The counters (batched: "Trigger.GetCounters/Batch", one record per id),
 // the sample history and its two sampling settings (ns; samples kept).

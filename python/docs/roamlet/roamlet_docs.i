@@ -108,6 +108,21 @@ LW_DOC(API::DeviceInfo::NetworkInfoGet, "Returns the object with all the network
 Returns:
   NetworkInfo
 ")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorAdd, "Creates a monitor to be used during a scenario.
+
+A monitor collects information about the network interfaces with the
+usual history objects.
+
+Returns:
+  NetworkInfoMonitor
+")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorGet, "Returns the created monitors.
+
+Returns:
+  NetworkInfoMonitorList
+")
+LW_DOC(API::DeviceInfo::NetworkInfoMonitorRemove, "Removes the given monitor.
+")
 LW_DOC(API::NetworkInfo::SSIDGet, "Returns the first SSID found on the device.
 
 When the device has more than one connected wireless interface, one of
@@ -176,4 +191,49 @@ LW_DOC(API::NetworkInterface::SpeedGet, "Returns the announced maximum speed in 
 
 -1 when the interface is down or has no link speed; for a Wi-Fi interface
 with an active connection, the transmit speed of WiFiTxRateGet.
+")
+
+/* The Roamlet's traffic families. */
+LW_DOC(API::Roamlet::TxStreamAdd, "Adds a stream to the Roamlet.
+
+Returns:
+  StreamMobile
+")
+LW_DOC(API::Roamlet::TxStreamGet, "Returns the streams of the Roamlet.
+
+Returns:
+  StreamMobileList
+")
+LW_DOC(API::Roamlet::RxTriggerBasicAdd, "Adds a basic trigger to the Roamlet.
+
+Returns:
+  TriggerBasicMobile
+")
+LW_DOC(API::Roamlet::RxTriggerBasicGet, "Returns the basic triggers of the Roamlet.
+
+Returns:
+  TriggerBasicMobileList
+")
+LW_DOC(API::Roamlet::RxLatencyBasicAdd, "Adds a basic latency analyser to the Roamlet.
+
+Returns:
+  LatencyBasicMobile
+")
+LW_DOC(API::Roamlet::RxLatencyBasicGet, "Returns the basic latency analysers of the Roamlet.
+
+Returns:
+  LatencyBasicMobileList
+")
+LW_DOC(API::Roamlet::RxLatencyDistributionAdd, "Adds a latency distribution analyser to the Roamlet (added in version 2.12.16).
+
+The analyser counts from the moment it is created: reset its counters
+(ResultClear) once the filter is set and the test is initialized.
+
+Returns:
+  LatencyDistributionMobile
+")
+LW_DOC(API::Roamlet::RxLatencyDistributionGet, "Returns the latency distribution analysers of the Roamlet (added in version 2.12.16).
+
+Returns:
+  LatencyDistributionMobileList
 ")

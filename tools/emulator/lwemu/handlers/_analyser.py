@@ -46,11 +46,12 @@ _INVALID_WORD = re.compile(r'\binvalid\b', re.IGNORECASE)
 
 
 def analyser_class(cls, area, create):
-    """The store class of one analyser kind: "<area>.<create>" [port id]
-    answers the new analyser's id (a child of the port); "<area>.Destroy"
-    [id] tolerates unknown identifiers."""
+    """The store class of one analyser kind: "<area>.<create>" [port id, or
+    a Roamlet's device object id on the relay] answers the new analyser's id
+    (a child of the port); "<area>.Destroy" [id] tolerates unknown
+    identifiers."""
     return ObjectClass(cls, create='%s.%s' % (area, create), destroy='%s.Destroy' % area,
-                       parents='Port',
+                       parents=('Port', 'MobileDevice'),
                        on_create=lambda ctx, obj, args: _receive.new_analyser(ctx.emulation, obj))
 
 

@@ -10,7 +10,9 @@ when a command or a control request looks at them.
 
 Delivery: a frame sent on a port reaches every other port of the same
 server (whether started or not) at once, and every analyser there counts it.
-Filters are not evaluated: an accepted filter matches every frame. Arrival
+Filters are not evaluated: an accepted filter matches every frame. On the
+relay a Roamlet's stream reaches the analysers of the other Roamlets whose
+filter fields (UDP ports, sender address) it matches. Arrival
 times are the send times of the stream's slots plus the configured latency;
 a step of a stream carries its first and last slot times to each frame
 (exact for a stream of one frame).
@@ -117,6 +119,8 @@ def new_analyser(emulation, obj):
         obj.data['range'] = list(DEFAULT_RANGE)
     if obj.cls == 'OutOfSequence':
         obj.data['sequence'] = {}  # frame id text -> valid frames seen
+    if emulation.store.find(obj.parent, 'MobileDevice') is not None:
+        obj.data['mobile_filter'] = {}  # a Roamlet's: the fields set
     clear_counts(obj)
 
 
@@ -166,6 +170,8 @@ def _receive(emulation, stream, deliveries):
         sizes = _traffic.size_counts(frame, seed, delivery['first'], delivery['first'] + n)
         arrival = (delivery['start'] + rx['latency'], delivery['end'] + rx['latency'])
         for analyser in analysers:
+            if not _mobile_match(emulation, analyser, stream):
+                continue
             _count_frames(analyser, n, delivery['bytes'], sizes, arrival)
             if analyser.cls == 'SizeDistribution':
                 _count_sizes(analyser, sizes, rx['size_range'])
@@ -179,6 +185,25 @@ def _receive(emulation, stream, deliveries):
                 _count_sequence(analyser, frame, n, rx)
             else:
                 _count_latency(analyser, n, rx)
+
+
+def _mobile_match(emulation, analyser, stream):
+    """A Roamlet's analyser (relay profile) hears the streams of the other
+    Roamlets whose UDP ports and sender address match the filter fields it
+    was given (data 'mobile_filter'; a field never set matches anything);
+    a port's analyser hears every stream."""
+    wanted = analyser.data.get('mobile_filter')
+    if wanted is None:
+        return True
+    sent = {'source_port': stream.data.get('local_port'), 'destination_port': stream.data.get('remote_port'),
+            'address': _sender_address(emulation, stream)}
+    return all(sent[key] == value for key, value in wanted.items())
+
+
+def _sender_address(emulation, stream):
+    handle = emulation.store.find(stream.parent, 'MobileDevice')
+    device = handle and emulation.store.find(handle.data['device'], 'Device')
+    return device.data['ipv4'] if device else None
 
 
 _traffic.RECEIVERS.append(_receive)

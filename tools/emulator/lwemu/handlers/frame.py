@@ -28,6 +28,8 @@ bool}, all false by default), so that a test can play a server whose frames
 start with some switched on. A tag type other than 0 or 1: InvalidConfig.
 
 A new frame holds 60 zero bytes (data 'contents' in hexadecimal, 'length').
+A stream of a Roamlet (relay profile) takes one frame: a second one is
+refused with OnlyOneFrameAllowed.
 Refused bytes leave the previous ones.
 
 Tags (data 'tags', per type name: 'enabled', 'position' None while
@@ -76,6 +78,10 @@ def frame_of(ctx, args):
 
 
 def _on_create(ctx, frame, args):
+    stream = ctx.store.get(frame.parent, 'Stream')
+    if ctx.store.find(stream.parent, 'MobileDevice') is not None \
+            and len(ctx.store.children(stream.id, 'Frame')) > 1:
+        raise ServerError('OnlyOneFrameAllowed', 'A Roamlet stream has one frame')
     frame.data['contents'] = bytes(DEFAULT_LENGTH).hex()
     frame.data['length'] = DEFAULT_LENGTH
     frame.data['switches'] = dict(ctx.config['frame_switches'])

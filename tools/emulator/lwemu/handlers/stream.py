@@ -2,7 +2,8 @@
 timing modifiers, start and stop; and the control-channel requests that
 move the clock and report what the streams sent.
 
-"Stream.Create" takes [port id] and answers the new stream's identifier (a
+"Stream.Create" takes [port id] (or a Roamlet's device object id, on the
+relay) and answers the new stream's identifier (a
 child of the port: it goes with "Port.Destroy"). "Stream.Destroy" takes
 [stream id], tolerates unknown identifiers and takes the stream's frames
 (and their field modifiers) along. Every other command takes [stream id,
@@ -111,7 +112,8 @@ TIMING = {
     ), kind='normal'),
 }
 
-STREAM = ObjectClass('Stream', create='Stream.Create', destroy='Stream.Destroy', parents='Port',
+# A Roamlet's streams (relay profile) are children of its device object.
+STREAM = ObjectClass('Stream', create='Stream.Create', destroy='Stream.Destroy', parents=('Port', 'MobileDevice'),
                      on_create=lambda ctx, stream, args: _traffic.new_stream_data(stream),
                      attributes=dict(SETTINGS, **TIMING))
 

@@ -9,7 +9,9 @@ AREAS.
 
 import importlib
 
-AREAS = ('mobile_device', 'rddaemon')
+# The traffic areas first: their clock control ('advance') also settles the
+# traffic, and the monitors' result scripts join theirs.
+AREAS = ('mobile_traffic', 'mobile_device', 'network_monitor', 'rddaemon')
 
 
 def load_all(registry):

@@ -50,7 +50,7 @@ import asyncio
 from .. import codec
 from ..codec import I32, I64, L, Node, STR, STRING
 from ..errors import ServerError
-from . import _devices
+from . import _devices, mobile_traffic
 
 INT64_MAX = 2 ** 63 - 1
 ONE_DAY = 86400 * 10 ** 9
@@ -129,8 +129,10 @@ def _scenario(action):
         if action == 'start':
             start = emulation.clock.now() + ctx.config['start_delay_ns']
             start_scenario(device, start)
+            mobile_traffic.scenario_streams(emulation, _handle(ctx, args), start)
             return I64(emulation.clock.wall() - emulation.clock.now() + start)
         device.data['phase'] = 'idle'
+        mobile_traffic.scenario_streams(emulation, _handle(ctx, args))
         return None
     return handler
 
@@ -391,7 +393,8 @@ def register(registry):
     registry.control_op('hold', _hold)
     registry.control_op('release', _release)
     registry.control_op('set_device', _set_device)
-    registry.control_op('advance', _advance)
+    if 'advance' not in registry.control_ops:  # the traffic areas' settles as well
+        registry.control_op('advance', _advance)
     commands = {
         'Create': create,
         'Destroy': destroy,

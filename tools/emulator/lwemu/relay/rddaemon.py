@@ -15,7 +15,7 @@ starting many devices at once, and the service texts.
 
 from .. import codec
 from ..codec import I64, L, Node, STR, STRING
-from . import _devices, mobile_device
+from . import _devices, mobile_device, mobile_traffic
 
 DEFAULT_SERVICE = {
     'type': 'Rendora',
@@ -65,10 +65,13 @@ def get_size(ctx, args):
 
 def start_devices(ctx, args):
     ids = codec.read_ids(codec.arg(args, 0, 'device list'))
-    devices = [mobile_device.locked_device(ctx, ctx.store.get(i, 'MobileDevice')) for i in ids]
+    handles = [ctx.store.get(i, 'MobileDevice') for i in ids]
+    devices = [mobile_device.locked_device(ctx, handle) for handle in handles]
     start = ctx.emulation.clock.now() + ctx.config['start_delay_ns']
     for device in devices:
         mobile_device.start_scenario(device, start)
+    for handle in handles:
+        mobile_traffic.scenario_streams(ctx.emulation, handle, start)
     return I64(ctx.emulation.clock.wall() - ctx.emulation.clock.now() + start)
 
 
