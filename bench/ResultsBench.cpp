@@ -36,7 +36,12 @@
 //             frame beyond its bytes;
 //   relay     a relay's device list of 1,000 Roamlets read twice (the
 //             first read makes the Roamlets, the second only matches), and
-//             the resident memory per mirrored Roamlet.
+//             the resident memory per mirrored Roamlet;
+//   multicast 10,000 IGMP and 10,000 MLD sessions, each with its counter
+//             object: the resident memory they add, then their counter
+//             objects refreshed batched
+//             ("IGMP.SessionInfo.GetCumulativeSnapshot/Batch",
+//             "MLD.SessionInfo.GetCumulativeSnapshot/Batch") and one by one.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -49,7 +54,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|multicast]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -74,7 +79,14 @@
 #include "api/icmp/ICMPEchoSession.h"
 #include "api/icmp/ICMPEchoSessionInfo.h"
 #include "api/icmp/ICMPProtocol.h"
+#include "api/multicast/IGMPMemberSessionInfo.h"
+#include "api/multicast/IGMPProtocol.h"
+#include "api/multicast/IGMPv2MemberSession.h"
+#include "api/multicast/MLDMulticastListenerSessionInfo.h"
+#include "api/multicast/MLDProtocol.h"
+#include "api/multicast/MLDv2MulticastListenerSession.h"
 #include "api/port/IPv4Configuration.h"
+#include "api/port/IPv6Configuration.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
@@ -100,8 +112,11 @@
 #include "communication/CaptureTypes.h"
 #include "communication/FrameTypes.h"
 #include "communication/ICMPv4Types.h"
+#include "communication/IGMPTypes.h"
 #include "communication/IPv4Types.h"
+#include "communication/IPv6Types.h"
 #include "communication/LatencyTypes.h"
+#include "communication/MLDTypes.h"
 #include "communication/MobileDeviceTypes.h"
 #include "communication/OutOfSequenceTypes.h"
 #include "communication/RDDaemonTypes.h"
@@ -913,6 +928,156 @@ void RelayFigures(Bench& b) {
     peer.forget();
 }
 
+
+// ---- Multicast: IGMP and MLD session counters ----
+
+// A session's reading with every counter of its table, as a server sends it.
+template <class Reading, class Id, std::size_t N>
+Reading MulticastReading(const Id (&ids)[N]) {
+    Reading reading;
+    reading.timestamp = 1700000000000000000LL;
+    for (std::size_t i = 0; i < N; ++i) reading.counters[ids[i]] = 1000 + static_cast<long long>(i);
+    return reading;
+}
+
+C::IGMP::SessionInfo::Result IgmpSessionReading() {
+    using Id = C::IGMP::SessionInfo::CounterId;
+    const Id ids[] = {Id::Rx, Id::RxQueries, Id::RxVersion1Reports, Id::RxVersion2Reports, Id::Tx,
+                      Id::TxVersion1Reports, Id::TxVersion2Reports, Id::TxVersion2Leaves, Id::TxVersion3Reports};
+    return MulticastReading<C::IGMP::SessionInfo::Result>(ids);
+}
+
+C::MLD::SessionInfo::Result MldSessionReading() {
+    using Id = C::MLD::SessionInfo::CounterId;
+    const Id ids[] = {Id::Rx, Id::RxListenerQueries, Id::RxVersion1ListenerReports, Id::Tx,
+                      Id::TxVersion1ListenerReports, Id::TxVersion1ListenerDones, Id::TxVersion2ListenerReports};
+    return MulticastReading<C::MLD::SessionInfo::Result>(ids);
+}
+
+using IgmpCountersRead = C::IGMP::SessionInfo::GetCumulativeSnapshot;
+using MldCountersRead = C::MLD::SessionInfo::GetCumulativeSnapshot;
+
+// The IGMP and MLD hosts of ports' IPv4 and IPv6 configurations, their
+// sessions and the sessions' counter objects; the counter reads answered
+// by scripted trees.
+TrafficServer::Server::Options ServingMulticast() {
+    namespace IGMP = C::IGMP;
+    namespace MLD = C::MLD;
+    return {{}, [](TrafficServer::Server& s) {
+                auto next = std::make_shared<long long>(100);
+                auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+                auto none = [](const RemoteId&) {};
+                s.serve<C::IPv4::AddIPv4Protocol>(create);
+                s.serve<C::IPv6::AddIPv6Protocol>(create);
+                s.serve<IGMP::Create>(create);
+                s.serve<IGMP::Destroy>(none);
+                s.serve<IGMP::CreateSession>(
+                    [next](const RemoteId&, IGMP::Version, Quandrel::IPv4Address) { return RemoteId((*next)++); });
+                s.serve<IGMP::DestroySession>(none);
+                s.serve<IGMP::SessionInfo::CreateMemberInfo>(create);
+                s.serve<IGMP::SessionInfo::Destroy>(none);
+                s.serve<IgmpCountersRead>([](const RemoteId&) { return IgmpSessionReading(); });
+                s.serve<C::Batch<C::Bound<IgmpCountersRead>>>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<IGMP::SessionInfo::Result>(ids.size(), IgmpSessionReading());
+                });
+                s.serve<MLD::Create>(create);
+                s.serve<MLD::Destroy>(none);
+                s.serve<MLD::CreateSession>(
+                    [next](const RemoteId&, MLD::Version, Quandrel::IPv6Address) { return RemoteId((*next)++); });
+                s.serve<MLD::DestroySession>(none);
+                s.serve<MLD::SessionInfo::CreateSessionInfo>(create);
+                s.serve<MLD::SessionInfo::Destroy>(none);
+                s.serve<MldCountersRead>([](const RemoteId&) { return MldSessionReading(); });
+                s.serve<C::Batch<C::Bound<MldCountersRead>>>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<MLD::SessionInfo::Result>(ids.size(), MldSessionReading());
+                });
+            }};
+}
+
+// `n` sessions of one family, each made with its counter object by
+// `add(i)`, and the resident memory they add (the serving side's journal
+// emptied as it goes). Both families are made before any refresh, so that
+// neither fills what the other's refreshes freed.
+std::vector<API::AbstractRefreshableResult*> SessionsWithCounters(
+    TrafficServer::Server& peer, const char* family, int n,
+    const std::function<API::AbstractRefreshableResult*(int)>& add) {
+    std::vector<API::AbstractRefreshableResult*> infos;
+    infos.reserve(static_cast<std::size_t>(n));
+    malloc_trim(0);
+    peer.forget();
+    const long before = ResidentKiB();
+    for (int i = 0; i < n; ++i) {
+        infos.push_back(add(i));
+        if (i % 1000 == 999) peer.forget();
+    }
+    const long after = ResidentKiB();
+    // Two mirrored objects per session: the session and its counter object.
+    const double perSession = static_cast<double>(after - before) * 1024.0 / n;
+    std::printf("%d %s sessions with counter objects: %ld KiB resident, %.0f bytes per session, %.0f per mirrored "
+                "object\n",
+                n, family, after - before, perSession, perSession / 2.0);
+    return infos;
+}
+
+// The counter objects of one family refreshed batched and one by one.
+template <class Read>
+void SessionCounterFigures(TrafficServer::Server& peer, const char* family,
+                           const std::vector<API::AbstractRefreshableResult*>& infos,
+                           const typename Read::result_type& record) {
+    using Quandrel::RPC::WireName;
+    const std::size_t n = infos.size(), rounds = 5;
+    const RecursiveAttribute one = Quandrel::RPC::Pack(record);
+    const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<typename Read::result_type>(n, record));
+    peer.answer(WireName<Read>::get(), one);
+    peer.answer(WireName<C::Batch<C::Bound<Read>>>::get(), batch);
+    const Figures batched = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(infos);
+    });
+    const Figures single = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (auto* result : infos) result->Refresh();
+    });
+    const double count = static_cast<double>(n * rounds);
+    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", family, "refresh", "wall us/res", "cpu us/res", "requests",
+                "request bytes", "reply bytes");
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
+    std::printf("%zu %s session counters: batched %.1fx faster than one by one (wall)\n", n, family,
+                single.wall / batched.wall);
+    peer.clear(WireName<Read>::get());
+    peer.clear(WireName<C::Batch<C::Bound<Read>>>::get());
+}
+
+// 10,000 IGMP version 2 sessions on an IPv4 port and 10,000 MLD version 2
+// sessions on an IPv6 port, on a server of their own.
+void MulticastFigures(Bench& b) {
+    const int n = 10000;
+    TrafficServer::Server peer(ServingMulticast());
+    API::LoadweaverServer* server = b.servers.ServerAdd(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* v4 = server->PortCreate("trunk-1-1");
+    v4->Layer2EthIISet();
+    API::IGMPProtocol* igmp = v4->Layer3IPv4Set()->ProtocolIgmpGet();
+    API::LoadweaverPort* v6 = server->PortCreate("trunk-1-2");
+    v6->Layer2EthIISet();
+    API::MLDProtocol* mld = v6->Layer3IPv6Set()->ProtocolMldGet();
+    std::printf("\n");
+    const auto igmpInfos = SessionsWithCounters(peer, "IGMP", n, [igmp](int i) {
+        const std::string group = "232.1." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+        return igmp->SessionV2Add(group)->SessionInfoGet();
+    });
+    const auto mldInfos = SessionsWithCounters(peer, "MLD", n, [mld](int i) {
+        char group[32];
+        std::snprintf(group, sizeof group, "ff3e::8000:%x", i);
+        return mld->SessionV2Add(group)->SessionInfoGet();
+    });
+    SessionCounterFigures<IgmpCountersRead>(peer, "IGMP", igmpInfos, IgmpSessionReading());
+    SessionCounterFigures<MldCountersRead>(peer, "MLD", mldInfos, MldSessionReading());
+    peer.forget();
+    b.servers.ServerRemove(*server);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -921,6 +1086,7 @@ int main(int argc, char** argv) {
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
         {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
         {"relay", RelayFigures},
+        {"multicast", MulticastFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())
