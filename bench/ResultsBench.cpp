@@ -82,9 +82,11 @@
 #include "api/multicast/IGMPMemberSessionInfo.h"
 #include "api/multicast/IGMPProtocol.h"
 #include "api/multicast/IGMPv2MemberSession.h"
+#include "api/multicast/IgmpFamily.h"
 #include "api/multicast/MLDMulticastListenerSessionInfo.h"
 #include "api/multicast/MLDProtocol.h"
 #include "api/multicast/MLDv2MulticastListenerSession.h"
+#include "api/multicast/MldFamily.h"
 #include "api/port/IPv4Configuration.h"
 #include "api/port/IPv6Configuration.h"
 #include "api/port/LoadweaverPort.h"
@@ -954,43 +956,43 @@ C::MLD::SessionInfo::Result MldSessionReading() {
     return MulticastReading<C::MLD::SessionInfo::Result>(ids);
 }
 
-using IgmpCountersRead = C::IGMP::SessionInfo::GetCumulativeSnapshot;
-using MldCountersRead = C::MLD::SessionInfo::GetCumulativeSnapshot;
+using IgmpCountersRead = API::Detail::IGMPSessionCounters::GetCumulativeSnapshot;
+using MldCountersRead = API::Detail::MLDSessionCounters::GetCumulativeSnapshot;
 
-// The IGMP and MLD hosts of ports' IPv4 and IPv6 configurations, their
-// sessions and the sessions' counter objects; the counter reads answered
-// by scripted trees.
+// One multicast area's hosts, their sessions and the sessions' counter
+// objects (`Counters`: its create, read and destroy commands), the reads
+// answering `reading()` until the figures script them; identifiers from
+// `next`.
+template <class Create, class Destroy, class CreateSession, class DestroySession, class Counters>
+void ServeMulticastArea(TrafficServer::Server& s, const std::shared_ptr<long long>& next,
+                        typename Counters::GetCumulativeSnapshot::result_type (*reading)()) {
+    using Read = typename Counters::GetCumulativeSnapshot;
+    auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+    auto none = [](const RemoteId&) {};
+    s.serve<Create>(create);
+    s.serve<Destroy>(none);
+    s.serve<CreateSession>([next](const RemoteId&, auto, const auto&) { return RemoteId((*next)++); });
+    s.serve<DestroySession>(none);
+    s.serve<typename Counters::Create>(create);
+    s.serve<typename Counters::Destroy>(none);
+    s.serve<Read>([reading](const RemoteId&) { return reading(); });
+    s.serve<C::Batch<C::Bound<Read>>>([reading](const std::vector<RemoteId>& ids) {
+        return std::vector<typename Read::result_type>(ids.size(), reading());
+    });
+}
+
+// The IGMP and MLD hosts of ports' IPv4 and IPv6 configurations.
 TrafficServer::Server::Options ServingMulticast() {
     namespace IGMP = C::IGMP;
     namespace MLD = C::MLD;
     return {{}, [](TrafficServer::Server& s) {
                 auto next = std::make_shared<long long>(100);
-                auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
-                auto none = [](const RemoteId&) {};
-                s.serve<C::IPv4::AddIPv4Protocol>(create);
-                s.serve<C::IPv6::AddIPv6Protocol>(create);
-                s.serve<IGMP::Create>(create);
-                s.serve<IGMP::Destroy>(none);
-                s.serve<IGMP::CreateSession>(
-                    [next](const RemoteId&, IGMP::Version, Quandrel::IPv4Address) { return RemoteId((*next)++); });
-                s.serve<IGMP::DestroySession>(none);
-                s.serve<IGMP::SessionInfo::CreateMemberInfo>(create);
-                s.serve<IGMP::SessionInfo::Destroy>(none);
-                s.serve<IgmpCountersRead>([](const RemoteId&) { return IgmpSessionReading(); });
-                s.serve<C::Batch<C::Bound<IgmpCountersRead>>>([](const std::vector<RemoteId>& ids) {
-                    return std::vector<IGMP::SessionInfo::Result>(ids.size(), IgmpSessionReading());
-                });
-                s.serve<MLD::Create>(create);
-                s.serve<MLD::Destroy>(none);
-                s.serve<MLD::CreateSession>(
-                    [next](const RemoteId&, MLD::Version, Quandrel::IPv6Address) { return RemoteId((*next)++); });
-                s.serve<MLD::DestroySession>(none);
-                s.serve<MLD::SessionInfo::CreateSessionInfo>(create);
-                s.serve<MLD::SessionInfo::Destroy>(none);
-                s.serve<MldCountersRead>([](const RemoteId&) { return MldSessionReading(); });
-                s.serve<C::Batch<C::Bound<MldCountersRead>>>([](const std::vector<RemoteId>& ids) {
-                    return std::vector<MLD::SessionInfo::Result>(ids.size(), MldSessionReading());
-                });
+                s.serve<C::IPv4::AddIPv4Protocol>([next](const RemoteId&) { return RemoteId((*next)++); });
+                s.serve<C::IPv6::AddIPv6Protocol>([next](const RemoteId&) { return RemoteId((*next)++); });
+                ServeMulticastArea<IGMP::Create, IGMP::Destroy, IGMP::CreateSession, IGMP::DestroySession,
+                                   API::Detail::IGMPSessionCounters>(s, next, IgmpSessionReading);
+                ServeMulticastArea<MLD::Create, MLD::Destroy, MLD::CreateSession, MLD::DestroySession,
+                                   API::Detail::MLDSessionCounters>(s, next, MldSessionReading);
             }};
 }
 

@@ -181,13 +181,17 @@ MLDv2 session counters
 """
 
 
+def example_output(name, emulator):
+    """What examples/<name> prints against the emulator; it must succeed
+    without a word on stderr."""
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", name), "127.0.0.1", str(emulator.port)],
+                          env=dict(os.environ, PYTHONPATH=MODULE_DIR), capture_output=True, text=True, timeout=60)
+    assert (proc.returncode, proc.stderr) == (0, ""), proc.stderr
+    return proc.stdout
+
+
 def test_multicast_example(emulator):
-    env = dict(os.environ, PYTHONPATH=MODULE_DIR)
-    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "multicast.py"), "127.0.0.1",
-                           str(emulator.port)], env=env, capture_output=True, text=True, timeout=60)
-    assert proc.returncode == 0, proc.stderr
-    assert proc.stderr == ""
-    assert proc.stdout == MULTICAST
+    assert example_output("multicast.py", emulator) == MULTICAST
     assert len(emulator.journal("IGMP.Join")) == 1
     # Both listens include their two sources (filter mode 1).
     for command in ("IGMP.IPMulticastListen", "MLD.IPv6MulticastListen"):
