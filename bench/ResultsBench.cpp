@@ -36,7 +36,17 @@
 //             frame beyond its bytes;
 //   relay     a relay's device list of 1,000 Roamlets read twice (the
 //             first read makes the Roamlets, the second only matches), and
-//             the resident memory per mirrored Roamlet;
+//             the resident memory per mirrored Roamlet.
+//   pppoe     10,000 PPPoE clients started in flight (every StartAsync,
+//             then every Start) and one by one (Start after Start), and the
+//             resident memory of 100,000 mirrored clients with their PPP
+//             objects;
+//   tcp       10,000 TCP snapshots of HTTP exchanges (41 counters each)
+//             refreshed batched ("TCP.SessionInfo.GetCumulativeSnapshot/
+//             Batch") and one by one, the resident memory their counters
+//             take, and that of a TCP history refreshed 100,000 times, each
+//             refresh bringing one new interval and one new cumulative
+//             sample;
 //   multicast 10,000 IGMP and 10,000 MLD sessions, each with its counter
 //             object: the resident memory they add, then their counter
 //             objects refreshed batched
@@ -54,7 +64,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|multicast]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp|multicast]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -79,17 +89,10 @@
 #include "api/icmp/ICMPEchoSession.h"
 #include "api/icmp/ICMPEchoSessionInfo.h"
 #include "api/icmp/ICMPProtocol.h"
-#include "api/multicast/IGMPMemberSessionInfo.h"
-#include "api/multicast/IGMPProtocol.h"
-#include "api/multicast/IGMPv2MemberSession.h"
-#include "api/multicast/IgmpFamily.h"
-#include "api/multicast/MLDMulticastListenerSessionInfo.h"
-#include "api/multicast/MLDProtocol.h"
-#include "api/multicast/MLDv2MulticastListenerSession.h"
-#include "api/multicast/MldFamily.h"
 #include "api/port/IPv4Configuration.h"
-#include "api/port/IPv6Configuration.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/pppoe/PPPProtocol.h"
+#include "api/pppoe/PPPoEClient.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/LatencyDistributionResultHistory.h"
@@ -109,21 +112,39 @@
 #include "api/server/LoadweaverServer.h"
 #include "api/stream/Frame.h"
 #include "api/stream/Stream.h"
+#include "api/http/HTTPClient.h"
+#include "api/http/HTTPSessionInfo.h"
+#include "api/multicast/IGMPMemberSessionInfo.h"
+#include "api/multicast/IGMPProtocol.h"
+#include "api/multicast/IGMPv2MemberSession.h"
+#include "api/multicast/IgmpFamily.h"
+#include "api/multicast/MLDMulticastListenerSessionInfo.h"
+#include "api/multicast/MLDProtocol.h"
+#include "api/multicast/MLDv2MulticastListenerSession.h"
+#include "api/multicast/MldFamily.h"
+#include "api/port/IPv6Configuration.h"
+#include "api/results/TCPResultHistory.h"
+#include "api/results/TCPResultSnapshot.h"
+#include "api/tcp/TCPSessionInfo.h"
 #include "api/testing/TestObjects.h"
 #include "api/testing/TrafficServer.h"
 #include "communication/CaptureTypes.h"
 #include "communication/FrameTypes.h"
 #include "communication/ICMPv4Types.h"
-#include "communication/IGMPTypes.h"
 #include "communication/IPv4Types.h"
-#include "communication/IPv6Types.h"
 #include "communication/LatencyTypes.h"
-#include "communication/MLDTypes.h"
 #include "communication/MobileDeviceTypes.h"
 #include "communication/OutOfSequenceTypes.h"
 #include "communication/RDDaemonTypes.h"
+#include "communication/PPPTypes.h"
+#include "communication/PPPoETypes.h"
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
+#include "communication/HTTPTypes.h"
+#include "communication/IGMPTypes.h"
+#include "communication/IPv6Types.h"
+#include "communication/MLDTypes.h"
+#include "communication/TCPTypes.h"
 #include "rpc/Command.h"
 #include "rpc/Message.h"
 #include "rpc/Pack.h"
@@ -312,6 +333,10 @@ TrafficServer::Server::Options Serving() {
                                              const std::vector<long long>&) {
                     return std::vector<Cap::CaptureResult>(ids.size(), Cap::CaptureResult());
                 });
+                // The pppoe section's: every start answers at once.
+                s.serve<C::PPPoE::Client::Create>(create);
+                s.serve<C::PPPoE::Client::Start>([](const RemoteId&) { return 1; });
+                s.serve<C::PPP::CreateOnTopOfPPPoE>(create);
             }};
 }
 
@@ -930,6 +955,192 @@ void RelayFigures(Bench& b) {
     peer.forget();
 }
 
+// ---- PPPoE ----
+
+void PPPoEFigures(Bench& b) {
+    auto& peer = b.peer;
+    // 10,000 clients started twice: all in flight, then one after another.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-3");
+        port->Layer2EthIISet();
+        std::vector<API::PPPoEClient*> clients;
+        for (int i = 0; i < 10000; ++i) {
+            clients.push_back(port->Layer25PPPoEAdd());
+            if (i % 1000 == 999) peer.forget();
+        }
+        // Answered by a reply packed before the clock starts.
+        const std::string start = Quandrel::RPC::WireName<C::PPPoE::Client::Start>::get();
+        peer.answer(start, Quandrel::RPC::Pack(1));
+        const Figures inFlight = Measure(peer, [&] {
+            for (auto* client : clients) client->StartAsync();
+            for (auto* client : clients) client->Start();
+        });
+        const Figures oneByOne = Measure(peer, [&] {
+            for (auto* client : clients) client->Start();
+        });
+        const double count = 10000.0;
+        std::printf("%8s  %-10s %14s %14s %9s\n", "pppoe", "start", "wall us/start", "cpu us/start", "requests");
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "in flight", inFlight.wall / count * 1e6,
+                    inFlight.cpu / count * 1e6, inFlight.requests);
+        std::printf("%8d  %-10s %14.3f %14.3f %9zu\n", 10000, "one by one", oneByOne.wall / count * 1e6,
+                    oneByOne.cpu / count * 1e6, oneByOne.requests);
+        std::printf("10,000 PPPoE starts: in flight %.1fx faster than one by one (wall)\n",
+                    oneByOne.wall / inFlight.wall);
+        peer.clear(start);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
+    // The memory of 100,000 mirrored clients, each with its PPP object.
+    {
+        API::LoadweaverPort* port = b.server->PortCreate("trunk-1-4");
+        port->Layer2EthIISet();
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        for (int i = 0; i < 100000; ++i) {
+            port->Layer25PPPoEAdd();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const long after = ResidentKiB();
+        std::printf("100,000 PPPoE clients with their PPP objects: %ld KiB resident, %.0f bytes per client\n",
+                    after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+        b.server->PortDestroy(*port);
+        peer.forget();
+    }
+}
+
+// ---- TCP results of HTTP exchanges ----
+
+namespace Tcp = C::TCP::SessionInfo;
+
+// The bytes the allocator has handed out and not taken back: unlike the
+// resident size, not blurred by what a decoded reply leaves free.
+double InUseBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+using TcpBatchRead = C::Batch<C::Bound<Tcp::GetCumulativeSnapshot>>;
+
+// A counter map of all 41 TCP counters, the time stamp `t`.
+Tcp::CounterMap TcpCounters(long long t) {
+    Tcp::CounterMap m;
+    long long v = 1000;
+#define LW_BENCH_TCP_COUNTER(Name, value) m[Tcp::Name] = v += 7919;
+    LW_TCP_SESSION_INFO_COUNTERS(LW_BENCH_TCP_COUNTER)
+#undef LW_BENCH_TCP_COUNTER
+    m[Tcp::TimeSnapshotCreated] = t;
+    m[Tcp::ConnectionState] = 5;
+    return m;
+}
+
+// HTTP clients with their session information, and their TCP session
+// information, whose reads the section scripts.
+TrafficServer::Server::Options ServingTcp() {
+    namespace H = C::HTTP;
+    return {{}, [](TrafficServer::Server& s) {
+                auto next = std::make_shared<long long>(100);
+                auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+                s.serve<H::Client::Create>(create);
+                s.serve<H::Client::Destroy>([](const RemoteId&) {});
+                s.serve<H::SessionInfo::CreateClientInfo>(create);
+                s.serve<H::SessionInfo::GetRequestType>([](const RemoteId&) { return H::RequestType::Size; });
+                s.serve<H::SessionInfo::GetRequestValue>([](const RemoteId&) { return 1000000LL; });
+                s.serve<H::SessionInfo::GetMethod>([](const RemoteId&) { return std::string("GET"); });
+                s.serve<H::SessionInfo::Destroy>([](const RemoteId&) {});
+                s.serve<Tcp::Create>(create);
+                // An empty map until the section scripts the full record.
+                s.serve<Tcp::GetCumulativeSnapshot>([](const RemoteId&) { return Tcp::Snapshot(); });
+                s.serve<TcpBatchRead>(
+                    [](const std::vector<RemoteId>& ids) { return std::vector<Tcp::Snapshot>(ids.size()); });
+                auto stamp = std::make_shared<long long>(1);
+                s.serve<Tcp::GetCombinedSnapshotHistory>([stamp](const RemoteId&) {
+                    const long long t = (*stamp)++;
+                    return Tcp::History(t, {TcpCounters(t)}, {TcpCounters(t)});
+                });
+            }};
+}
+
+void TcpFigures(Bench& b) {
+    TrafficServer::Server peer(ServingTcp());
+    API::LoadweaverServer* server = b.servers.ServerAdd(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* port = server->PortCreate("trunk-1-1");
+    const std::size_t n = 10000, rounds = 5;
+    std::vector<API::HTTPSessionInfo*> infos;
+    for (std::size_t i = 0; i < n; ++i) {
+        infos.push_back(port->ProtocolHttpClientAdd()->HttpSessionInfoGet());
+        if (i % 1000 == 999) peer.forget();
+    }
+    const RecursiveAttribute one = Quandrel::RPC::Pack(Tcp::Snapshot(7, TcpCounters(5)));
+    const RecursiveAttribute batch =
+        Quandrel::RPC::Pack(std::vector<Tcp::Snapshot>(n, Tcp::Snapshot(7, TcpCounters(5))));
+    // The TCP objects with an empty snapshot, then the counters they take.
+    peer.forget();
+    const double beforeObjects = InUseBytes();
+    std::vector<API::AbstractRefreshableResult*> snapshots;
+    for (auto* info : infos) snapshots.push_back(info->TcpSessionInfoGet()->ResultGet());
+    peer.forget();
+    peer.answer(Quandrel::RPC::WireName<Tcp::GetCumulativeSnapshot>::get(), one);
+    peer.answer(Quandrel::RPC::WireName<TcpBatchRead>::get(), batch);
+    const double beforeCounters = InUseBytes();
+    API::Detail::ResultsRefresh(snapshots);
+    peer.forget();
+    const double afterCounters = InUseBytes();
+
+    const Figures batched = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(snapshots);
+    });
+    const Figures single = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (auto* result : snapshots) result->Refresh();
+    });
+    const double count = static_cast<double>(n * rounds);
+    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", "tcp", "refresh", "wall us/res", "cpu us/res", "requests",
+                "request bytes", "reply bytes");
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
+    std::printf("10,000 TCP snapshots: batched %.1fx faster than one by one (wall)\n", single.wall / batched.wall);
+    // The batched figures count the caller's wait for a serving side that
+    // compresses some 4 MB per reply; the client's own part, decoding the
+    // reply body and accepting its records, on this thread alone:
+    {
+        const std::string body = Quandrel::RPC::Serialize(
+            Quandrel::RPC::Pack(std::make_tuple(static_cast<int>(Quandrel::RPC::RESULT_SUCCESS), batch)));
+        std::vector<API::TCPResultSnapshot*> typed;
+        for (auto* result : snapshots) typed.push_back(dynamic_cast<API::TCPResultSnapshot*>(result));
+        const Quandrel::RPC::Client& client = server->getClient();
+        const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        for (std::size_t r = 0; r < rounds; ++r) {
+            auto records = client.deserialize_maybe_result<std::vector<Tcp::Snapshot>>(body);
+            for (std::size_t i = 0; i < records.size(); ++i) typed[i]->AcceptResult(std::move(records[i]));
+        }
+        std::printf("10,000 TCP snapshots: %.3f us client CPU per result to decode and accept a batched reply\n",
+                    (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / count * 1e6);
+    }
+    std::printf("10,000 TCP session informations with snapshots: %.0f bytes each, of which %.0f the 41 counters\n",
+                (afterCounters - beforeObjects) / static_cast<double>(n),
+                (afterCounters - beforeCounters) / static_cast<double>(n));
+
+    // One history over a long run: 100,000 refreshes, two new samples each.
+    API::TCPResultHistory* history = infos.front()->TcpSessionInfoGet()->ResultHistoryGet();
+    peer.forget();
+    const double before = InUseBytes();
+    const double wall = Seconds(CLOCK_MONOTONIC), cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    for (int i = 0; i < 100000; ++i) {
+        history->Refresh();
+        if (i % 1000 == 999) peer.forget();
+    }
+    const double wallSpent = Seconds(CLOCK_MONOTONIC) - wall, cpuSpent = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    const double after = InUseBytes();
+    const double samples = static_cast<double>(history->CumulativeLengthGet() + history->IntervalLengthGet());
+    std::printf("TCP history refreshed 100,000 times: %.0f samples, %.0f KiB allocated, %.0f bytes per sample, "
+                "%.1f us per refresh (%.1f us CPU)\n",
+                samples, (after - before) / 1024.0, (after - before) / samples,
+                wallSpent / 100000.0 * 1e6, cpuSpent / 100000.0 * 1e6);
+    history->Clear();
+    peer.forget();
+    b.servers.ServerRemove(*server);
+}
 
 // ---- Multicast: IGMP and MLD session counters ----
 
@@ -1088,6 +1299,8 @@ int main(int argc, char** argv) {
         {"memory", MemoryFigures},  {"triggers", TriggerFigures}, {"history", TriggerHistoryFigures},
         {"refill", RefillFigures},  {"icmp", EchoFigures},        {"captures", CaptureFigures},
         {"relay", RelayFigures},
+        {"pppoe", PPPoEFigures},
+        {"tcp", TcpFigures},
         {"multicast", MulticastFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);

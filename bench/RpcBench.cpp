@@ -19,6 +19,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -27,9 +29,20 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "api/capture/PacketDump.h"
+#include "api/detail/ServerRegistry.h"
+#include "api/port/LoadweaverPort.h"
+#include "api/server/LoadweaverInterface.h"
+#include "api/server/LoadweaverServer.h"
+#include "api/testing/TestObjects.h"
+#include "api/testing/TrafficServer.h"
+#include "api/tunnel/TCPTunnel.h"
+#include "communication/PacketDumpTypes.h"
+#include "communication/TCPSocketTypes.h"
 #include "rpc/Client.h"
 #include "rpc/Server.h"
 
@@ -440,6 +453,259 @@ void ClientClose(benchmark::State& state) {
 }
 BENCHMARK(ClientClose)->Arg(1)->Arg(0)->ArgName("peer_closes")->UseRealTime();
 
+// ------------------------------------------------------------- dump and tunnel
+
+// 256 MiB through a packet dump's download and through a TCP tunnel (each
+// way), beside the loopback floor of the same transfer with plain sockets,
+// against the library's own serving side in this process. Per 256 MiB: the
+// wall time, the client CPU (client_cpu_ms: the process less the serving
+// thread and, for the tunnel, less the local program at the other end) and
+// MB/s. The bytes are 1 MiB parts of the large payload (which the protocol
+// compresses); the dump writes them to /dev/null, so that no disk counts.
+//
+//   build/bench/rpc_bench dump tunnel      (those sections only)
+
+constexpr std::size_t kTransfer = std::size_t(256) << 20;
+constexpr std::size_t kPart = std::size_t(1) << 20;
+
+// The CPU clock of the thread that runs the serving side's handlers, taken
+// by a handler on it.
+class ServingClock {
+public:
+    void note() {
+        clockid_t c;
+        if (!known_.load() && ::pthread_getcpuclockid(::pthread_self(), &c) == 0) {
+            clock_ = c;
+            known_.store(true);
+        }
+    }
+    double seconds() const { return known_.load() ? secondsOf(clock_) : 0.0; }
+
+private:
+    std::atomic<bool> known_{false};
+    clockid_t clock_{};
+};
+
+// CPU seconds of the process less those of the serving thread.
+double processLess(const ServingClock& serving) {
+    return secondsOf(CLOCK_PROCESS_CPUTIME_ID) - serving.seconds();
+}
+
+// Serves the bench's echo, which notes the serving thread's clock: the
+// transfers ask for it once before they measure.
+void ServeClock(TrafficServer::Server& s, ServingClock& serving) {
+    s.serve<Cmd::Echo>([&serving](const RemoteId&, const std::string& text) {
+        serving.note();
+        return text;
+    });
+}
+
+void reportTransfer(benchmark::State& state, double cpuSeconds) {
+    const double n = static_cast<double>(state.iterations());
+    if (n == 0) return;
+    state.counters["client_cpu_ms"] = cpuSeconds * 1e3 / n;
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kTransfer));
+}
+
+// A root, a registry and one server connected to `peer`, whose serving
+// thread's clock is known.
+struct Connected {
+    TestObjects::Node root{nullptr, "Loadweaver"};
+    API::Detail::ServerRegistry servers{[](const std::string&) { return false; }};
+    API::LoadweaverServer* server;
+    Connected(const TrafficServer::Server& peer, const ServingClock& serving)
+        : server(servers.ServerAdd(root, "127.0.0.1", peer.port(), 10000000000LL)) {
+        server->getClient().send<Cmd::Echo>(RemoteId(7), std::string("clock"));
+        if (serving.seconds() == 0.0) throw std::runtime_error("the serving thread's clock is unknown");
+    }
+    ~Connected() { servers.ServerRemoveAll(); }
+};
+
+// Floor of the dump: 256 requests of 12 bytes, each answered with a frame
+// of 1 MiB, plain blocking sockets. CPU: the requesting thread.
+void DumpFloor(benchmark::State& state) {
+    std::uint16_t port;
+    int lfd = listener(port);
+    std::thread server([lfd] {
+        int fd = ::accept(lfd, nullptr, nullptr);
+        const std::string& part = payload(true);
+        char h[12];
+        while (readAll(fd, h, 12)) writeAll(fd, part.data(), part.size());
+        ::close(fd);
+    });
+    int fd = connectTo(port);
+    std::string reply(kPart, '\0');
+    const char request[12] = {};
+    const double start = secondsOf(CLOCK_THREAD_CPUTIME_ID);
+    for (auto _ : state)
+        for (std::size_t done = 0; done < kTransfer; done += kPart) {
+            writeAll(fd, request, sizeof request);
+            readAll(fd, &reply[0], reply.size());
+        }
+    reportTransfer(state, secondsOf(CLOCK_THREAD_CPUTIME_ID) - start);
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+    server.join();
+    ::close(lfd);
+}
+BENCHMARK(DumpFloor)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A packet dump downloading 256 MiB: Start, the parts, Stop once the
+// download has asked past the end.
+void DumpDownload(benchmark::State& state) {
+    namespace Dump = Quandrel::Communication::PacketDump;
+    ServingClock serving;
+    std::mutex lock;
+    std::condition_variable ended;
+    bool atEnd = false;
+    TrafficServer::Server::Options options;
+    options.extra = [&](TrafficServer::Server& s) {
+        ServeClock(s, serving);
+        s.serve<Dump::Start>([](const RemoteId&) {});
+        s.serve<Dump::Stop>([](const RemoteId&) {});
+        s.serve<Dump::DownloadPart>([&](const RemoteId&, long long offset, int) {
+            if (static_cast<std::size_t>(offset) >= kTransfer) {
+                std::lock_guard<std::mutex> held(lock);
+                atEnd = true;
+                ended.notify_all();
+                return std::string();
+            }
+            return payload(true).substr(0, std::min(kPart, kTransfer - static_cast<std::size_t>(offset)));
+        });
+    };
+    TrafficServer::Server peer(options);
+    Connected connected(peer, serving);
+    API::PacketDump* dump = connected.server->InterfaceGetByName("nontrunk-1")->PacketDumpCreate();
+    double cpu = 0;
+    for (auto _ : state) {
+        peer.forget();
+        atEnd = false;
+        const double start = processLess(serving);
+        dump->Start("/dev/null");
+        {
+            std::unique_lock<std::mutex> held(lock);
+            ended.wait(held, [&] { return atEnd; });
+        }
+        dump->Stop();
+        cpu += processLess(serving) - start;
+        if (dump->FileSizeGet() != static_cast<long long>(kTransfer)) state.SkipWithError("short download");
+    }
+    reportTransfer(state, cpu);
+}
+BENCHMARK(DumpDownload)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Floor of the tunnel: 256 MiB one way over one loopback connection, in
+// writes of 1 MiB. CPU: both ends.
+void TunnelFloor(benchmark::State& state) {
+    std::uint16_t port;
+    int lfd = listener(port);
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        std::thread writer([port] {
+            int fd = connectTo(port);
+            const std::string& part = payload(true);
+            for (std::size_t done = 0; done < kTransfer; done += kPart) writeAll(fd, part.data(), part.size());
+            ::close(fd);
+        });
+        int fd = ::accept(lfd, nullptr, nullptr);
+        std::string buffer(kPart, '\0');
+        std::size_t got = 0;
+        for (ssize_t r; (r = ::recv(fd, &buffer[0], buffer.size(), 0)) > 0;) got += static_cast<std::size_t>(r);
+        ::close(fd);
+        writer.join();
+        cpu += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - start;
+        if (got != kTransfer) state.SkipWithError("short transfer");
+    }
+    reportTransfer(state, cpu);
+    ::close(lfd);
+}
+BENCHMARK(TunnelFloor)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A started tunnel relaying one local connection of 256 MiB: towards the
+// server (upload:1; each local read one "TCP.Socket.Send", whose replies
+// are not awaited) or from it (upload:0; "TCP.Socket.Receive" answered
+// with 1 MiB until the end, one reply outstanding, polled every 20 ms).
+// The wall time ends when the last byte arrived at the other end.
+void TunnelRelay(benchmark::State& state) {
+    namespace Sock = Quandrel::Communication::TCP::Socket;
+    const bool upload = state.range(0) != 0;
+    ServingClock serving;
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::size_t received = 0;  // by the server
+    std::size_t sent = 0;      // by the server
+    TrafficServer::Server* peerOf = nullptr;
+    TrafficServer::Server::Options options;
+    options.extra = [&](TrafficServer::Server& s) {
+        ServeClock(s, serving);
+        s.serve<Sock::Create>([](const RemoteId&) { return RemoteId(77); });
+        s.serve<Sock::SetRemotePort>([](const RemoteId&, int) {});
+        s.serve<Sock::SetRemoteAddress>([](const RemoteId&, const std::string&) {});
+        s.serve<Sock::Open>([](const RemoteId&) {});
+        s.serve<Sock::Shutdown>([](const RemoteId&) {});
+        s.serve<Sock::Destroy>([](const RemoteId&) {});
+        s.serve<Sock::Send>([&](const RemoteId&, const std::string& bytes) {
+            peerOf->forget();  // the journal would keep every byte
+            std::lock_guard<std::mutex> held(lock);
+            received += bytes.size();
+            arrived.notify_all();
+        });
+        s.serve<Sock::Receive>([&](const RemoteId&) {
+            std::lock_guard<std::mutex> held(lock);
+            const std::size_t n = std::min(kPart, kTransfer - sent);
+            sent += n;
+            return payload(true).substr(0, n);
+        });
+    };
+    TrafficServer::Server peer(options);
+    peerOf = &peer;
+    if (upload) peer.hold("TCP.Socket.Receive");
+    Connected connected(peer, serving);
+    API::LoadweaverPort* port = connected.server->PortCreate("trunk-1-1");
+    API::TCPTunnel* tunnel = port->TunnelTcpAdd();
+    std::uint16_t local;
+    ::close(listener(local));  // a free port
+    tunnel->LocalPortSet(local);
+    tunnel->RemoteAddressSet("127.0.0.1");
+    tunnel->RemotePortSet(9);
+    tunnel->Start();
+    double cpu = 0;
+    for (auto _ : state) {
+        {
+            std::lock_guard<std::mutex> held(lock);
+            received = sent = 0;
+        }
+        const double start = processLess(serving);
+        std::size_t got = 0;
+        double programCpu = 0;  // the local program's, taken as it ends
+        std::thread program([&] {
+            int fd = connectTo(local);
+            if (upload) {
+                const std::string& part = payload(true);
+                for (std::size_t done = 0; done < kTransfer; done += kPart) writeAll(fd, part.data(), part.size());
+            } else {
+                std::string buffer(kPart, '\0');
+                for (ssize_t r; got < kTransfer && (r = ::recv(fd, &buffer[0], buffer.size(), 0)) > 0;)
+                    got += static_cast<std::size_t>(r);
+            }
+            ::close(fd);
+            programCpu = secondsOf(CLOCK_THREAD_CPUTIME_ID);
+        });
+        if (upload) {
+            std::unique_lock<std::mutex> held(lock);
+            arrived.wait(held, [&] { return received >= kTransfer; });
+            got = received;
+        }
+        program.join();
+        cpu += processLess(serving) - start - programCpu;
+        if (got != kTransfer) state.SkipWithError("short transfer");
+    }
+    tunnel->Stop();
+    reportTransfer(state, cpu);
+}
+BENCHMARK(TunnelRelay)->Arg(1)->Arg(0)->ArgName("upload")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // Remembers each run's real time per iteration for the closing ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -455,8 +721,22 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // Sections named on the command line: "dump", "tunnel".
+    std::string sections;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const char* pattern = word == "dump" ? "^Dump" : word == "tunnel" ? "^Tunnel" : nullptr;
+        if (!pattern) {
+            std::cerr << "unknown section " << word << " (dump, tunnel)\n";
+            return 2;
+        }
+        sections += (sections.empty() ? "" : "|") + std::string(pattern);
+    }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (sections.empty())
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks(&reporter, sections);
     auto ratio = [&](const char* call, const char* raw) {
         auto c = reporter.times.find(call), r = reporter.times.find(raw);
         if (c != reporter.times.end() && r != reporter.times.end() && r->second > 0)

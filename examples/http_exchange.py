@@ -2,8 +2,11 @@
 """Fetches a page over HTTP between two ports: an HTTP server on port 80 of
 the second port, a capturing HTTP client on the first that gets 1 MB from
 it; waits until the request has finished, prints its status, the client
-identifiers the server lists, the session as each side saw it and the size
-of the saved capture; then removes the ports.
+identifiers the server lists, the session as each side saw it, the size
+of the saved capture and the client's TCP connection: its state, segment
+size and algorithm, its counters and the latest closed interval sample of
+its TCP history (sampled every 5 s, so the whole exchange falls in its
+first interval); then removes the ports.
 
     http_exchange.py HOST [PORT]
 """
@@ -14,12 +17,15 @@ import sys
 import tempfile
 
 from loadweaver import (LW, ConvertHTTPRequestMethodToString, ConvertHTTPRequestStatusToString,
-                        ConvertHTTPRequestTypeToString, HTTPSessionInfo, LoadweaverAPIException)
+                        ConvertHTTPRequestTypeToString, ConvertTCPCongestionAvoidanceAlgorithmToString,
+                        ConvertTCPConnectionStateToString, HTTPSessionInfo, LoadweaverAPIException,
+                        TCPCongestionAvoidanceAlgorithm_NewReno)
 
 SIZE = 1000000
 CLIENT = ("02:00:5e:10:00:01", "198.51.100.1")
 SERVER = ("02:00:5e:10:00:02", "198.51.100.2")
 TIMEOUT_NS = 30 * 10 ** 9
+TCP_INTERVAL_NS = 5 * 10 ** 9
 
 
 def configure(port, mac, ip):
@@ -35,6 +41,24 @@ def show_session(title, info):
                                                    info.RequestSizeGet()))
     print("  status:       %s" % ConvertHTTPRequestStatusToString(info.RequestStatusGet()))
     print("  error:        %s" % (info.ErrorMessageGet() or "none"))
+
+
+def show_tcp(info):
+    tcp = info.TcpSessionInfoGet()
+    print("TCP connection of the client")
+    print("  state:        %s" % ConvertTCPConnectionStateToString(tcp.ConnectionStateGet()))
+    print("  segment size: %d bytes" % tcp.MaximumSegmentSizeGet())
+    print("  algorithm:    %s" % ConvertTCPCongestionAvoidanceAlgorithmToString(tcp.CongestionAvoidanceAlgorithmGet()))
+    snapshot = tcp.ResultGet()
+    print("  segments:     %d sent, %d received" % (snapshot.TxSegmentCountTotalGet(),
+                                                     snapshot.RxSegmentCountTotalGet()))
+    print("  round trip:   %.1f us on average" % (snapshot.RoundTripTimeAverageGet() / 1000.0))
+    print("  retransmits:  %d" % snapshot.RetransmissionCountTotalGet())
+    latest = tcp.ResultHistoryGet().IntervalLatestGet()
+    print("Latest closed TCP interval sample")
+    print("  segments:     %d sent, %d received" % (latest.TxSegmentCountTotalGet(), latest.RxSegmentCountTotalGet()))
+    print("  payload:      %d bytes received" % latest.RxByteCountPayloadGet())
+    print("  state:        %s" % ConvertTCPConnectionStateToString(latest.ConnectionStateGet()))
 
 
 def exchange(server):
@@ -54,6 +78,9 @@ def exchange(server):
         client.RequestSizeSet(SIZE)
         client.HttpMethodSet("GET")
         client.CaptureEnable(True)
+        client.MaximumSegmentSizeSet(1460)
+        client.TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm_NewReno)
+        client.TcpHistorySamplingIntervalDurationSet(TCP_INTERVAL_NS)
         print("HTTP client on %s to %s:%d: GET %d bytes" % (client_port.InterfaceNameGet(), SERVER[1],
                                                             client.RemotePortGet(), SIZE))
         client.RequestStart()
@@ -77,6 +104,7 @@ def exchange(server):
             print("  captured:     %d bytes" % capture.HttpSizeGet())
             print("  saved:        %d bytes" % os.path.getsize(path))
             print("  first line:   %s" % capture.HttpBytesGet().split("\r\n", 1)[0])
+        show_tcp(client.HttpSessionInfoGet())
     finally:
         server.PortDestroy(server_port)
         server.PortDestroy(client_port)

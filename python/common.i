@@ -17,11 +17,17 @@
  *                               Python's claim and never frees the object.
  *   LW_API_CLASS_CONSTRUCTIBLE(Name)
  *                               a class of the tree whose constructor Python
- *                               may call; the object it makes is not freed
- *                               by the module. The class must keep no link
- *                               its tree could leave dangling (the
+ *                               may call: the object it makes belongs to its
+ *                               Python object and is freed with it, or
+ *                               earlier by delete_ (which frees nothing for
+ *                               None, a borrowed object or one already
+ *                               freed); objects the library hands out stay
+ *                               borrowed. Python cannot give up or take
+ *                               ownership. The class must keep no link its
+ *                               tree could leave dangling either way (the
  *                               description tree's parent link is an
- *                               observer).
+ *                               observer, and a node leaves its parent's
+ *                               list when it is destroyed).
  *   LW_TUPLE_RESULT(Function, Class)
  *                               a function returning a constant reference to
  *                               a list of API::Class pointers hands Python a
@@ -176,7 +182,7 @@ LW_API_CLASS_COMMON(Name)
 %ignore API::Name::Finalize;
 %ignore API::Name::RefreshImpl;
 %init %{
-  lw_py::RegisterTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
+  lw_py::RegisterOwnedTreeClass< API::Name >(SWIG_TypeQuery("API::" #Name " *"));
 %}
 %enddef
 

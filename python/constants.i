@@ -51,6 +51,7 @@
 #include "api/http/HTTPRequestStatus.h"
 #include "api/http/HTTPRequestType.h"
 #include "api/http/HTTPServerStatus.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 #include "api/dhcp/RetransmissionPolicy.h"
@@ -61,6 +62,7 @@
 #include "api/multicast/IGMPVersion.h"
 #include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* Limits of the integer types, read through cvar. MAX_INT16 has always
  * read 65535; scripts rely on the value as it is. */
@@ -133,16 +135,8 @@ long long MAX_INT64;
 /* "None" is Python's: the constant has always carried SWIG's keyword
  * prefix. Enumerations only, as above. */
 %rename(_None) API::TCPCongestionAvoidanceAlgorithm::None;
-/* Pending. */
-%inline %{
-namespace API {
-enum class TCPConnectionState {
-    CLOSED = 1, LISTEN = 2, SYN_RECEIVED = 3, SYN_SENT = 4, ESTABLISHED = 5, FIN_WAIT_1 = 6,
-    FIN_WAIT_2 = 7, CLOSING = 8, CLOSE_WAIT = 9, LAST_ACK = 10, TIME_WAIT = 11
-};
-}  // namespace API
-%}
 %rename("$ignore", %$isfunction) "";
+%include "api/tcp/TCPConnectionState.h"
 %include "api/http/TCPCongestionAvoidanceAlgorithm.h"
 %include "api/http/HTTPRequestMethod.h"
 %include "api/http/HTTPRequestStatus.h"
@@ -165,12 +159,9 @@ enum class TCPConnectionState {
 %include "api/port/EthernetEncoding.h"
 %rename("%s", %$isfunction) "";
 
-/* Pending. */
-%inline %{
-namespace API {
-enum class PPPoEStatus { Initial = 0, Discovering = 1, Requesting = 2, SessionActive = 3, Terminated = 4 };
-}  // namespace API
-%}
+%rename("$ignore", %$isfunction) "";
+%include "api/pppoe/PPPoEStatus.h"
+%rename("%s", %$isfunction) "";
 
 %include "api/stream/ModifierType.h"
 

@@ -16,6 +16,7 @@
 #include "api/http/HTTPRequestType.h"
 #include "api/http/RequestStartTypeTexts.h"
 #include "api/http/TCPCongestionAvoidanceAlgorithm.h"
+#include "api/tcp/TCPConnectionState.h"
 #include "api/server/LinkStatus.h"
 #include "api/server/LinkType.h"
 #include "api/core/Loadweaver.h"
@@ -30,6 +31,7 @@
 #include "api/multicast/IGMPVersion.h"
 #include "api/multicast/MLDVersion.h"
 #include "api/multicast/MulticastSourceFilter.h"
+#include "api/pppoe/PPPoEStatus.h"
 
 /* The root, as Loadweaver_InstanceGet returns it. */
 static API::Loadweaver* LW() { return API::Loadweaver::InstanceGet(); }
@@ -51,6 +53,8 @@ API::Loadweaver* LW();
 namespace API {
 std::string ConvertTCPCongestionAvoidanceAlgorithmToString(TCPCongestionAvoidanceAlgorithm algorithm);
 TCPCongestionAvoidanceAlgorithm ParseTCPCongestionAvoidanceAlgorithmFromString(std::string text);
+std::string ConvertTCPConnectionStateToString(TCPConnectionState state);
+TCPConnectionState ParseTCPConnectionStateFromString(const std::string& text);
 std::string ConvertHTTPMultiClientStatusToString(HTTPMultiClientStatus status);
 std::string ConvertHTTPRequestMethodToString(HTTPRequestMethod method);
 HTTPRequestMethod ParseHTTPRequestMethodFromString(const std::string& text);
@@ -107,6 +111,10 @@ MLDVersion ParseMLDVersion(const std::string& text);
 std::string MLDVersionToString(MLDVersion version);
 MulticastSourceFilter ParseMulticastFilter(const std::string& text);
 std::string MulticastFilterToString(MulticastSourceFilter filter);
+}
+
+namespace API {
+std::string ConvertPPPoEStatusToString(PPPoEStatus status);
 }
 
 #endif

@@ -53,10 +53,13 @@
 namespace lw_py {
 
 /* A library-owned class: its C++ type and how to find the live-object record
- * of an object of it without reading the object. */
+ * of an object of it without reading the object. `destroy` is set only for a
+ * class whose constructor Python may call (LW_API_CLASS_CONSTRUCTIBLE): it
+ * frees an object that Python made and owns. */
 struct TreeClass {
   const std::type_info* cls;
   const API::CountedInstance* (*counted)(void* object);
+  void (*destroy)(void* object);
 };
 
 /* Lists of library-owned objects (LW_OBJECT_LIST in containers.i): the
@@ -135,7 +138,20 @@ template <class X>
 void RegisterTreeClass(swig_type_info* ty) {
   static_assert(std::is_base_of<API::CountedInstance, X>::value,
                 "a library-owned class must carry a live-object record");
-  if (ty) TreeClasses()[ty] = TreeClass{&typeid(X), &CountedOf<X>};
+  if (ty) TreeClasses()[ty] = TreeClass{&typeid(X), &CountedOf<X>, 0};
+}
+
+template <class X>
+void DestroyOwned(void* object) {
+  delete static_cast<X*>(object);
+}
+
+/* A tree class whose objects Python may make: the object a constructor
+ * returns belongs to its wrapped object, every other one stays borrowed. */
+template <class X>
+void RegisterOwnedTreeClass(swig_type_info* ty) {
+  RegisterTreeClass<X>(ty);
+  if (ty) TreeClasses()[ty].destroy = &DestroyOwned<X>;
 }
 
 /* The handle of the object of class `tc` at `object`, or an empty (never
@@ -728,7 +744,23 @@ SWIGRUNTIME int LW_ConvertPtrKept(PyObject* obj, void** ptr, swig_type_info* ty,
    * no Python code runs any more. */
 
   if (lw_py::FindTreeClass(sobj->ty)) {
-    /* Python never owns a tree object: nothing to disown or clear. */
+    /* A tree object handed to its class's delete_ function: only one that
+     * Python made and still owns is handed over (once; the wrapped object
+     * owns it no more). Any other converts to null, which frees nothing: a
+     * borrowed object stays its owner's, one already freed is gone. */
+    if ((flags & SWIG_POINTER_DISOWN) && !typecheckOnly) {
+      if (!sobj->own || !lw_py::IsLive(sobj)) {
+        *ptr = 0;
+        return SWIG_OK;
+      }
+      int res = SWIG_Python_ConvertPtrAndOwn((PyObject*)sobj, ptr, ty, flags & ~SWIG_POINTER_CLEAR, 0);
+      if (SWIG_IsOK(res)) {
+        sobj->own = 0;
+        Py_XDECREF(Swig_Capsule_global); /* the reference its ownership held */
+      }
+      return res;
+    }
+    /* Otherwise Python never gives up or clears a tree object. */
     flags &= ~(SWIG_POINTER_DISOWN | SWIG_POINTER_CLEAR);
     if (!typecheckOnly && !lw_py::IsLive(sobj)) return LW_SWIG_DeadObjectError;
     int res = SWIG_Python_ConvertPtrAndOwn((PyObject*)sobj, ptr, ty, flags, 0);
@@ -759,11 +791,12 @@ SWIGRUNTIME int LW_ConvertPtr(PyObject* obj, void** ptr, swig_type_info* ty, int
 
 /* Wrapping of a native pointer: a tree object's wrapped object gets its
  * liveness handle (an element read by an operation of its list: the serial
- * the list recorded), and a list of API objects Python now owns records its
+ * the list recorded) and is borrowed, unless its class lets Python own what
+ * its constructor makes; a list of API objects Python now owns records its
  * elements' serials. */
 SWIGRUNTIME PyObject* LW_NewPointerObj(void* ptr, swig_type_info* ty, int flags) {
   const lw_py::TreeClass* tc = ptr ? lw_py::FindTreeClass(ty) : 0;
-  if (tc) flags &= ~SWIG_POINTER_OWN;
+  if (tc && !tc->destroy) flags &= ~SWIG_POINTER_OWN;
   const lw_py::ObjectList* list = (ptr && (flags & SWIG_POINTER_OWN)) ? lw_py::FindObjectList(ty) : 0;
   if (list) lw_py::RecordNewList(ptr, *list);
   PyObject* result = SWIG_Python_NewPointerObj(NULL, ptr, ty, flags);
@@ -886,25 +919,34 @@ namespace lw_py {
 static destructor gSwigPyObjectDealloc = 0;
 
 /* A released wrapped object forgets its handle; a tree object it refers to
- * is never destroyed from Python, whatever its ownership flag says. */
+ * is destroyed from Python only when Python made it and still owns it (and
+ * then directly, as its delete_ function would, while it is still alive). */
 static void SwigPyObjectDealloc(PyObject* v) {
   SwigPyObject* sobj = (SwigPyObject*)v;
+  const TreeClass* tc = FindTreeClass(sobj->ty);
+  const bool destroy = sobj->own && tc && tc->destroy && sobj->ptr && IsLive(sobj);
   if (!Handles().empty()) Handles().erase(sobj);
   if (sobj->own && sobj->ptr && !ListRecords().empty()) ListRecords().erase(sobj->ptr);
-  if (sobj->own && FindTreeClass(sobj->ty)) {
+  if (sobj->own && tc) {
     /* Balance the reference SWIG took on the shared capsule for an object it
-     * believed owned, without calling a destroy function. */
+     * owned, without calling a destroy function. */
     sobj->own = 0;
+    if (destroy) tc->destroy(sobj->ptr);
     Py_XDECREF(Swig_Capsule_global);
   }
   gSwigPyObjectDealloc(v);
 }
 
 /* Ownership changes keep SWIG's count of owning wrapped objects balanced and
- * never give Python a tree object. */
+ * never give Python a tree object; one that Python made stays its wrapped
+ * object's until that goes or its delete_ function frees it. */
 static PyObject* SetOwnership(SwigPyObject* sobj, int own) {
-  if (own && FindTreeClass(sobj->ty)) {
+  if (own && !sobj->own && FindTreeClass(sobj->ty)) {
     PyErr_SetString(PyExc_ValueError, "the library owns this object; Python cannot take ownership of it");
+    return NULL;
+  }
+  if (!own && sobj->own && FindTreeClass(sobj->ty)) {
+    PyErr_SetString(PyExc_ValueError, "this object belongs to its Python object; delete it instead of giving it up");
     return NULL;
   }
   if (own && !sobj->own) Py_XINCREF(Swig_Capsule_global);

@@ -2,8 +2,8 @@
 # The demo: installs what is missing, builds the module in build/ (as
 # scripts/test.sh does), starts the emulated traffic server on 127.0.0.1 and
 # runs the examples against it: server_info.py, frame_blast.py,
-# http_exchange.py, dhcp_ping.py and multicast.py; then the emulated relay
-# server and relay_roamlets.py against it.
+# http_exchange.py, dhcp_ping.py, multicast.py and pppoe.py; then the
+# emulated relay server and relay_roamlets.py against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,6 +54,10 @@ PYTHONPATH=build/python "$PY" examples/dhcp_ping.py 127.0.0.1 "$port"
 
 echo "== examples/multicast.py 127.0.0.1 $port"
 PYTHONPATH=build/python "$PY" examples/multicast.py 127.0.0.1 "$port"
+
+echo "== examples/pppoe.py 127.0.0.1 $port"
+PYTHONPATH=build/python "$PY" examples/pppoe.py 127.0.0.1 "$port"
+
 # The relay examples run against the emulator's relay profile, a process of
 # its own.
 relay_ports="$(mktemp)"

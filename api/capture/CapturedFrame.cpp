@@ -7,13 +7,21 @@
 
 namespace API {
 
+namespace {
+
+DataSize FrameLength(std::size_t bytes) { return DataSize(static_cast<long long>(bytes)); }
+
+}  // namespace
+
 CapturedFrame::CapturedFrame(AbstractObject& parent, long long timestamp, std::vector<unsigned char> bytes)
     : AbstractObject(parent, "CapturedFrame"), fTimestamp(timestamp), fBytes(std::move(bytes)) {}
 
 CapturedFrame::~CapturedFrame() = default;
 
+// Member getters and a plain function only: every frame then shares one
+// attribute table instead of keeping its own (a capture may hold millions).
 bool CapturedFrame::Initialize() {
-    RegisterAttribute("Length", [this] { return DataSize(static_cast<long long>(LengthGet())); });
+    RegisterAttribute("Length", &CapturedFrame::LengthGet, &FrameLength);
     RegisterAttribute("Timestamp", &CapturedFrame::TimestampGet);
     RegisterAttribute("Bytes", &CapturedFrame::BytesGet);
     return AbstractObject::Initialize();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace API {
@@ -21,31 +22,60 @@ MetaData::~MetaData() {
     AttributeRelease();
 }
 
-MetaData::Children::~Children() { ::operator delete(fBlock); }
-
 // The list doubles its room as std::vector does, starting at two entries
-// (a block of two still takes the smallest heap chunk).
+// (a block of two still takes the smallest heap chunk). Room freed at the
+// front by removals is taken back when at least half the block is free
+// there, so a list used as a queue neither grows nor moves often.
 void MetaData::Children::PushBack(MetaData* child) {
     const std::uint32_t size = fBlock == nullptr ? 0 : fBlock->size;
-    if (fBlock == nullptr || size == fBlock->capacity) {
-        if (size > UINT32_MAX / 2) throw std::length_error("MetaData::Children: too many children");
-        const std::uint32_t capacity = size < 2 ? 2 : size * 2;
-        auto* grown = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(MetaData*)));
-        grown->size = size;
-        grown->capacity = capacity;
-        if (size != 0) std::memcpy(grown->Entries(), fBlock->Entries(), size * sizeof(MetaData*));
-        ::operator delete(fBlock);
-        fBlock = grown;
+    if (fBlock == nullptr || fBlock->start + size == fBlock->capacity) {
+        if (fBlock != nullptr && fBlock->start >= fBlock->capacity / 2) {
+            std::memmove(fBlock->Slots(), fBlock->Entries(), size * sizeof(MetaData*));
+            fBlock->start = 0;
+        } else {
+            if (size > UINT32_MAX / 2) throw std::length_error("MetaData::Children: too many children");
+            const std::uint32_t capacity = size < 2 ? 2 : size * 2;
+            auto* grown = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(MetaData*)));
+            grown->size = size;
+            grown->capacity = capacity;
+            grown->start = 0;
+            if (size != 0) std::memcpy(grown->Slots(), fBlock->Entries(), size * sizeof(MetaData*));
+            ::operator delete(fBlock);
+            fBlock = grown;
+        }
     }
     fBlock->Entries()[size] = child;
     fBlock->size = size + 1;
 }
 
+MetaData::Children::~Children() { ::operator delete(fBlock); }
+
+// RegisterChild lists a node at most once per list, so the first match from
+// either end is the only one.
+MetaData* const* MetaData::Children::Find(const MetaData* child) const noexcept {
+    MetaData* const* front = begin();
+    MetaData* const* back = end();
+    while (front < back) {
+        if (*front == child) return front;
+        if (*--back == child) return back;
+        ++front;
+    }
+    return end();
+}
+
+// Moves whichever side of the removed entry is shorter.
 void MetaData::Children::Erase(MetaData* const* at) noexcept {
     MetaData** entries = fBlock->Entries();
     const std::size_t index = static_cast<std::size_t>(at - entries);
-    std::memmove(entries + index, entries + index + 1, (fBlock->size - index - 1) * sizeof(MetaData*));
+    const std::size_t after = fBlock->size - index - 1;
+    if (index < after) {
+        std::memmove(entries + 1, entries, index * sizeof(MetaData*));
+        ++fBlock->start;
+    } else {
+        std::memmove(entries + index, entries + index + 1, after * sizeof(MetaData*));
+    }
     --fBlock->size;
+    if (fBlock->size == 0) fBlock->start = 0;
 }
 
 // A node listed in no child list (every node as it is constructed) cannot
@@ -59,7 +89,7 @@ void MetaData::RegisterChild(MetaData* child) {
 }
 
 void MetaData::UnregisterChild(MetaData* child) {
-    const auto found = std::find(fChildren.begin(), fChildren.end(), child);
+    MetaData* const* found = fChildren.Find(child);
     if (found == fChildren.end()) return;
     fChildren.Erase(found);
     --child->fListings;
@@ -122,8 +152,21 @@ const auto kNameAfter = [](const auto& record, const std::string& name) { return
 
 const std::string* MetaData::AttributeIntern(const std::string& name) {
     static auto* const names = new std::unordered_set<std::string>;
-    std::lock_guard<std::mutex> lock(NamesMutex());
-    return &*names->insert(name).first;
+    // A thread asks for the same few names over and over (every node of a
+    // type registers the same ones, and a download makes thousands of
+    // nodes): it keeps the copies it was given and takes the lock only for
+    // a name new to it. The copies are never released, so the pointers stay
+    // good (in a forked child too, which inherits both).
+    thread_local std::unordered_map<std::string, const std::string*> known;
+    const auto found = known.find(name);
+    if (found != known.end()) return found->second;
+    const std::string* interned;
+    {
+        std::lock_guard<std::mutex> lock(NamesMutex());
+        interned = &*names->insert(name).first;
+    }
+    known.emplace(name, interned);
+    return interned;
 }
 
 // A shared table and the tables one more record leads to from it. Tables

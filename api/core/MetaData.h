@@ -50,7 +50,9 @@ public:
 
     // A node's children in order, read in place: a reference to the list
     // sees children added or removed after it was taken, as a reference to
-    // a std::vector would. Empty, it owns no memory.
+    // a std::vector would. Empty, it owns no memory. Removing a child moves
+    // the shorter side of the list, so a list emptied from either end (the
+    // order teardowns take) costs linear time, not quadratic.
     class Children {
     public:
         Children() noexcept = default;
@@ -67,13 +69,19 @@ public:
 
     private:
         friend class MetaData;
-        // The header of the one heap block: the entries follow it.
+        // The header of the one heap block: `capacity` slots follow it, the
+        // entries taking `size` of them from slot `start` on.
         struct alignas(MetaData*) Block {
             std::uint32_t size;
             std::uint32_t capacity;
-            MetaData** Entries() noexcept { return reinterpret_cast<MetaData**>(this + 1); }
+            std::uint32_t start;
+            MetaData** Slots() noexcept { return reinterpret_cast<MetaData**>(this + 1); }
+            MetaData** Entries() noexcept { return Slots() + start; }
         };
         void PushBack(MetaData* child);
+        // The entry equal to `child`, looked for from both ends at once, or
+        // end().
+        MetaData* const* Find(const MetaData* child) const noexcept;
         void Erase(MetaData* const* at) noexcept;
 
         Block* fBlock = nullptr;

@@ -10,6 +10,7 @@
 #include "api/http/BytesPerSecond.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPServer.h"
+#include "api/tcp/TCPSessionInfo.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
@@ -18,7 +19,6 @@ namespace API {
 // declared here so that the teardown order is fixed.
 class HTTPResultSnapshot;
 class HTTPResultHistory;
-class TCPSessionInfo;
 
 namespace {
 
@@ -154,6 +154,13 @@ std::string HTTPSessionInfo::ErrorMessageGet() const {
     if (impl.client != nullptr) return impl.client->ErrorMessageGet();
     const HTTPRequestStatus status = Detail::HTTPStatusOf(getClient().send<SessionInfoCmd::GetRequestStatus>(getRemoteId()));
     return status == HTTPRequestStatus::Error ? TCPConnectionResetByPeer().getMessage() : std::string();
+}
+
+TCPSessionInfo* HTTPSessionInfo::TcpSessionInfoGet() {
+    Impl& impl = fImpl.Get();
+    if (impl.mobileClient != nullptr) throw PrivateExceptions::UnsupportedConfig();
+    if (!impl.tcpSessionInfo.IsSet()) impl.tcpSessionInfo = AdoptChild(new TCPSessionInfo(*this));
+    return impl.tcpSessionInfo.Get();
 }
 
 void HTTPSessionInfo::Destroy() {

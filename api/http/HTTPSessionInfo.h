@@ -36,6 +36,7 @@ namespace API {
 class HTTPClient;
 class HTTPClientMobile;
 class HTTPServer;
+class TCPSessionInfo;
 
 class HTTPSessionInfo : public AbstractObject,
                         public Quandrel::RPC::ClientObject<HTTPSessionInfo>,
@@ -76,6 +77,12 @@ public:
     // InvalidEnumException<Quandrel::Communication::HTTP::RequestStatus>.
     HTTPRequestStatus RequestStatusGet() const;
     std::string ErrorMessageGet() const;
+
+    // The TCP connection of the exchange, made (with its snapshot) on the
+    // first call and kept; a failing make keeps nothing and the next call
+    // tries again. Refused for a Roamlet's client
+    // (PrivateExceptions::UnsupportedConfig, nothing sent).
+    TCPSessionInfo* TcpSessionInfoGet();
 
     // Asks the owner to release this object; it is gone when this returns.
     void Destroy();

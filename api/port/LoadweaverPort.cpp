@@ -19,6 +19,9 @@
 #include "api/port/PortCapabilityDefaults.h"
 #include "api/port/ServerVersion.h"
 #include "api/port/VLANTag.h"
+#include "api/pppoe/PPPoEClient.h"
+#include "api/rtp/RTCPProtocol.h"
+#include "api/rtp/RTPProtocol.h"
 #include "api/results/LoadweaverPortResultHistory.h"
 #include "api/results/LoadweaverPortResultSnapshot.h"
 #include "api/server/Capability.h"
@@ -306,6 +309,9 @@ LW_PORT_CHILD_FAMILY(ProtocolHttpMultiServer, HTTPMultiServer, httpMultiServers,
 LW_PORT_CHILD_FAMILY(TunnelTcp, TCPTunnel, tcpTunnels, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(ProtocolTelnetClient, TelnetClient, telnetClients, Detail::NoPrecondition{})
 LW_PORT_CHILD_FAMILY(RxCaptureBasic, CaptureRawPacket, captureRawPackets, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(Layer25PPPoE, PPPoEClient, pppoeClients, Layer2Required{fImpl->layer2})
+LW_PORT_CHILD_FAMILY(ProtocolRtp, RTPProtocol, rtpProtocols, Detail::NoPrecondition{})
+LW_PORT_CHILD_FAMILY(ProtocolRtcp, RTCPProtocol, rtcpProtocols, Detail::NoPrecondition{})
 
 #undef LW_PORT_CHILD_FAMILY
 

@@ -46,9 +46,12 @@ class Stream;
 class TCPTunnel;
 class CaptureRawPacket;
 class TelnetClient;
+class RTPProtocol;
+class RTCPProtocol;
 class TriggerBasic;
 class TriggerSizeDistribution;
 class VLANTag;
+class PPPoEClient;
 
 class LoadweaverPort : public AbstractObject,
                        public Quandrel::RPC::ClientObject<LoadweaverPort>,
@@ -144,6 +147,14 @@ public:
     VLANTag* Layer25VlanAdd();
     std::vector<VLANTag*> Layer25VlanGet() const;
     void Layer25VlanRemove(VLANTag& tag);
+    // PPPoE clients. Add requires the layer 2 configuration, as the VLAN
+    // tags do, and sends "PPPoE.Client.Create" then
+    // "PPP.CreateOnTopOfPPPoE"; Remove sends nothing (the server keeps the
+    // client and its session until the port goes) and never waits on a
+    // pending start.
+    PPPoEClient* Layer25PPPoEAdd();
+    std::vector<PPPoEClient*> Layer25PPPoEGet() const;
+    void Layer25PPPoERemove(PPPoEClient& client);
 
     // Transmit streams. Add sends "Stream.Create" and nothing else; Remove
     // sends the stream's frames' "Frame.Destroy", then "Stream.Destroy",
@@ -209,6 +220,18 @@ public:
     TelnetClient* ProtocolTelnetClientAdd();
     std::vector<TelnetClient*> ProtocolTelnetClientGet() const;
     void ProtocolTelnetClientRemove(TelnetClient& client);
+
+    // RTP sessions (C++ only: no module functions). Add sends "RTP.Create"
+    // and nothing else; Remove sends nothing (the server keeps the session
+    // until the port goes).
+    RTPProtocol* ProtocolRtpAdd();
+    std::vector<RTPProtocol*> ProtocolRtpGet() const;
+    void ProtocolRtpRemove(RTPProtocol& protocol);
+    // RTCP sessions, the same way ("RTCP.Create"); their captures stay on
+    // the port when they go.
+    RTCPProtocol* ProtocolRtcpAdd();
+    std::vector<RTCPProtocol*> ProtocolRtcpGet() const;
+    void ProtocolRtcpRemove(RTCPProtocol& protocol);
 
 
 private:

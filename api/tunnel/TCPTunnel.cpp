@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -16,6 +17,7 @@
 
 #include "api/core/PrivateExceptions.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/tunnel/TunnelAcceptHook.h"
 #include "communication/TCPSocketTypes.h"
 #include "rpc/ClientObject.h"
 #include "rpc/Logging.h"
@@ -34,6 +36,8 @@ constexpr std::size_t kReadBufferSize = 1048576;
 // How often a session looks for the reply of its "TCP.Socket.Receive".
 constexpr std::chrono::milliseconds kPollInterval(20);
 
+std::atomic<Detail::TunnelAcceptHook> gAcceptHook{nullptr};
+
 // The text of the exception in flight, for a log record; empty for one that
 // is not a standard exception.
 std::string ReasonInFlight() {
@@ -47,6 +51,12 @@ std::string ReasonInFlight() {
 }
 
 }  // namespace
+
+namespace Detail {
+
+TunnelAcceptHook SetTunnelAcceptHook(TunnelAcceptHook hook) noexcept { return gAcceptHook.exchange(hook); }
+
+}  // namespace Detail
 
 // One relayed local connection and its server-side socket.
 //
@@ -257,15 +267,20 @@ private:
                 QLOG(WARNING) << "TCP Tunnel: failed to start TCP Tunneling server.";
             else
                 QLOG(WARNING) << "TCP Tunnel: failed to start TCP Tunneling server. Reason: " << reason;
-            closeListener();
+            stopAccepting();
         }
     }
 
     void accept() {
-        fListener.async_accept(fAccepted, [this](const boost::system::error_code& error) {
+        fListener.async_accept(fAccepted, [this](boost::system::error_code error) {
+            if (const Detail::TunnelAcceptHook hook = gAcceptHook.load()) {
+                int number = error.value();
+                hook(number);
+                if (number != error.value()) error.assign(number, boost::system::system_category());
+            }
             if (error) {
                 QLOG(WARNING) << "TCP Tunnel: accepting connections stopped. Reason: " << error.message();
-                closeListener();
+                stopAccepting();
                 return;
             }
             try {
@@ -287,10 +302,13 @@ private:
         });
     }
 
-    // Connections waiting in the backlog are refused rather than left there.
-    void closeListener() noexcept {
+    // Once nothing accepts any more, no local program is left waiting for
+    // it: the connections in the backlog are refused (closing the listener
+    // resets them) and one already accepted but not taken over is closed.
+    void stopAccepting() noexcept {
         boost::system::error_code ignored;
         fListener.close(ignored);
+        fAccepted.close(ignored);
     }
 
     LoadweaverPort& fPort;

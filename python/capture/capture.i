@@ -4,7 +4,8 @@
  * object's handle raises ReferenceError. A captured frame a snapshot holds
  * is borrowed as well (gone after the snapshot's Clear or the capture's
  * Start); one a script makes with new_CapturedFrame belongs to its Python
- * object. */
+ * object and is freed with it (LW_API_CLASS_CONSTRUCTIBLE), delete_CapturedFrame
+ * freeing it earlier and nothing else. */
 
 #ifndef LW_CAPTURE_I
 #define LW_CAPTURE_I

@@ -46,5 +46,6 @@ LW_PORT_FAMILY(ProtocolHttpMultiServer)
 LW_PORT_FAMILY(TunnelTcp)
 LW_PORT_FAMILY(ProtocolTelnetClient)
 LW_PORT_FAMILY(RxCaptureBasic)
+LW_PORT_FAMILY(Layer25PPPoE)
 
 #endif

@@ -45,6 +45,8 @@ LW_COUNTER_NAMES(Capture::StatusInfoId, LW_CAPTURE_STATUS_COUNTERS)
 LW_COUNTER_NAMES(HTTP::MultiClient::CounterId, LW_HTTP_MULTI_CLIENT_COUNTERS)
 LW_COUNTER_NAMES(HTTP::SessionInfo::CounterId, LW_HTTP_SESSION_INFO_COUNTERS)
 LW_COUNTER_NAMES(TCP::SessionInfo::CounterId, LW_TCP_SESSION_INFO_COUNTERS)
+LW_COUNTER_NAMES(RTP::InboundResultId, LW_RTP_INBOUND_COUNTERS)
+LW_COUNTER_NAMES(RTP::OutboundResultId, LW_RTP_OUTBOUND_COUNTERS)
 
 #undef LW_COUNTER_NAMES
 #undef LW_COUNTER_NAME
@@ -131,6 +133,11 @@ namespace SessionInfo {
 std::ostream& operator<<(std::ostream& os, CounterId id) { return PrintWithStreamFormat(os, id); }
 }  // namespace SessionInfo
 }  // namespace TCP
+
+namespace RTP {
+std::ostream& operator<<(std::ostream& os, InboundResultId id) { return os << NameOr(id, "InboundResultId("); }
+std::ostream& operator<<(std::ostream& os, OutboundResultId id) { return os << NameOr(id, "OutboundResultId("); }
+}  // namespace RTP
 
 }  // namespace Communication
 }  // namespace Quandrel

@@ -280,5 +280,41 @@ std::ostream& operator<<(std::ostream& os, CounterId id);
 }  // namespace SessionInfo
 }  // namespace TCP
 
+namespace RTP {
+// The receive state of one remote source (RFC 3550, appendix A.1, and a few
+// more), numbered from 0 in steps of one.
+#define LW_RTP_INBOUND_COUNTERS(X) \
+    X(ssrc, 0)                     \
+    X(max_seq, 1)                  \
+    X(seq_cycles, 2)               \
+    X(base_seq, 3)                 \
+    X(bad_seq, 4)                  \
+    X(probation, 5)                \
+    X(received, 6)                 \
+    X(payload_bytes_received, 7)   \
+    X(bad_packets_received, 8)     \
+    X(misordered, 9)               \
+    X(expected_prior, 10)          \
+    X(received_prior, 11)          \
+    X(inter_arrival_jitter, 12)    \
+    X(transit, 13)                 \
+    X(timestamp_wraparounds, 14)   \
+    X(timestamp_prior, 15)
+enum class InboundResultId : int { LW_RTP_INBOUND_COUNTERS(LW_COUNTER_ENUMERATOR) };
+// Unknown values: "InboundResultId(<value>)".
+std::ostream& operator<<(std::ostream& os, InboundResultId id);
+
+// The counters of the local sender.
+#define LW_RTP_OUTBOUND_COUNTERS(X)     \
+    X(TimestampWrapArounds, 100)        \
+    X(SequenceNumberWrapArounds, 110)   \
+    X(NumberOfPacketsSent, 120)         \
+    X(NumberOfOctetsSent, 130)          \
+    X(NumberOfPacketsLost, 140)
+enum class OutboundResultId : int { LW_RTP_OUTBOUND_COUNTERS(LW_COUNTER_ENUMERATOR) };
+// Unknown values: "OutboundResultId(<value>)".
+std::ostream& operator<<(std::ostream& os, OutboundResultId id);
+}  // namespace RTP
+
 }  // namespace Communication
 }  // namespace Quandrel

@@ -222,6 +222,66 @@ typedef CounterHistory<CounterMap> History;
 }  // namespace MultiClient
 }  // namespace HTTP
 
+namespace TCP {
+namespace SessionInfo {
+// The counters of one TCP session: an ordered map without a capacity limit.
+// Read by the map rule of rpc/Map.h, which adds to its target: a record is
+// always decoded into a fresh one.
+typedef std::map<CounterId, long long> CounterMap;
+typedef CounterResult<CounterMap> Snapshot;
+typedef CounterHistory<CounterMap> History;
+}  // namespace SessionInfo
+}  // namespace TCP
+
+}  // namespace Communication
+
+namespace RPC {
+
+// An ordered map of enumerated counters read straight from the reply bytes
+// (DirectReply.h): LIST [INT32 identifiers, INT64 values] of equal lengths
+// and at most 64 entries, nothing else, each identifier set to its value as
+// the tree way does (the last of a repeated one wins). The rest goes the
+// tree way, which refuses it or reads it by the map rule of rpc/Map.h. So
+// the TCP session histories read directly (the rule of CounterHistory
+// above), and so do their batched snapshots (below).
+template <class Id>
+struct DirectRead<std::map<Id, long long>, std::enable_if_t<std::is_enum<Id>::value>> : std::true_type {
+    static bool read(WireCursor& node, std::map<Id, long long>& out) {
+        WireCursor ids(nullptr, nullptr), values(nullptr, nullptr);
+        if (!node.kind(RecursiveAttribute::LIST) || !node.child(ids) || !node.child(values) || !node.atEnd())
+            return false;
+        constexpr std::size_t kMost = 64;
+        Id keys[kMost];
+        std::size_t count = 0, taken = 0;
+        if (!ids.kind(RecursiveAttribute::INT32) || !ids.int32s([&](int v) {
+                if (count == kMost) return false;
+                keys[count++] = static_cast<Id>(v);
+                return true;
+            }))
+            return false;
+        // Identifiers in ascending order (the usual case) go in at the end.
+        return values.kind(RecursiveAttribute::INT64) && values.int64s([&](long long v) {
+                   if (taken == count) return false;
+                   const Id key = keys[taken++];
+                   if (out.empty() || out.rbegin()->first < key)
+                       out.emplace_hint(out.end(), key, v);
+                   else
+                       out[key] = v;
+                   return true;
+               }) &&
+               taken == count;
+    }
+};
+
+template <class Id>
+struct DirectReply<std::vector<Communication::CounterResult<std::map<Id, long long>>>,
+                   std::enable_if_t<std::is_enum<Id>::value>>
+    : DirectReplyOf<std::vector<Communication::CounterResult<std::map<Id, long long>>>> {};
+
+}  // namespace RPC
+
+namespace Communication {
+
 namespace Capture {
 // Reply of "Capture.GetStatus".
 typedef FastMap<StatusInfoId, long long> StatusMap;

@@ -131,14 +131,18 @@ struct Codec<RecursiveAttribute> {
 };
 
 // A byte list is one string holding all bytes; empty gives STRING [""].
+// The bytes are copied as bytes of one type (one block move), not converted
+// element by element between char and unsigned char.
 template <>
 struct Codec<std::vector<unsigned char>> {
     static RecursiveAttribute pack(const std::vector<unsigned char>& v) {
-        return RecursiveAttribute(std::vector<std::string>{std::string(v.begin(), v.end())});
+        return RecursiveAttribute(
+            std::vector<std::string>{std::string(reinterpret_cast<const char*>(v.data()), v.size())});
     }
     static void unpack(const RecursiveAttribute& n, std::vector<unsigned char>& out) {
         const std::string& s = Detail::first(n.elements<std::string>());
-        out.assign(s.begin(), s.end());
+        const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+        out.assign(bytes, bytes + s.size());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "PbMessage.pb.h"
@@ -29,12 +30,15 @@ RecursiveAttribute fromField(const Field& f) {
     return RecursiveAttribute(std::vector<T>(f.begin(), f.end()));
 }
 
-RecursiveAttribute DecomposePbMessage(const PbMessage& m) {
+// Takes the message apart: the tree is built from it, and its byte strings
+// move into the tree instead of being copied (a reply of captured frames or
+// dump parts is mostly bytes). The message is left with empty strings.
+RecursiveAttribute DecomposePbMessage(PbMessage& m) {
     switch (m.type()) {
         case PbMessage::LIST: {
             std::vector<RecursiveAttribute> children;
             children.reserve(m.list_size());
-            for (const auto& child : m.list()) children.push_back(DecomposePbMessage(child));
+            for (auto& child : *m.mutable_list()) children.push_back(DecomposePbMessage(child));
             return RecursiveAttribute(std::move(children));
         }
         case PbMessage::INT32:
@@ -43,8 +47,11 @@ RecursiveAttribute DecomposePbMessage(const PbMessage& m) {
             return fromField<long long>(m.int64value());
         case PbMessage::DOUBLE:
             return fromField<double>(m.doublevalue());
-        case PbMessage::STRING:
-            return fromField<std::string>(m.stringvalue());
+        case PbMessage::STRING: {
+            auto& strings = *m.mutable_stringvalue();
+            return RecursiveAttribute(std::vector<std::string>(std::make_move_iterator(strings.begin()),
+                                                               std::make_move_iterator(strings.end())));
+        }
     }
     throw std::logic_error("Invalid PbMessage type.");
 }
@@ -203,6 +210,142 @@ private:
     char* p_ = nullptr;
 };
 
+// The wire form read straight into tree nodes, for the form this protocol's
+// encoders write (the Writer above, protobuf's serializer): each message is
+// its type first, then only the payload field of that kind, an integer or
+// double array as one packed field. A reply of thousands of captured frames
+// or samples then builds no message tree, and each byte string is copied
+// once, from the frame into its node. Any other form (unknown or foreign
+// fields, unpacked or split arrays, another field order, a type that is not
+// one byte, nesting deeper than kMaxDepth, malformed or truncated bytes) is
+// not read here: the protobuf parser then reads the whole message and
+// decides, so what is accepted, and as what, stays protobuf's.
+class Reader {
+public:
+    // False, with `out` untouched, when the bytes are not in that form.
+    static bool Read(const char* data, std::size_t size, RecursiveAttribute& out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        RecursiveAttribute tree;
+        if (!message(p, p + size, 0, tree)) return false;
+        out = std::move(tree);
+        return true;
+    }
+
+private:
+    using Byte = unsigned char;
+    // Well inside protobuf's own nesting limit.
+    static constexpr int kMaxDepth = 32;
+
+    // At most ten bytes, the tenth 0 or 1, as an encoder writes 64 bits.
+    static bool varint(const Byte*& p, const Byte* end, std::uint64_t& value) {
+        value = 0;
+        for (unsigned shift = 0; shift < 70; shift += 7) {
+            if (p == end) return false;
+            const Byte b = *p++;
+            if (shift == 63 && b > 1) return false;
+            value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) return true;
+        }
+        return false;
+    }
+    // A length-delimited field's bytes: [p, fieldEnd).
+    static bool delimited(const Byte*& p, const Byte* end, const Byte*& fieldEnd) {
+        std::uint64_t n = 0;
+        if (!varint(p, end, n) || n > static_cast<std::uint64_t>(end - p)) return false;
+        fieldEnd = p + n;
+        return true;
+    }
+
+    // How many fields `key` of length-delimited bytes follow in [p, end), up
+    // to the first other or malformed field: room to reserve, nothing more.
+    static std::size_t count(const Byte* p, const Byte* end, Byte key) {
+        std::size_t n = 0;
+        const Byte* fieldEnd = nullptr;
+        while (p != end && *p++ == key && delimited(p, end, fieldEnd)) {
+            ++n;
+            p = fieldEnd;
+        }
+        return n;
+    }
+
+    static bool message(const Byte* p, const Byte* end, int depth, RecursiveAttribute& out) {
+        if (depth > kMaxDepth || end - p < 2 || p[0] != 0x08) return false;
+        const Byte type = p[1];
+        p += 2;
+        switch (type) {
+            case RecursiveAttribute::LIST: {
+                std::vector<RecursiveAttribute> children;
+                children.reserve(count(p, end, 0x12));
+                while (p != end) {
+                    const Byte* childEnd = nullptr;
+                    if (*p++ != 0x12 || !delimited(p, end, childEnd)) return false;
+                    children.emplace_back();
+                    if (!message(p, childEnd, depth + 1, children.back())) return false;
+                    p = childEnd;
+                }
+                out = RecursiveAttribute(std::move(children));
+                return true;
+            }
+            case RecursiveAttribute::INT32:
+                return varints<int>(p, end, 0x1A, out);
+            case RecursiveAttribute::INT64:
+                return varints<long long>(p, end, 0x22, out);
+            case RecursiveAttribute::DOUBLE:
+                return doubles(p, end, out);
+            case RecursiveAttribute::STRING: {
+                std::vector<std::string> texts;
+                texts.reserve(count(p, end, 0x32));
+                while (p != end) {
+                    const Byte* textEnd = nullptr;
+                    if (*p++ != 0x32 || !delimited(p, end, textEnd)) return false;
+                    texts.emplace_back(reinterpret_cast<const char*>(p), static_cast<std::size_t>(textEnd - p));
+                    p = textEnd;
+                }
+                out = RecursiveAttribute(std::move(texts));
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    // The one packed field `key` of the rest of the message, if any; each
+    // element cut to T as protobuf does.
+    template <class T>
+    static bool varints(const Byte* p, const Byte* end, Byte key, RecursiveAttribute& out) {
+        std::vector<T> values;
+        if (p != end) {
+            const Byte* fieldEnd = nullptr;
+            if (*p++ != key || !delimited(p, end, fieldEnd) || fieldEnd != end) return false;
+            std::size_t count = 0;
+            for (const Byte* b = p; b != end; ++b) count += (*b & 0x80) == 0;
+            values.reserve(count);
+            while (p != end) {
+                std::uint64_t v = 0;
+                if (!varint(p, end, v)) return false;
+                values.push_back(static_cast<T>(v));
+            }
+        }
+        out = RecursiveAttribute(std::move(values));
+        return true;
+    }
+
+    static bool doubles(const Byte* p, const Byte* end, RecursiveAttribute& out) {
+        std::vector<double> values;
+        if (p != end) {
+#if __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+            return false;  // the wire's order is little-endian: protobuf turns it
+#endif
+            const Byte* fieldEnd = nullptr;
+            if (*p++ != 0x2A || !delimited(p, end, fieldEnd) || fieldEnd != end || (end - p) % 8 != 0) return false;
+            values.resize(static_cast<std::size_t>(end - p) / 8);
+            if (!values.empty()) std::memcpy(values.data(), p, values.size() * 8);
+        }
+        out = RecursiveAttribute(std::move(values));
+        return true;
+    }
+};
+
 }  // namespace
 
 void Serialize(const RecursiveAttribute& tree, std::string& out) {
@@ -219,6 +362,7 @@ std::string Serialize(const RecursiveAttribute& tree) {
 }
 
 void Deserialize(const char* data, std::size_t size, RecursiveAttribute& out) {
+    if (size <= static_cast<std::size_t>(INT32_MAX) && Reader::Read(data, size, out)) return;
     google::protobuf::Arena arena(TreeArena());
     PbMessage& m = *google::protobuf::Arena::CreateMessage<PbMessage>(&arena);
     // The partial parse plus the explicit check of required fields is what a

@@ -61,6 +61,48 @@ TEST(MetaDataStorage, ChildListGrowsAndShrinksInOrder) {
     EXPECT_EQ(children.size(), 0u);
 }
 
+// Removals take the room at either end of the list's storage: a list used
+// as a queue, emptied from the front, from the back and refilled, keeps the
+// order a plain sequence would have after every step.
+TEST(MetaDataStorage, ChildListFollowsASequenceThroughQueueLikeUse) {
+    Node root(nullptr, "Root");
+    std::vector<std::unique_ptr<Node>> live;  // in the order the list must show
+    int named = 0;
+    const auto add = [&] { live.push_back(std::make_unique<Node>(&root, std::to_string(named++))); };
+    const auto check = [&](const char* step) {
+        std::vector<std::string> expected;
+        for (const auto& node : live) expected.push_back(node->GetMetaDataName());
+        ASSERT_EQ(MetaDataChildNames(root), expected) << step;
+    };
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 300; ++round) {
+        const unsigned pick = next() % 8;
+        if (live.empty() || pick < 4) {
+            add();
+        } else if (pick < 6) {
+            live.erase(live.begin());  // the front
+        } else if (pick < 7) {
+            live.pop_back();  // the back
+        } else {
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(next() % live.size()));
+        }
+        check("mixed");
+    }
+    while (!live.empty()) live.erase(live.begin());
+    check("emptied from the front");
+    for (int i = 0; i < 50; ++i) add();
+    check("refilled");
+    while (live.size() > 10) live.pop_back();
+    for (int i = 0; i < 5; ++i) live.erase(live.begin());
+    for (int i = 0; i < 20; ++i) add();
+    check("trimmed at both ends and refilled");
+    // A node the list does not hold is ignored wherever the search ends.
+    Node stranger(nullptr, "stranger");
+    root.UnregisterChild(&stranger);
+    check("stranger");
+}
+
 // Callables (kept in the record or on the heap) go to the node's own
 // table, in name order whatever the order of registration; replacing and
 // removing at the front, middle and back keep the rest.

@@ -23,6 +23,7 @@
 // Stateless; the maps belong to the result object that holds them.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -33,18 +34,32 @@
 
 namespace API {
 
+// The value of `id` in a counter map, or null: the map kinds of
+// CounterMap.h find a pointer themselves, an ordered map (std::map) is
+// looked up here.
+template <class Map, class Id>
+auto FindCounter(const Map& counters, Id id) -> decltype(counters.find(id)) {
+    return counters.find(id);
+}
+template <class Id, class Value, class Compare, class Allocator>
+const Value* FindCounter(const std::map<Id, Value, Compare, Allocator>& counters, Id id) {
+    const auto found = counters.find(id);
+    return found == counters.end() ? nullptr : &found->second;
+}
+
 // The value of `id` in a counter map: its first entry, or
 // PrivateExceptions::CounterUnavailable built from the identifier (its text,
 // as the area's identifier prints) when the map lacks it. Reads the map only.
 template <class Map, class Id>
 long long GetCounter(const Map& counters, Id id) {
-    if (const auto* value = counters.find(id)) return *value;
+    if (const auto* value = FindCounter(counters, id)) return *value;
     throw PrivateExceptions::CounterUnavailable(id);
 }
 
 namespace Detail {
 
-enum class CounterText { Decimal, DataSize, Duration };
+// Seconds: a count of nanoseconds printed as seconds, a double.
+enum class CounterText { Decimal, DataSize, Duration, Seconds };
 enum class WhenAbsent { Raise, Zero, Interval };
 enum class CounterWidth { Full, Low32 };
 
@@ -78,6 +93,8 @@ inline std::string CounterAttributeText(CounterText text, long long value) {
             return ToText(DataSize(value));
         case CounterText::Duration:
             return ToText(Duration(value));
+        case CounterText::Seconds:
+            return ToText(static_cast<double>(value) / 1e9);
         case CounterText::Decimal:
             break;
     }
@@ -105,7 +122,7 @@ struct CounterRead {
     template <class Map, class Interval>
     static long long Value(const Map& counters, Id id, Interval interval) {
         const Row& r = row(id);
-        const auto* value = counters.find(id);
+        const auto* value = FindCounter(counters, id);
         long long v;
         if (value != nullptr) {
             v = *value;

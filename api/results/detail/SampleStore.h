@@ -49,6 +49,13 @@ struct SampleExtra {
 template <>
 struct SampleExtra<void> {};
 
+// The counter that is a sample's time stamp: Timestamp, unless an area's
+// table says otherwise (a specialisation beside that table).
+template <class Id>
+struct TimestampCounter {
+    static constexpr Id value = Id::Timestamp;
+};
+
 template <class Map, std::size_t kMaps, class Extra, class Sample>
 class SampleStore {
 public:
@@ -114,11 +121,11 @@ public:
 
     // The time stamp of the first map of sample `i`, as the sample's
     // TimestampGet reads it: PrivateExceptions::CounterUnavailable naming
-    // Timestamp when the map has none.
+    // the time stamp counter when the map has none.
     long long Timestamp(std::size_t i) const {
         const Packed& packed = fEntries[i].maps[0];
         const int at = fLayouts[packed.layout].timestamp;
-        if (at < 0) throw PrivateExceptions::CounterUnavailable(Id::Timestamp);
+        if (at < 0) throw PrivateExceptions::CounterUnavailable(TimestampCounter<Id>::value);
         return fValues[packed.offset + static_cast<std::size_t>(at)];
     }
 
@@ -181,12 +188,14 @@ private:
     // The position of the sequence `keys` in fLayouts, added when new.
     std::uint32_t Intern(const Keys& keys) {
         if (fLast < fLayouts.size() && fLayouts[fLast].keys == keys) return fLast;
-        std::string bytes(reinterpret_cast<const char*>(keys.begin()), keys.size() * sizeof(Id));
+        // The identifiers' bytes; a growable map's keys are a std::vector.
+        const char* first = keys.size() == 0 ? "" : reinterpret_cast<const char*>(&keys[0]);
+        std::string bytes(first, keys.size() * sizeof(Id));
         const auto found = fIndex.find(bytes);
         if (found != fIndex.end()) return fLast = found->second;
         Layout layout{keys, -1};
         for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] == Id::Timestamp) {
+            if (keys[i] == TimestampCounter<Id>::value) {
                 layout.timestamp = static_cast<int>(i);
                 break;
             }

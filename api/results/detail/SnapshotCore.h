@@ -18,6 +18,10 @@
 //                                      // Table's IntervalDuration; nullopt
 //                                      // leaves it absent. Traits without
 //                                      // it do no fill.
+//     using Held = ...;                // optional, with Keep: what is kept of
+//     static Held Keep(const Record&); // an accepted record (a flat copy of an
+//                                      // ordered map); the record itself
+//                                      // without them
 //     static void Accepted(AbstractObject& snapshot, const Record& record);
 //                                      // optional: runs on every accepted
 //                                      // record after it was stored
@@ -63,11 +67,32 @@ struct HasAcceptHook : std::false_type {};
 template <class T>
 struct HasAcceptHook<T, std::void_t<decltype(&T::Accepted)>> : std::true_type {};
 
+// What the traits keep of an accepted record: Held, or the record.
+template <class T, class Record, class = void>
+struct HeldOf {
+    using type = Record;
+    static Record Keep(const Record& record) { return record; }
+    static Record Keep(Record&& record) { return std::move(record); }
+};
+template <class T, class Record>
+struct HeldOf<T, Record, std::void_t<typename T::Held>> {
+    using type = typename T::Held;
+    static type Keep(const Record& record) { return T::Keep(record); }
+    // A record handed over (a batched reply's) is released at once, while
+    // it is still in the cache, not with the rest of the reply.
+    static type Keep(Record&& record) {
+        type kept = T::Keep(record);
+        Record released = std::move(record);
+        return kept;
+    }
+};
+
 template <class Traits>
 class SnapshotCore {
 public:
     using Cmd = typename Traits::Cmd;
     using Record = typename Cmd::result_type;
+    using Kept = typename HeldOf<Traits, Record>::type;
     using Read = CounterRead<typename Traits::Table>;
     using Id = typename Read::Id;
     using BatchType = typename ResultSource<Cmd>::BatchType;
@@ -78,22 +103,22 @@ public:
     void Refresh() { Accept(fSource.Fetch()); }
     void Append(BatchType& batch) const { fSource.Append(batch); }
     void Accept(const Record& record) {
-        fRecord = record;
+        fRecord = HeldOf<Traits, Record>::Keep(record);
         Complete();
     }
     // The same, taking over the record's arrays (a latency distribution's
     // buckets) instead of copying them.
     void Accept(Record&& record) {
-        fRecord = std::move(record);
+        fRecord = HeldOf<Traits, Record>::Keep(std::move(record));
         Complete();
     }
     // Local only: time stamp 0, no counters, empty extras.
-    void Clear() { fRecord = Record(); }
+    void Clear() { fRecord = Kept(); }
 
     long long Value(Id id) const { return Read::Value(fRecord.counters, id); }
     std::int32_t Int32(Id id) const { return static_cast<std::int32_t>(Value(id)); }
     long long RefreshTimestamp() const { return fRecord.timestamp; }
-    const Record& Held() const { return fRecord; }
+    const Kept& Held() const { return fRecord; }
 
     // The table's attributes and "Refresh.Timestamp".
     void RegisterAttributes() {
@@ -117,7 +142,7 @@ private:
 
     AbstractObject& fSelf;
     ResultSource<Cmd> fSource;
-    Record fRecord;
+    Kept fRecord;
 };
 
 // The interval fill of a port-side owner: when the snapshot's parent is an

@@ -905,3 +905,15 @@ Raises:
 Example:
   client.CaptureGet().HttpBytesSave('/tmp/page.http')
 ")
+LW_DOC(API::HTTPSessionInfo::TcpSessionInfoGet, "
+Returns the TCPSessionInfo from this session.
+
+:return: :class:`.TCPSessionInfo`
+
+Example
+-------
+
+.. code-block:: python
+
+    tcpSessionInfo = httpSessionInfo.TcpSessionInfoGet()
+")

@@ -236,6 +236,29 @@ Example:
   for tag in port.Layer25VlanGet():
       print(tag.IDGet())
 ")
+LW_DOC(API::LoadweaverPort::Layer25PPPoEAdd, "Adds a PPPoE client to the port's layer 2.5 configuration.
+
+The client comes with its PPP protocol object (PppGet). The server keeps
+the client and its session until the port goes: Layer25PPPoERemove drops
+only the script's object.
+
+Returns:
+  PPPoEClient: the new client
+
+Raises:
+  ConfigError: 'Layer 2 not set' before Layer2EthIISet
+
+Example:
+  port.Layer2EthIISet()
+  pppoe = port.Layer25PPPoEAdd()
+")
+LW_DOC(API::LoadweaverPort::Layer25PPPoEGet, "Returns the PPPoE clients of the port, in the order in which they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  Layer25PPPoEList: the port's PPPoE clients
+")
 LW_DOC(API::LoadweaverPort::Layer3IPv6Set, "Gives the port its layer 3 configuration: IPv6.
 
 The port must have its layer 2 configuration. A layer configuration, once

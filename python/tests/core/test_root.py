@@ -22,9 +22,15 @@ def test_root_answers_its_version_and_has_no_parent(lw):
     assert root.Refresh() is None
 
 
-@pytest.mark.parametrize("args", [(), (0,), (99,)])
-def test_description_of_the_bare_root(raw, args):
-    assert raw.AbstractObject_DescriptionGet(raw.LW(), *args) == "Loadweaver: {\n}\n"
+# In a fresh interpreter: schedule groups cannot be removed from the root,
+# so one this worker's earlier tests made would show in the description.
+def test_description_of_the_bare_root():
+    proc = run_python("""
+        import _loadweaver as raw
+        for args in [(), (0,), (99,)]:
+            print(repr(raw.AbstractObject_DescriptionGet(raw.LW(), *args)))
+    """)
+    assert proc.stdout.splitlines() == [repr("Loadweaver: {\n}\n")] * 3
 
 
 @pytest.mark.parametrize("args,text", [

@@ -140,6 +140,17 @@ Capture
   captured:     1000084 bytes
   saved:        1000084 bytes
   first line:   HTTP/1.1 200 OK
+TCP connection of the client
+  state:        TIME_WAIT
+  segment size: 1460 bytes
+  algorithm:    newreno
+  segments:     3 sent, 687 received
+  round trip:   200.0 us on average
+  retransmits:  0
+Latest closed TCP interval sample
+  segments:     3 sent, 687 received
+  payload:      1000000 bytes received
+  state:        TIME_WAIT
 """
 
 

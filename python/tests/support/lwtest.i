@@ -520,3 +520,64 @@ std::string LogRecords() {
   return out;
 }
 %}
+
+/* The tunnel's accept seam: the next accepts of every started tunnel wait
+ * until TunnelAcceptRelease, then fail as `kind` says: "fail" (the system
+ * refuses the accept: too many open files), "throw" (a standard exception,
+ * "injected"), "other" (an exception of no standard class). */
+%{
+#include <cerrno>
+#include <condition_variable>
+#include "api/tunnel/TunnelAcceptHook.h"
+
+namespace {
+struct AcceptGate {
+  std::mutex lock;
+  std::condition_variable opened;
+  bool open = false;
+  std::string kind;
+};
+AcceptGate& TheAcceptGate() {
+  static AcceptGate* gate = new AcceptGate();
+  return *gate;
+}
+void GatedAccept(int& error) {
+  AcceptGate& gate = TheAcceptGate();
+  std::string kind;
+  {
+    std::unique_lock<std::mutex> held(gate.lock);
+    gate.opened.wait(held, [&] { return gate.open; });
+    kind = gate.kind;
+  }
+  if (kind == "fail") error = EMFILE;
+  if (kind == "throw") throw std::runtime_error("injected");
+  if (kind == "other") throw 42;
+}
+}  // namespace
+%}
+
+%inline %{
+void TunnelAcceptHookInstall(const std::string& kind) {
+  AcceptGate& gate = TheAcceptGate();
+  {
+    std::lock_guard<std::mutex> held(gate.lock);
+    gate.open = false;
+    gate.kind = kind;
+  }
+  API::Detail::SetTunnelAcceptHook(&GatedAccept);
+}
+void TunnelAcceptRelease() {
+  AcceptGate& gate = TheAcceptGate();
+  {
+    std::lock_guard<std::mutex> held(gate.lock);
+    gate.open = true;
+  }
+  gate.opened.notify_all();
+}
+/* Opens the gate (an accept waiting there goes on as installed) and takes
+ * the hook out. */
+void TunnelAcceptHookRemove() {
+  TunnelAcceptRelease();
+  API::Detail::SetTunnelAcceptHook(nullptr);
+}
+%}

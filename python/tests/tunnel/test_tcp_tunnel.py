@@ -222,6 +222,59 @@ def test_refused_open_closes_the_connection_and_accepting_goes_on(emulator, tunn
     assert emulator.objects("TCPSocket") == []
 
 
+def ends(conn):
+    """Whether the local program sees its connection end (closed or reset)
+    rather than wait on it."""
+    try:
+        return read_until_end(conn) == b""
+    except ConnectionResetError:
+        return True
+
+
+@pytest.mark.parametrize("kind,warning", [
+    ("fail", "WARNING TCP Tunnel: accepting connections stopped. Reason: Too many open files"),
+    ("throw", "WARNING TCP Tunnel: failed to start TCP Tunneling server. Reason: injected"),
+    ("other", "WARNING TCP Tunnel: failed to start TCP Tunneling server."),
+])
+def test_accepting_that_stops_leaves_no_program_waiting(lwtest, emulator, tunnel, logs, kind, warning):
+    local = started(tunnel, ECHO)
+    running = connect(local)
+    running.sendall(b"a")
+    assert read_exactly(running, 1) == b"a"
+    lwtest.TunnelAcceptHookInstall(kind)
+    try:
+        # The first reaches the accept handler and waits there; the others
+        # wait in the listener's backlog.
+        waiting = [connect(local) for _ in range(3)]
+        lwtest.TunnelAcceptRelease()
+        until(lambda: logs(), "tunnel")
+    finally:
+        lwtest.TunnelAcceptHookRemove()
+    assert logs() == [warning]
+    for conn in waiting:
+        with conn:
+            assert ends(conn)
+    with pytest.raises(ConnectionRefusedError):
+        connect(local)
+    if kind == "fail":  # the loop runs on: a session already relaying goes on
+        running.sendall(b"b")
+        assert read_exactly(running, 1) == b"b"
+    assert description(tunnel)["Status"] == "Started"
+    assert socket_commands(emulator).count("TCP.Socket.Create") == 1  # none for the waiting programs
+    emulator.journal(clear=True)
+    tunnel.Stop()
+    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    assert socket_commands(emulator).count("TCP.Socket.Destroy") == 1  # the running session's
+    running.settimeout(DEADLINE)
+    assert ends(running)
+    running.close()
+    started(tunnel, ECHO, local_port=local)
+    with connect(local) as again:
+        again.sendall(b"c")
+        assert read_exactly(again, 1) == b"c"
+    assert logs() == [warning]
+
+
 def test_two_sessions_relay_independently(emulator, tunnel):
     local = started(tunnel, ECHO)
     with connect(local) as first, connect(local) as second:
@@ -274,19 +327,31 @@ def test_failing_send_closes_the_session_with_one_warning(emulator, tunnel, logs
     assert commands.index("TCP.Socket.Shutdown") < commands.index("TCP.Socket.Destroy")
 
 
-@pytest.mark.parametrize("removal", ["tunnel", "port", "server"])
+@pytest.mark.parametrize("removal", ["tunnel", "port", "server", "interface"])
 def test_running_tunnel_goes_with_its_owner(lw, root, emulator, server, port, removal):
     tunnel = port.TunnelTcpAdd()
     local = started(tunnel, ECHO)
     conn = connect(local)
     conn.sendall(b"z")
     assert read_exactly(conn, 1) == b"z"
+    emulator.journal(clear=True)
     if removal == "tunnel":
         port.TunnelTcpRemove(tunnel)
     elif removal == "port":
         server.PortDestroy(port)
+    elif removal == "interface":
+        server.InterfaceGetByName("trunk-1-2").PortDestroy(port)
     else:
         root.ServerRemove(server)
     with pytest.raises(ConnectionRefusedError):
         socket.create_connection(("127.0.0.1", local), timeout=DEADLINE)
+    # The relaying session ended first: its socket is destroyed before the port.
+    emulator.wait_requests(1, "TCP.Socket.Destroy" if removal == "tunnel" else "Port.Destroy")
+    commands = [r.command for r in emulator.journal()]
+    assert commands.count("TCP.Socket.Destroy") == 1
+    if removal != "tunnel":
+        assert commands.index("TCP.Socket.Destroy") < commands.index("Port.Destroy")
+    conn.settimeout(DEADLINE)
+    assert ends(conn)
     conn.close()
+    assert emulator.objects("TCPSocket") == []

@@ -145,6 +145,93 @@ TEST(WireCodec, AcceptsUnpackedAndForeignPayloads) {
     EXPECT_EQ(Deserialize(golden::Bytes("08 02 38 01 1A 01 05")).elements<int>(), std::vector<int>{5});
 }
 
+// The tree protobuf's own parser makes of `bytes` (its message taken apart
+// node by node, each kind's payload only); false where it refuses them.
+bool ParsedBySchema(const PbMessage& m, RecursiveAttribute& out) {
+    switch (m.type()) {
+        case PbMessage::LIST: {
+            std::vector<RecursiveAttribute> children(static_cast<std::size_t>(m.list_size()));
+            for (int i = 0; i < m.list_size(); ++i) ParsedBySchema(m.list(i), children[static_cast<std::size_t>(i)]);
+            out = RecursiveAttribute(std::move(children));
+            break;
+        }
+        case PbMessage::INT32:
+            out = RecursiveAttribute(std::vector<int>(m.int32value().begin(), m.int32value().end()));
+            break;
+        case PbMessage::INT64:
+            out = RecursiveAttribute(std::vector<long long>(m.int64value().begin(), m.int64value().end()));
+            break;
+        case PbMessage::DOUBLE:
+            out = RecursiveAttribute(std::vector<double>(m.doublevalue().begin(), m.doublevalue().end()));
+            break;
+        case PbMessage::STRING:
+            out = RecursiveAttribute(std::vector<std::string>(m.stringvalue().begin(), m.stringvalue().end()));
+            break;
+    }
+    return true;
+}
+bool ParsedBySchema(const std::string& bytes, RecursiveAttribute& out) {
+    PbMessage m;
+    return m.ParsePartialFromString(bytes) && m.IsInitialized() && ParsedBySchema(m, out);
+}
+
+// Whatever form the bytes take (the encoders' own, which the decoder reads
+// directly, or any other, which it leaves to protobuf), the tree it gives,
+// or its refusal, is protobuf's.
+TEST(WireCodec, DecodesEveryFormAsTheSchemaParserDoes) {
+    std::string frame(1514, '\0');
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<char>(i * 7);
+    const char* forms[] = {
+        // The encoders' form.
+        "08 02", "08 02 1A 00", "08 05 32 00 32 02 61 62", "08 04 2A 00",
+        "08 03 22 0B 00 FF FF FF FF FF FF FF FF 7F 01",  // int64 maximum
+        "08 03 22 0A 80 80 80 80 80 80 80 80 80 01",     // int64 minimum
+        "08 02 1A 05 FF FF FF FF 0F",                    // a 5-byte int32 -1, cut to 32 bits
+        "08 02 1A 06 80 80 80 80 80 01",                 // 2^35: cut to 0
+        "08 01 12 02 08 01 12 04 08 05 32 00 12 07 08 04 2A 08 00 00 00 00 00 00 F8 3F",
+        // Other forms: protobuf decides.
+        "08 03 22 0A FF FF FF FF FF FF FF FF FF 7F",  // a tenth byte past 1
+        "08 03 22 0B FF FF FF FF FF FF FF FF FF FF 01",  // eleven bytes
+        "08 02 1A 01 05 1A 01 06",                    // an array in two fields
+        "1A 01 05 08 02",                             // the type last
+        "08 02 08 03 22 01 07",                       // the type twice
+        "08 82 00",                                   // the type in two bytes
+        "08 05 1A 01 05 32 01 61",                    // a foreign field first
+        "08 04 2A 07 00 00 00 00 00 00 F8",           // doubles cut short
+        "08 04 29 00 00 00 00 00 00 F8 3F",           // an unpacked double
+        "08 01 12 00",                                // a child without its type
+        "08 01 12 05 08 02 1A 01",                    // a child longer than the message
+        "08 01 12 01 08 02",                          // a child shorter than its message
+        "08 05 32 05 61",                             // a string longer than the message
+        "08 01 3A 00",                                // an unknown length-delimited field
+        "08 07", "08 00", "", "08",
+    };
+    std::vector<std::string> inputs;
+    for (const char* form : forms) inputs.push_back(golden::Bytes(form));
+    inputs.push_back(Serialize(Pack(std::make_tuple(1700000000000000000LL,
+                                                    std::vector<std::string>(3, frame)))));
+    // Nesting around the decoder's own depth, and far past protobuf's limit.
+    for (int depth : {30, 31, 32, 33, 34, 99, 100, 101, 150}) {
+        RecursiveAttribute tree = Pack(5);
+        for (int i = 0; i < depth; ++i) tree = RecursiveAttribute(std::vector<RecursiveAttribute>{tree});
+        inputs.push_back(Serialize(tree));
+    }
+    for (const std::string& bytes : inputs) {
+        SCOPED_TRACE(Hex(bytes.substr(0, 40)) + (bytes.size() > 40 ? " ..." : ""));
+        RecursiveAttribute expected;
+        const bool accepted = ParsedBySchema(bytes, expected);
+        RecursiveAttribute got(std::vector<int>{42});
+        try {
+            Deserialize(bytes, got);
+            ASSERT_TRUE(accepted) << "accepted what protobuf refuses";
+            EXPECT_EQ(Hex(Serialize(got)), Hex(Serialize(expected)));
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(accepted) << "refused what protobuf accepts: " << e.what();
+            EXPECT_EQ(Extract<int>(got), 42);
+        }
+    }
+}
+
 TEST(WireCodec, NestedTreesRoundTrip) {
     auto tree = Pack(std::make_tuple(std::string("Stream.SetNumberOfFrames"),
                                      std::make_tuple(RemoteId(12), std::vector<std::string>{"x", ""},

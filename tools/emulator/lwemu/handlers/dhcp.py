@@ -30,13 +30,12 @@ advance). Servers without the broadcast-flag commands or "DHCPv6.Perform":
 drop them from the handshake list.
 """
 
-import asyncio
 import ipaddress
 
 from .. import codec
 from ..codec import I32, I64, L, STR
 from ..errors import ServerError
-from . import _results, _traffic
+from . import _held, _results
 
 DEFAULT_POOLS = {
     'ipv4': {'first': '198.51.100.100', 'count': 100, 'netmask': '255.255.255.0', 'gateway': '198.51.100.1',
@@ -157,19 +156,7 @@ def _perform(area):
             _count(ctx, client, area, started, ended)
             return None
 
-        if emulation.clock.now() >= end:
-            return finish()
-
-        async def held():
-            while emulation.clock.now() < end:
-                if emulation.clock.manual:
-                    waiter = asyncio.get_running_loop().create_future()
-                    emulation.dhcp_waiters.append((end, waiter))
-                    await waiter
-                else:
-                    await asyncio.sleep((end - emulation.clock.now()) / 1e9)
-            return finish()
-        return held()
+        return _held.until(ctx, end, finish)
     return handler
 
 
@@ -186,16 +173,6 @@ def _release(area):
                 layer3[0].data['dhcp'] = []
         return None
     return handler
-
-
-def _wake(emulation, now):
-    """Settle hook: lets the held performs whose end the clock has passed
-    answer."""
-    waiters = getattr(emulation, 'dhcp_waiters', [])
-    emulation.dhcp_waiters = [(end, w) for end, w in waiters if end > now and not w.done()]
-    for end, waiter in waiters:
-        if end <= now and not waiter.done():
-            waiter.set_result(None)
 
 
 def _info(area):
@@ -231,16 +208,10 @@ def _lease_value(read):
     return handler
 
 
-def _on_reset(emulation):
-    emulation.dhcp_waiters = []
-
-
 def register(registry):
     registry.default_config('dhcp_pools', DEFAULT_POOLS)
     registry.default_config('dhcp_perform_ns', 0)
-    registry.on_reset(_on_reset)
-    if _wake not in _traffic.SETTLE_HOOKS:
-        _traffic.SETTLE_HOOKS.append(_wake)
+    _held.register(registry)
     for area, info in VERSIONS.items():
         registry.command(area + '.Create', _create(area))
         registry.command(area + '.Perform', _perform(area))
