@@ -36,7 +36,7 @@
 //             frame beyond its bytes;
 //   relay     a relay's device list of 1,000 Roamlets read twice (the
 //             first read makes the Roamlets, the second only matches), and
-//             the resident memory per mirrored Roamlet.
+//             the resident memory per mirrored Roamlet;
 //   pppoe     10,000 PPPoE clients started in flight (every StartAsync,
 //             then every Start) and one by one (Start after Start), and the
 //             resident memory of 100,000 mirrored clients with their PPP
@@ -47,6 +47,15 @@
 //             take, and that of a TCP history refreshed 100,000 times, each
 //             refresh bringing one new interval and one new cumulative
 //             sample;
+//   http      10,000 HTTP session snapshots refreshed batched
+//             ("HTTP.SessionInfo.GetCumulativeSnapshot/Batch") and one by
+//             one, and the resident memory that 100,000 session
+//             informations of one HTTP server, each with its snapshot, add;
+//   multi     1,000 multi-session snapshots (every counter, so that each
+//             accepted map rebuilds 45 debug counters) refreshed batched and
+//             one by one, and the resident memory per sample of a
+//             multi-session history refreshed 100,000 times, each refresh
+//             bringing one interval and one cumulative sample;
 //   multicast 10,000 IGMP and 10,000 MLD sessions, each with its counter
 //             object: the resident memory they add, then their counter
 //             objects refreshed batched
@@ -64,7 +73,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp|multicast]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp|http|multi|multicast]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -86,6 +95,8 @@
 #include "api/analyser/TriggerBasic.h"
 #include "api/detail/ResultsRefresh.h"
 #include "api/detail/ServerRegistry.h"
+#include "api/http/HTTPMultiClient.h"
+#include "api/http/HTTPServer.h"
 #include "api/icmp/ICMPEchoSession.h"
 #include "api/icmp/ICMPEchoSessionInfo.h"
 #include "api/icmp/ICMPProtocol.h"
@@ -93,6 +104,9 @@
 #include "api/port/LoadweaverPort.h"
 #include "api/pppoe/PPPProtocol.h"
 #include "api/pppoe/PPPoEClient.h"
+#include "api/results/HTTPMultiResultHistory.h"
+#include "api/results/HTTPMultiResultSnapshot.h"
+#include "api/results/HTTPResultSnapshot.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/LatencyDistributionResultHistory.h"
@@ -130,6 +144,7 @@
 #include "api/testing/TrafficServer.h"
 #include "communication/CaptureTypes.h"
 #include "communication/FrameTypes.h"
+#include "communication/HTTPTypes.h"
 #include "communication/ICMPv4Types.h"
 #include "communication/IPv4Types.h"
 #include "communication/LatencyTypes.h"
@@ -161,6 +176,10 @@ using TriggerBatchRead = C::Batch<C::Bound<C::Trigger::GetCounters>>;
 using EchoRead = C::ICMPv4::SessionInfo::GetCumulativeSnapshot;
 using EchoBatchRead = C::Batch<C::Bound<EchoRead>>;
 using CaptureBatchRead = C::Batch<C::Bound<C::Capture::GetFrames>>;
+using SessionRead = C::HTTP::SessionInfo::GetCumulativeSnapshot;
+using SessionBatchRead = C::Batch<C::Bound<SessionRead>>;
+using MultiRead = C::HTTP::MultiClient::GetCumulativeSnapshot;
+using MultiBatchRead = C::Batch<C::Bound<MultiRead>>;
 
 // A capture's status: `frames` captured, of `bytes` each, while active.
 C::Capture::StatusMap CaptureStatus(long long frames, long long bytes) {
@@ -249,6 +268,30 @@ C::Port::Result PortRecord(bool withInterval) {
     return record;
 }
 
+// One HTTP exchange's counters: every counter of its table.
+C::HTTP::SessionInfo::Result SessionRecord() {
+    C::HTTP::SessionInfo::Result record;
+    record.timestamp = 1700000000000000000LL;
+    for (int id : {100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 1000, 1010,
+                   1020}) {
+        record.counters.keys.push_back(static_cast<C::HTTP::SessionInfo::CounterId>(id));
+        record.counters.values.push_back(1000003LL * id);
+    }
+    return record;
+}
+
+// A multi-session flow's counters: all 45, time stamp `t`.
+C::HTTP::MultiClient::CounterMap MultiCounters(long long t) {
+    C::HTTP::MultiClient::CounterMap map;
+    for (int id : {100, 110, 120, 200, 210, 220, 230, 250, 260, 270, 280, 300, 310, 320, 330, 340, 350, 360, 370,
+                   380, 390, 400, 410, 420, 430, 510, 520, 530, 540, 550, 560, 570, 580, 600, 601, 602, 603, 604,
+                   605, 606, 607, 608, 609, 610, 700}) {
+        map.keys.push_back(static_cast<C::HTTP::MultiClient::CounterId>(id));
+        map.values.push_back(id == 100 ? t : 1000003LL * id);
+    }
+    return map;
+}
+
 TrafficServer::Server::Options Serving() {
     return {{}, [](TrafficServer::Server& s) {
                 auto next = std::make_shared<long long>(100);
@@ -333,6 +376,30 @@ TrafficServer::Server::Options Serving() {
                                              const std::vector<long long>&) {
                     return std::vector<Cap::CaptureResult>(ids.size(), Cap::CaptureResult());
                 });
+                // The http and multi sections'; their reads answered by
+                // scripted trees.
+                namespace HS = C::HTTP::Server;
+                namespace SI = C::HTTP::SessionInfo;
+                namespace MC = C::HTTP::MultiClient;
+                s.serve<HS::Create>(create);
+                s.serve<HS::Destroy>([](const RemoteId&) {});
+                s.serve<SI::CreateServerInfoForClient>(
+                    [next](const RemoteId&, const std::string&) { return RemoteId((*next)++); });
+                s.serve<SI::GetRequestType>([](const RemoteId&) { return C::HTTP::RequestType::Size; });
+                s.serve<SI::GetRequestValue>([](const RemoteId&) { return 1000000LL; });
+                s.serve<SI::GetMethod>([](const RemoteId&) { return std::string("GET"); });
+                s.serve<SI::Destroy>([](const RemoteId&) {});
+                s.serve<SessionRead>([](const RemoteId&) { return SessionRecord(); });
+                s.serve<SessionBatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<SI::Result>(ids.size(), SessionRecord());
+                });
+                s.serve<MC::Create>(create);
+                s.serve<MC::Destroy>([](const RemoteId&) {});
+                s.serve<MultiRead>([](const RemoteId&) { return MultiCounters(0); });
+                s.serve<MultiBatchRead>([](const std::vector<RemoteId>& ids) {
+                    return std::vector<MC::CounterMap>(ids.size(), MultiCounters(0));
+                });
+                s.serve<MC::GetHistory>([](const RemoteId&) { return MC::History(); });
                 // The pppoe section's: every start answers at once.
                 s.serve<C::PPPoE::Client::Create>(create);
                 s.serve<C::PPPoE::Client::Start>([](const RemoteId&) { return 1; });
@@ -1142,6 +1209,117 @@ void TcpFigures(Bench& b) {
     b.servers.ServerRemove(*server);
 }
 
+// ---- HTTP session results ----
+
+// `results` refreshed `rounds` times batched and one by one, their reads
+// answered with `one` and `batch`: a table row each and the ratio of the
+// two, under `label` (the section) and `what` (the results in the ratio
+// line).
+void BatchedAndSingle(Bench& b, const char* label, const char* what,
+                      const std::vector<API::AbstractRefreshableResult*>& results, const std::string& read,
+                      const RecursiveAttribute& one, const std::string& batchRead, const RecursiveAttribute& batch,
+                      std::size_t rounds) {
+    auto& peer = b.peer;
+    peer.answer(read, one);
+    peer.answer(batchRead, batch);
+    const Figures batched = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(results);
+    });
+    const Figures single = Measure(peer, [&] {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (auto* result : results) result->Refresh();
+    });
+    const std::size_t n = results.size();
+    const double count = static_cast<double>(n * rounds);
+    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", label, "refresh", "wall us/res", "cpu us/res", "requests",
+                "request bytes", "reply bytes");
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
+                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
+    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
+                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
+    std::printf("%s: batched %.1fx faster than one by one (wall)\n", what, single.wall / batched.wall);
+    peer.clear(read);
+    peer.clear(batchRead);
+}
+
+void HttpFigures(Bench& b) {
+    auto& peer = b.peer;
+    using Quandrel::RPC::WireName;
+    const std::string read = WireName<SessionRead>::get();
+    const std::string batchRead = WireName<SessionBatchRead>::get();
+    // 10,000 session snapshots (one server, one client key each).
+    {
+        API::HTTPServer* server = b.server->PortCreate("trunk-1-3")->ProtocolHttpServerAdd();
+        std::vector<API::AbstractRefreshableResult*> snapshots;
+        for (int i = 0; i < 10000; ++i) {
+            snapshots.push_back(server->ResultGet("client-" + std::to_string(i)));
+            if (i % 1000 == 999) peer.forget();
+        }
+        BatchedAndSingle(b, "http", "10,000 HTTP session snapshots", snapshots, read,
+                         Quandrel::RPC::Pack(SessionRecord()), batchRead,
+                         Quandrel::RPC::Pack(std::vector<C::HTTP::SessionInfo::Result>(10000, SessionRecord())), 5);
+    }
+    // The memory of 100,000 session informations with their snapshots.
+    {
+        API::HTTPServer* server = b.server->PortCreate("trunk-1-4")->ProtocolHttpServerAdd();
+        peer.forget();
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        for (int i = 0; i < 100000; ++i) {
+            server->HttpSessionInfoGet("client-" + std::to_string(i));
+            if (i % 1000 == 999) peer.forget();
+        }
+        const long after = ResidentKiB();
+        std::printf("100,000 HTTP session informations with snapshot: %ld KiB resident, %.0f bytes each\n",
+                    after - before, static_cast<double>(after - before) * 1024.0 / 100000.0);
+    }
+}
+
+// ---- Multi-session results ----
+
+void MultiFigures(Bench& b) {
+    auto& peer = b.peer;
+    using Quandrel::RPC::WireName;
+    const std::string read = WireName<MultiRead>::get();
+    const std::string batchRead = WireName<MultiBatchRead>::get();
+    API::LoadweaverPort* port = b.server->PortCreate("trunk-1-3");
+    {
+        std::vector<API::AbstractRefreshableResult*> snapshots;
+        for (int i = 0; i < 1000; ++i) snapshots.push_back(port->ProtocolHttpMultiClientAdd()->ResultGet());
+        BatchedAndSingle(b, "multi", "1,000 multi-session snapshots", snapshots, read,
+                         Quandrel::RPC::Pack(MultiCounters(1)), batchRead,
+                         Quandrel::RPC::Pack(std::vector<C::HTTP::MultiClient::CounterMap>(1000, MultiCounters(1))),
+                         20);
+    }
+    // One history refreshed 100,000 times, one new sample per list each.
+    {
+        const std::string historyRead = WireName<C::HTTP::MultiClient::GetHistory>::get();
+        API::HTTPMultiResultHistory* history = port->ProtocolHttpMultiClientAdd()->ResultHistoryGet();
+        C::HTTP::MultiClient::History reply;
+        reply.timestamp = 1;
+        reply.interval.push_back(MultiCounters(1));
+        reply.cumulative.push_back(MultiCounters(1));
+        peer.answer(historyRead, Quandrel::RPC::Pack(reply));
+        peer.forget();
+        malloc_trim(0);
+        const long before = ResidentKiB();
+        const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < 100000; ++i) {
+            history->Refresh();
+            if (i % 1000 == 999) peer.forget();
+        }
+        const double cpuSpent = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        const long after = ResidentKiB();
+        const double samples = static_cast<double>(history->CumulativeLengthGet() + history->IntervalLengthGet());
+        std::printf("multi-session history, 100,000 refreshes: %.0f samples, %.0f bytes per sample, "
+                    "%.3f us client CPU per refresh\n",
+                    samples, static_cast<double>(after - before) * 1024.0 / samples, cpuSpent / 100000.0 * 1e6);
+        peer.clear(historyRead);
+    }
+    b.server->PortDestroy(*port);
+    peer.forget();
+}
+
 // ---- Multicast: IGMP and MLD session counters ----
 
 // A session's reading with every counter of its table, as a server sends it.
@@ -1301,6 +1479,7 @@ int main(int argc, char** argv) {
         {"relay", RelayFigures},
         {"pppoe", PPPoEFigures},
         {"tcp", TcpFigures},
+        {"http", HttpFigures},      {"multi", MultiFigures},
         {"multicast", MulticastFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);

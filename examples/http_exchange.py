@@ -2,11 +2,14 @@
 """Fetches a page over HTTP between two ports: an HTTP server on port 80 of
 the second port, a capturing HTTP client on the first that gets 1 MB from
 it; waits until the request has finished, prints its status, the client
-identifiers the server lists, the session as each side saw it, the size
-of the saved capture and the client's TCP connection: its state, segment
-size and algorithm, its counters and the latest closed interval sample of
-its TCP history (sampled every 5 s, so the whole exchange falls in its
-first interval); then removes the ports.
+identifiers the server lists, the session as each side saw it, the bytes,
+average speed and latency the client counted, the size of the saved
+capture and the client's TCP connection: its state, segment size and
+algorithm, its counters and the latest closed interval sample of its TCP
+history (sampled every 5 s, so the whole exchange falls in its first
+interval). Then runs a two-second multi-session flow between the same ports
+and prints its connections, finished sessions, speed and the lengths of its
+history; then removes the ports.
 
     http_exchange.py HOST [PORT]
 """
@@ -15,6 +18,7 @@ import argparse
 import os
 import sys
 import tempfile
+import time
 
 from loadweaver import (LW, ConvertHTTPRequestMethodToString, ConvertHTTPRequestStatusToString,
                         ConvertHTTPRequestTypeToString, ConvertTCPCongestionAvoidanceAlgorithmToString,
@@ -26,6 +30,7 @@ CLIENT = ("02:00:5e:10:00:01", "198.51.100.1")
 SERVER = ("02:00:5e:10:00:02", "198.51.100.2")
 TIMEOUT_NS = 30 * 10 ** 9
 TCP_INTERVAL_NS = 5 * 10 ** 9
+FLOW_NS = 2 * 10 ** 9
 
 
 def configure(port, mac, ip):
@@ -59,6 +64,43 @@ def show_tcp(info):
     print("  segments:     %d sent, %d received" % (latest.TxSegmentCountTotalGet(), latest.RxSegmentCountTotalGet()))
     print("  payload:      %d bytes received" % latest.RxByteCountPayloadGet())
     print("  state:        %s" % ConvertTCPConnectionStateToString(latest.ConnectionStateGet()))
+
+
+def show_counters(snapshot):
+    snapshot.Refresh()
+    print("Session counters (client side)")
+    print("  received:     %d bytes (%d header, %d payload)" % (snapshot.RxByteCountTotalGet(),
+                                                               snapshot.RxByteCountHeaderGet(),
+                                                               snapshot.RxByteCountPayloadGet()))
+    print("  sent:         %d bytes" % snapshot.TxByteCountTotalGet())
+    print("  speed:        %.1f Mbit/s" % snapshot.AverageDataSpeedGet().MbpsGet())
+    print("  latency:      %.1f us" % (snapshot.LatencyAverageGet(0) / 1000.0))
+
+
+def multi_session_flow(client_port, server_port):
+    multi_server = server_port.ProtocolHttpMultiServerAdd()
+    multi_server.PortSet(8080)
+    multi_server.Start()
+    flow = client_port.ProtocolHttpMultiClientAdd()
+    flow.RemoteAddressSet(SERVER[1])
+    flow.RemotePortSet(8080)
+    flow.MaximumConcurrentRequestsSet(4)
+    flow.DurationSet(FLOW_NS)
+    print("Multi-session flow on %s to %s:8080: 4 requests at a time for %d s"
+          % (client_port.InterfaceNameGet(), SERVER[1], FLOW_NS // 10 ** 9))
+    history = flow.ResultHistoryGet()
+    flow.Start()
+    while not flow.FinishedGet():
+        time.sleep(0.1)
+    counters = flow.ResultGet()
+    counters.Refresh()
+    history.Refresh()
+    print("  connections:  %d attempted, %d established" % (counters.ConnectionsAttemptedGet(),
+                                                            counters.ConnectionsEstablishedGet()))
+    print("  sessions:     %d finished" % counters.SessionsFinishedGet())
+    print("  speed:        %.1f Mbit/s" % counters.RxSpeedGet().MbpsGet())
+    print("  history:      %d cumulative, %d interval samples" % (history.CumulativeLengthGet(),
+                                                                 history.IntervalLengthGet()))
 
 
 def exchange(server):
@@ -95,6 +137,7 @@ def exchange(server):
 
         show_session("Client side", client.HttpSessionInfoGet())
         show_session("Server side", http_server.HttpSessionInfoGet(key))
+        show_counters(client.ResultGet())
 
         with tempfile.TemporaryDirectory() as directory:
             path = os.path.join(directory, "capture.http")
@@ -105,6 +148,8 @@ def exchange(server):
             print("  saved:        %d bytes" % os.path.getsize(path))
             print("  first line:   %s" % capture.HttpBytesGet().split("\r\n", 1)[0])
         show_tcp(client.HttpSessionInfoGet())
+
+        multi_session_flow(client_port, server_port)
     finally:
         server.PortDestroy(server_port)
         server.PortDestroy(client_port)

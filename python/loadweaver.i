@@ -36,6 +36,8 @@
 %include "results/size_distribution_results.i"
 %include "results/out_of_sequence_results.i"
 %include "results/latency_distribution_results.i"
+%include "results/http_results.i"
+%include "results/http_multi_results.i"
 %include "http/http.i"
 %include "tcp/tcp.i"
 %include "results/tcp_results.i"

@@ -349,6 +349,9 @@ HTTPSessionInfo* HTTPClient::HttpSessionInfoGet() {
 
 void HTTPClient::HttpSessionInfoDestroy() { fImpl->sessionInfo.reset(); }
 
+HTTPResultSnapshot* HTTPClient::ResultGet() { return HttpSessionInfoGet()->ResultGet(); }
+HTTPResultHistory* HTTPClient::ResultHistoryGet() { return HttpSessionInfoGet()->ResultHistoryGet(); }
+
 // -- control and state ---------------------------------------------------------
 
 void HTTPClient::RequestStart() { fImpl->send<HttpClientCmd::StartRequest>(); }

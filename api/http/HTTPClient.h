@@ -44,6 +44,8 @@
 namespace API {
 
 class CapturedHTTPData;
+class HTTPResultHistory;
+class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class LoadweaverPort;
 class Schedule;
@@ -151,6 +153,9 @@ public:
     // Made on first use and kept until HttpSessionInfoDestroy.
     HTTPSessionInfo* HttpSessionInfoGet();
     void HttpSessionInfoDestroy();
+    // The results of the session information (made on first use).
+    HTTPResultSnapshot* ResultGet();
+    HTTPResultHistory* ResultHistoryGet();
 
     // Control and state of the request.
     void RequestStart();

@@ -4,8 +4,12 @@
 
 #include "api/core/DataSize.h"
 #include "api/core/Duration.h"
+#include "api/detail/ChildList.h"
+#include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/HTTPMultiResultHistory.h"
+#include "api/results/HTTPMultiResultSnapshot.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
@@ -110,6 +114,10 @@ public:
     std::string remoteAddress;
     // Empty until set or answered non-empty.
     std::vector<int> localPortRange;
+
+    // Released history first, then the snapshot.
+    ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
+    ChildObject<HTTPMultiResultHistory> resultHistory;
 
     template <class Cmd, class... A>
     typename Cmd::result_type send(A&&... arguments) const {
@@ -259,6 +267,18 @@ int64_t HTTPMultiClient::SamplingBufferLengthGet() const {
 }
 void HTTPMultiClient::SamplingBufferLengthSet(int64_t length) {
     fImpl->set(MultiClientSetting::SamplingBufferLength, length);
+}
+
+HTTPMultiResultSnapshot* HTTPMultiClient::ResultGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(HTTPMultiResultSnapshot::Create(*this));
+    return impl.resultSnapshot.Get();
+}
+
+HTTPMultiResultHistory* HTTPMultiClient::ResultHistoryGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(HTTPMultiResultHistory::Create(*this));
+    return impl.resultHistory.Get();
 }
 
 }  // namespace API

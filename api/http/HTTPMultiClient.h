@@ -35,6 +35,8 @@
 
 namespace API {
 
+class HTTPMultiResultHistory;
+class HTTPMultiResultSnapshot;
 class LoadweaverPort;
 class LoadweaverServer;
 
@@ -119,6 +121,11 @@ public:
     void SamplingIntervalDurationSet(int64_t nanoseconds);
     int64_t SamplingBufferLengthGet() const;
     void SamplingBufferLengthSet(int64_t length);
+
+    // The counters of the flow as a snapshot and a history, each made on
+    // first use (with its first read) and kept.
+    HTTPMultiResultSnapshot* ResultGet();
+    HTTPMultiResultHistory* ResultHistoryGet();
 
 private:
     class Impl;

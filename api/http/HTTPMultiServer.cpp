@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "api/detail/ChildList.h"
+#include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/port/LoadweaverPort.h"
+#include "api/results/HTTPMultiResultHistory.h"
+#include "api/results/HTTPMultiResultSnapshot.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
@@ -72,6 +76,10 @@ public:
     LoadweaverPort& port;
     HTTPMultiServerStatus status = HTTPMultiServerStatus::Stopped;
     Detail::RemoteSettings<sizeof(kMultiServerSettingRows) / sizeof(kMultiServerSettingRows[0])> settings;
+
+    // Released history first, then the snapshot.
+    ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
+    ChildObject<HTTPMultiResultHistory> resultHistory;
 
     template <class Cmd, class... A>
     typename Cmd::result_type send(A&&... arguments) const {
@@ -156,6 +164,18 @@ int64_t HTTPMultiServer::SamplingBufferLengthGet() const {
 }
 void HTTPMultiServer::SamplingBufferLengthSet(int64_t length) {
     fImpl->set(MultiServerSetting::SamplingBufferLength, length);
+}
+
+HTTPMultiResultSnapshot* HTTPMultiServer::ResultGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultSnapshot.IsSet()) impl.resultSnapshot = AdoptChild(HTTPMultiResultSnapshot::Create(*this));
+    return impl.resultSnapshot.Get();
+}
+
+HTTPMultiResultHistory* HTTPMultiServer::ResultHistoryGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(HTTPMultiResultHistory::Create(*this));
+    return impl.resultHistory.Get();
 }
 
 }  // namespace API

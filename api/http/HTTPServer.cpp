@@ -161,6 +161,14 @@ void HTTPServer::HttpSessionInfoDestroy(const std::string& clientId) {
     impl.sessions.erase(found);
 }
 
+HTTPResultSnapshot* HTTPServer::ResultGet(const std::string& clientId) {
+    return HttpSessionInfoGet(clientId)->ResultGet();
+}
+
+HTTPResultHistory* HTTPServer::ResultHistoryGet(const std::string& clientId) {
+    return HttpSessionInfoGet(clientId)->ResultHistoryGet();
+}
+
 void HTTPServer::PortSet(int32_t port) { fImpl->set(HttpServerSetting::Port, port); }
 int HTTPServer::PortGet() const { return static_cast<int>(fImpl->get(HttpServerSetting::Port)); }
 void HTTPServer::MaximumSegmentSizeSet(int32_t size) { fImpl->set(HttpServerSetting::MaximumSegmentSize, size); }

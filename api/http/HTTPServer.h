@@ -34,6 +34,8 @@
 
 namespace API {
 
+class HTTPResultHistory;
+class HTTPResultSnapshot;
 class HTTPSessionInfo;
 class LoadweaverPort;
 class LoadweaverServer;
@@ -69,6 +71,9 @@ public:
     HTTPSessionInfo* HttpSessionInfoGet(const std::string& clientId);
     // Releases the key's session information; nothing for a key without.
     void HttpSessionInfoDestroy(const std::string& clientId);
+    // The results of the key's session information (made on first use).
+    HTTPResultSnapshot* ResultGet(const std::string& clientId);
+    HTTPResultHistory* ResultHistoryGet(const std::string& clientId);
 
     // A port below 1 is refused before anything is sent
     // (PrivateExceptions::InvalidConfig, through the server connection's

@@ -5,12 +5,15 @@
 #include "api/core/DataSize.h"
 #include "api/core/Duration.h"
 #include "api/core/InvalidEnumException.h"
+#include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/EnumTexts.h"
 #include "api/http/BytesPerSecond.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPServer.h"
 #include "api/tcp/TCPSessionInfo.h"
+#include "api/results/HTTPResultHistory.h"
+#include "api/results/HTTPResultSnapshot.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
@@ -109,6 +112,7 @@ HTTPSessionInfo::~HTTPSessionInfo() = default;
 
 bool HTTPSessionInfo::Initialize() {
     RegisterAttributes();
+    fImpl->resultSnapshot = AdoptChild(new HTTPResultSnapshot(*this));
     return AbstractObject::Initialize();
 }
 
@@ -171,6 +175,14 @@ void HTTPSessionInfo::Destroy() {
     } else if (impl.client != nullptr) {
         impl.client->HttpSessionInfoDestroy();
     }
+}
+
+HTTPResultSnapshot* HTTPSessionInfo::ResultGet() { return fImpl->resultSnapshot.Get(); }
+
+HTTPResultHistory* HTTPSessionInfo::ResultHistoryGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.resultHistory.IsSet()) impl.resultHistory = AdoptChild(new HTTPResultHistory(*this));
+    return impl.resultHistory.Get();
 }
 
 std::string HTTPSessionInfo::ConvertRoleToString(Role role) { return Detail::EnumToText(kSessionRoleTexts, role); }

@@ -37,6 +37,8 @@ class HTTPClient;
 class HTTPClientMobile;
 class HTTPServer;
 class TCPSessionInfo;
+class HTTPResultSnapshot;
+class HTTPResultHistory;
 
 class HTTPSessionInfo : public AbstractObject,
                         public Quandrel::RPC::ClientObject<HTTPSessionInfo>,
@@ -56,6 +58,7 @@ public:
     // client's side only), "Request.Method", and "Request.Size" or
     // "Request.Duration"; a request type the server reported outside 1 and
     // 2 fails here.
+    // Then makes the result snapshot.
     bool Initialize() override;
     bool Finalize() override;
     void RegisterAttributes();
@@ -86,6 +89,12 @@ public:
 
     // Asks the owner to release this object; it is gone when this returns.
     void Destroy();
+
+    // The exchange's counters: the snapshot made in Initialize (its first
+    // read among the requests of a new session information), and the
+    // history made on first use (with its first read).
+    HTTPResultSnapshot* ResultGet();
+    HTTPResultHistory* ResultHistoryGet();
 
     // "Client" or "Server"; any other value raises
     // InvalidEnumException<HTTPSessionInfo::Role>.

@@ -19,6 +19,7 @@
 %}
 
 %include "docs/http/http_docs.i"
+%include "docs/http/http_multi_docs.i"
 
 /* The waits hold the interpreter lock while they sleep (like every call). */
 LW_API_CLASS(HTTPClient)

@@ -19,6 +19,9 @@
  *                              the same with the index and time stamp types
  *                              spelled as given (the analyser histories
  *                              write 'std::size_t').
+ *   LW_RESULT_HISTORY_LISTED(Name, Sample, Index)
+ *                              a history whose lists are owned containers
+ *                              (see there).
  *
  * Python never creates or deletes a result object: owners hand them out
  * borrowed, and a sample goes with its history's Clear, a new sampling
@@ -67,6 +70,27 @@ LW_TUPLE_RESULT_VALUE(IntervalGet, Sample)
 
 %define LW_RESULT_HISTORY(Name, Sample)
 LW_RESULT_HISTORY_SPELLED(Name, Sample, size_t, std::int64_t)
+%enddef
+
+/* A history whose sample lists reach Python as owned list containers (the
+ * multi-session histories: `Sample`List of borrowed samples), its index
+ * lookups with an `Index` index and its time lookups as declared; Clear;
+ * no refresh hooks of its own (its flavours bind them in C++). */
+%define LW_RESULT_HISTORY_LISTED(Name, Sample, Index)
+LW_API_CLASS(Name)
+%ignore API::Name::Create;
+%ignore API::Name::Record;
+%ignore API::Name::setResult;
+%ignore API::Name::CumulativeGetByIndex(unsigned int) const;
+%ignore API::Name::IntervalGetByIndex(unsigned int) const;
+%extend API::Name {
+  API::Sample* CumulativeGetByIndex(Index index) const {
+    return $self->CumulativeGetByIndex(static_cast<unsigned int>(index));
+  }
+  API::Sample* IntervalGetByIndex(Index index) const {
+    return $self->IntervalGetByIndex(static_cast<unsigned int>(index));
+  }
+}
 %enddef
 
 #endif

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "communication/RangedValue.h"
+#include "communication/ResultRecords.h"
 #include "rpc/Command.h"
 
 namespace Quandrel {
@@ -232,6 +233,12 @@ struct GetSnapshotInterval : OnObject<long long> {};
 struct SetSnapshotBufferLength : OnObject<void, long long> {};
 struct GetSnapshotBufferLength : OnObject<long long> {};
 
+// The flow's counters (batched: "/Batch", one map per id): the current ones
+// as one bare map, and the samples the server buffered since the last read
+// (a circular buffer that the read drains).
+struct GetCumulativeSnapshot : OnObject<CounterMap> {};
+struct GetHistory : OnObject<History> {};
+
 }  // namespace MultiClient
 
 namespace MultiServer {
@@ -267,6 +274,10 @@ struct GetSnapshotInterval : OnObject<long long> {};
 struct SetSnapshotBufferLength : OnObject<void, long long> {};
 struct GetSnapshotBufferLength : OnObject<long long> {};
 
+// The server's counters, in the client's vocabulary and shapes.
+struct GetCumulativeSnapshot : OnObject<MultiClient::CounterMap> {};
+struct GetHistory : OnObject<MultiClient::History> {};
+
 }  // namespace MultiServer
 
 namespace SessionInfo {
@@ -285,6 +296,18 @@ struct GetRequestStatus : OnObject<RequestStatus> {};
 
 // Destroys the object; sent without waiting for the reply.
 struct Destroy : OnObject<void> {};
+
+// The exchange's counters (batched: "/Batch", one record per id): the
+// current ones, and the samples the server buffered with its running one
+// last.
+struct GetCumulativeSnapshot : OnObject<Result> {};
+struct GetCombinedSnapshotHistory : OnObject<History> {};
+// The sampling (ns; samples kept by the server). The length is read and set
+// under two different names.
+struct GetIntervalDuration : OnObject<long long> {};
+struct SetIntervalDuration : OnObject<void, long long> {};
+struct GetBufferLength : OnObject<long long> {};
+struct SetIntervalBufferLength : OnObject<void, long long> {};
 
 }  // namespace SessionInfo
 

@@ -220,6 +220,14 @@ namespace MultiClient {
 typedef FastMap<CounterId, long long> CounterMap;
 typedef CounterHistory<CounterMap> History;
 }  // namespace MultiClient
+
+namespace SessionInfo {
+// One exchange's counters: its snapshot (the reply's time stamp, then the
+// map) and its history of interval and cumulative maps.
+typedef FastMap<CounterId, long long> CounterMap;
+typedef CounterResult<CounterMap> Result;
+typedef CounterHistory<CounterMap> History;
+}  // namespace SessionInfo
 }  // namespace HTTP
 
 namespace TCP {

@@ -31,6 +31,8 @@
 #include "api/core/Duration.h"
 #include "api/core/MetaData.h"
 #include "api/core/PrivateExceptions.h"
+#include "communication/CounterMap.h"
+#include "communication/CounterTypes.h"
 
 namespace API {
 
@@ -57,6 +59,33 @@ long long GetCounter(const Map& counters, Id id) {
 }
 
 namespace Detail {
+
+// The identifier of a map's time stamp: Timestamp in most areas; an area
+// that names it otherwise has its specialisation here or beside its table.
+template <class Id>
+struct TimestampCounter {
+    static constexpr Id value = Id::Timestamp;
+};
+template <>
+struct TimestampCounter<Quandrel::Communication::HTTP::SessionInfo::CounterId> {
+    static constexpr auto value = Quandrel::Communication::HTTP::SessionInfo::TimeSnapshotCreated;
+};
+
+// The value of `id` in a counter map, added as 0 when absent: a StaticMap
+// that is full raises "StaticVector Capacity exceeded." and stays as it was.
+template <class Id, class Value, std::size_t N>
+Value& CounterSlot(Quandrel::Communication::StaticMap<Id, Value, N>& counters, Id id) {
+    return counters[id];
+}
+template <class Id, class Value>
+Value& CounterSlot(Quandrel::Communication::FastMap<Id, Value>& counters, Id id) {
+    if (Value* value = counters.find(id)) return *value;
+    counters.keys.reserve(counters.keys.size() + 1);
+    counters.values.reserve(counters.values.size() + 1);
+    counters.keys.push_back(id);
+    counters.values.push_back(Value());
+    return counters.values.back();
+}
 
 // Seconds: a count of nanoseconds printed as seconds, a double.
 enum class CounterText { Decimal, DataSize, Duration, Seconds };

@@ -46,7 +46,11 @@
 // setting; a successful set keeps the value it sent as a get keeps a reply.
 //
 // Optional trait `static constexpr bool kIntervalFirst`: the interval list
-// is merged (and cleared) before the cumulative one.
+// is merged (and cleared) before the cumulative one. Optional trait
+// `static constexpr bool kIntervalLatestIsNewest`: the latest interval
+// sample is the newest (for servers whose buffer holds closed samples only).
+// A history without sampling settings leaves their commands out of its
+// traits and never calls the sampling members.
 //
 // The refresh time stamp and the merges change nothing before the reply was
 // decoded whole. An error inside a merge stops it at that sample: what was
@@ -81,12 +85,13 @@ enum class SamplingCache {
 };
 
 // The missing-timestamp rule of this issue's histories: a map without a
-// Timestamp counter gains one of value 0 (it stays in the map), and a map
-// already full raises "StaticVector Capacity exceeded.".
+// time stamp counter (TimestampCounter) gains one of value 0 (it stays in
+// the map), and a fixed map already full raises "StaticVector Capacity
+// exceeded.".
 struct TimestampInsertedAsZero {
     template <class Map>
     static long long Read(Map& counters) {
-        return counters[Map::key_type::Timestamp];
+        return CounterSlot(counters, TimestampCounter<typename Map::key_type>::value);
     }
 };
 
@@ -109,10 +114,25 @@ struct AppendOrUpdateLast {
     }
 };
 
+// Every incoming map becomes a new sample, whatever its time stamp: nothing
+// is compared or updated in place.
+struct AppendEvery {
+    template <class List, class Entry, class Ops>
+    static void Apply(List&, Entry& entry, const Ops& ops) {
+        ops.Append(ops.Prepare(entry));
+    }
+};
+
 template <class T, class = void>
 struct MergesIntervalFirst : std::false_type {};
 template <class T>
 struct MergesIntervalFirst<T, std::void_t<decltype(T::kIntervalFirst)>> : std::bool_constant<T::kIntervalFirst> {};
+
+template <class T, class = void>
+struct IntervalLatestIsNewest : std::false_type {};
+template <class T>
+struct IntervalLatestIsNewest<T, std::void_t<decltype(T::kIntervalLatestIsNewest)>>
+    : std::bool_constant<T::kIntervalLatestIsNewest> {};
 
 // Nothing to add to a map before it is stored.
 struct NoFill {
@@ -143,7 +163,7 @@ struct OneMap {
     }
     template <class Map>
     static long long Timestamp(const Map& counters) {
-        return GetCounter(counters, Map::key_type::Timestamp);
+        return GetCounter(counters, TimestampCounter<typename Map::key_type>::value);
     }
     template <class List, class Map>
     static void Append(List& list, const Map& counters) {
@@ -235,9 +255,11 @@ public:
         return Object(fCumulative, fCumulative.size() - 1);
     }
     // The newest interval is the running one: the one before it is the
-    // latest complete interval, unless it is the only one.
+    // latest complete interval, unless it is the only one (or the traits
+    // say the newest: kIntervalLatestIsNewest).
     Sample* IntervalLatest() const {
         if (fInterval.empty()) throw PrivateExceptions::OutOfRange();
+        if constexpr (IntervalLatestIsNewest<Traits>::value) return Object(fInterval, fInterval.size() - 1);
         return Object(fInterval, fInterval.size() >= 2 ? fInterval.size() - 2 : 0);
     }
     std::size_t CumulativeLength() const { return fCumulative.size(); }

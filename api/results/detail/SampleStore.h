@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -36,6 +37,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/core/ResultDataType.h"
 #include "api/detail/ChildObject.h"
+#include "api/results/detail/CounterTable.h"
 
 namespace API {
 namespace Detail {
@@ -48,13 +50,6 @@ struct SampleExtra {
 };
 template <>
 struct SampleExtra<void> {};
-
-// The counter that is a sample's time stamp: Timestamp, unless an area's
-// table says otherwise (a specialisation beside that table).
-template <class Id>
-struct TimestampCounter {
-    static constexpr Id value = Id::Timestamp;
-};
 
 template <class Map, std::size_t kMaps, class Extra, class Sample>
 class SampleStore {

@@ -109,10 +109,11 @@ TEST(TcpSessionInfo, TheHistoryGoesBeforeTheSnapshotAndTheTcpObjectBeforeTheHttp
     std::vector<std::string> finalized;
     for (const auto& r : log.records())
         if (r.second.find("Finalizing ") == 0) finalized.push_back(r.second);
-    ASSERT_EQ(finalized.size(), 4u);
+    ASSERT_EQ(finalized.size(), 5u);
     EXPECT_NE(finalized[1].find("TCPSessionInfo"), std::string::npos) << finalized[1];
     EXPECT_NE(finalized[2].find("TCPResultHistory"), std::string::npos) << finalized[2];
     EXPECT_NE(finalized[3].find("TCPResultSnapshot"), std::string::npos) << finalized[3];
+    EXPECT_NE(finalized[4].find("HTTPResultSnapshot"), std::string::npos) << finalized[4];
 }
 
 // ---- Decoding: a reply read into a fresh record, changing nothing when it

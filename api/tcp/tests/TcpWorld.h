@@ -53,6 +53,8 @@ inline TrafficServer::Server::Options Serving(std::shared_ptr<Model> model, std:
                 s.serve<H::SessionInfo::GetRequestValue>([](const RemoteId&) { return 1000LL; });
                 s.serve<H::SessionInfo::GetMethod>([](const RemoteId&) { return std::string("GET"); });
                 s.serve<H::SessionInfo::Destroy>([](const RemoteId&) {});
+                // The HTTP session information reads its own snapshot when made.
+                s.serve<H::SessionInfo::GetCumulativeSnapshot>([](const RemoteId&) { return H::SessionInfo::Result(); });
                 s.serve<T::Create>([next](const RemoteId&) { return RemoteId((*next)++); });
                 ServeField<T::GetConnectionState>(s, model, &Model::state);
                 ServeField<T::GetMaximumSegmentSize>(s, model, &Model::segmentSize);

@@ -917,3 +917,48 @@ Example
 
     tcpSessionInfo = httpSessionInfo.TcpSessionInfoGet()
 ")
+LW_DOC(API::HTTPSessionInfo::ResultGet, "Returns the session's snapshot of byte counters and time values.
+
+Made with the session information (its first read is among the requests
+that make it); refresh it to read newer counters.
+
+Returns:
+  HTTPResultSnapshot: borrowed; it goes with the session information
+")
+LW_DOC(API::HTTPSessionInfo::ResultHistoryGet, "Returns the session's history of snapshots at one-second intervals, brought up to date by a refresh.
+
+Made on the first call, with its first refresh.
+
+Returns:
+  HTTPResultHistory: borrowed; it goes with the session information
+")
+LW_DOC(API::HTTPClient::ResultGet, "Returns the session's cumulative counters.
+
+The snapshot of the client's session information (made on first use).
+
+Returns:
+  HTTPResultSnapshot: borrowed
+")
+LW_DOC(API::HTTPClient::ResultHistoryGet, "Returns the session's result history.
+
+The history of the client's session information (made on first use).
+
+Returns:
+  HTTPResultHistory: borrowed
+")
+LW_DOC(API::HTTPServer::ResultGet, "Returns the cumulative counters of the session of one client, through its session information.
+
+Parameters:
+  clientId: the client's key, as ClientIdentifiersGet lists it
+
+Returns:
+  HTTPResultSnapshot: borrowed
+")
+LW_DOC(API::HTTPServer::ResultHistoryGet, "Returns the result history of the session of one client, through its session information.
+
+Parameters:
+  clientId: the client's key, as ClientIdentifiersGet lists it
+
+Returns:
+  HTTPResultHistory: borrowed
+")

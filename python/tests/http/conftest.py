@@ -35,6 +35,18 @@ def http_server(server_port):
 
 
 @pytest.fixture
+def flow(client_port):
+    """A multi-session flow on the client's port."""
+    return client_port.ProtocolHttpMultiClientAdd()
+
+
+@pytest.fixture
+def multi_server(server_port):
+    """A multi-session server on the server's port."""
+    return server_port.ProtocolHttpMultiServerAdd()
+
+
+@pytest.fixture
 def sleeps(lwtest):
     """The sleeps the waits take, in ns, recorded instead of slept."""
     lwtest.SleepRecorderInstall()

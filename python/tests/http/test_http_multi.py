@@ -10,16 +10,6 @@ from lwemu.codec import I32
 from test_http_functions import overload_text
 
 
-@pytest.fixture
-def flow(client_port):
-    return client_port.ProtocolHttpMultiClientAdd()
-
-
-@pytest.fixture
-def multi_server(server_port):
-    return server_port.ProtocolHttpMultiServerAdd()
-
-
 # (getter, setter, value, requests of the first read, of the later reads)
 FLOW_CACHING = [
     ("DurationGet", "DurationSet", 2 * 10 ** 9, 0, 0),

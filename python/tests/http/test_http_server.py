@@ -5,7 +5,7 @@ teardown; and a whole exchange between two ports."""
 import pytest
 
 from httpsupport import SERVER_ADDRESS, exchange, sent
-from lwemu.codec import I32, STR
+from lwemu.codec import I32, I64, L, STR
 
 
 @pytest.mark.parametrize("code,status", [(100, "Running"), (110, "Stopped"), (900, "Error"), (120, "Unknown"),
@@ -127,7 +127,8 @@ def test_one_session_information_per_key(lw, emulator, client, http_server):
     second = http_server.HttpSessionInfoGet(key)
     assert first.this == second.this
     assert sent(emulator) == ["HTTP.SessionInfo.CreateServerInfoForClient", "HTTP.SessionInfo.GetRequestType",
-                              "HTTP.SessionInfo.GetRequestValue", "HTTP.SessionInfo.GetMethod"]
+                              "HTTP.SessionInfo.GetRequestValue", "HTTP.SessionInfo.GetMethod",
+                              "HTTP.SessionInfo.GetCumulativeSnapshot"]
     http_server.HttpSessionInfoDestroy(key)
     emulator.wait_requests(1, "HTTP.SessionInfo.Destroy")
     with pytest.raises(ReferenceError):
@@ -147,13 +148,13 @@ def test_an_unknown_key_keeps_nothing(lw, emulator, http_server):
 
 
 def test_sessions_go_before_the_server(lw, emulator, server_port, http_server):
-    from lwemu.codec import I64
     emulator.reply("HTTP.Server.GetClientIdentifiers", STR(b"a", b"b", b"c"), times=None)
     for key in ("a", "b", "c"):
         emulator.reply("HTTP.SessionInfo.CreateServerInfoForClient", I64(900 + ord(key)))
         emulator.reply("HTTP.SessionInfo.GetRequestType", I32(1))
         emulator.reply("HTTP.SessionInfo.GetRequestValue", I64(5))
         emulator.reply("HTTP.SessionInfo.GetMethod", STR(b"GET"))
+        emulator.reply("HTTP.SessionInfo.GetCumulativeSnapshot", L(I64(1), L(I32(), I64())))
         http_server.HttpSessionInfoGet(key)
     emulator.journal(clear=True)
     server_port.ProtocolHttpServerRemove(http_server)

@@ -10,12 +10,13 @@ from httpsupport import exchange, sent
 from lwemu.codec import I32, I64, STR
 
 
-def test_four_requests_in_order_and_a_size_request(lw, emulator, client):
+def test_five_requests_in_order_and_a_size_request(lw, emulator, client):
     client.RequestSizeSet(1000)
     emulator.journal(clear=True)
     info = client.HttpSessionInfoGet()
     assert sent(emulator) == ["HTTP.SessionInfo.CreateClientInfo", "HTTP.SessionInfo.GetRequestType",
-                              "HTTP.SessionInfo.GetRequestValue", "HTTP.SessionInfo.GetMethod"]
+                              "HTTP.SessionInfo.GetRequestValue", "HTTP.SessionInfo.GetMethod",
+                              "HTTP.SessionInfo.GetCumulativeSnapshot"]
     assert client.HttpSessionInfoGet().this == info.this
     assert sent(emulator) == []
     assert (info.RequestTypeGet(), info.RequestSizeGet(), info.RequestDurationGet()) == (lw.HTTPRequestType_Size,

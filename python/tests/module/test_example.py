@@ -136,6 +136,11 @@ Server side
   request:      GET by size, 1000000 bytes
   status:       Finished
   error:        none
+Session counters (client side)
+  received:     1000084 bytes (84 header, 1000000 payload)
+  sent:         64 bytes
+  speed:        1000.1 Mbit/s
+  latency:      1000.0 us
 Capture
   captured:     1000084 bytes
   saved:        1000084 bytes
@@ -151,6 +156,11 @@ Latest closed TCP interval sample
   segments:     3 sent, 687 received
   payload:      1000000 bytes received
   state:        TIME_WAIT
+Multi-session flow on trunk-1-1 to 198.51.100.2:8080: 4 requests at a time for 2 s
+  connections:  804 attempted, 804 established
+  sessions:     800 finished
+  speed:        320.3 Mbit/s
+  history:      {samples} cumulative, {samples} interval samples
 """
 
 
@@ -165,7 +175,11 @@ def test_http_exchange_example(emulator):
     [key] = [line.split()[1] for line in proc.stdout.splitlines() if line.startswith("  client:")]
     number = key.rsplit("-", 1)[1]
     assert number.isdigit()
-    assert proc.stdout == HTTP_EXCHANGE.format(client=number)
+    # The flow's samples close each second of real time from its creation:
+    # two, or three on a machine slow between the creation and the start.
+    [samples] = [line.split()[1] for line in proc.stdout.splitlines() if line.startswith("  history:")]
+    assert samples in ("2", "3")
+    assert proc.stdout == HTTP_EXCHANGE.format(client=number, samples=samples)
     # One capturing GET of 1 MB; the server and both session informations
     # went with the ports.
     [method] = emulator.journal("HTTP.Client.SetMethod")

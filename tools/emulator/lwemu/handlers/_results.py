@@ -99,6 +99,8 @@ RECORDS = {
     'tracker': (('timestamp', 'int64'), ('counters', 'map64'), ('buckets', 'int64s')),
     'tracker_history': (('timestamp', 'int64'), ('interval', 'maps'), ('cumulative', 'maps'),
                         ('interval_buckets', 'lists'), ('cumulative_buckets', 'lists')),
+    # One counter map alone, not in a record (the multi-session snapshots).
+    'bare_map': (('counters', 'map64'),),
 }
 MAP_EDITS = ('pairs', 'omit', 'set', 'append', 'ids', 'values', 'maps')
 # Edits of the array members: {"values": [...]} replaces an 'int64s'
@@ -385,6 +387,8 @@ def _pack_map(arrays, value_kind):
 def pack(kind, record):
     if 'tree' in record:
         return record['tree']
+    if kind == 'bare_map':
+        return _pack_map(record['counters'], codec.INT64)
     out = []
     for field, shape in RECORDS[kind]:
         value = record[field]

@@ -65,7 +65,8 @@ CreateServerInfoForClient [server id, STRING server-client id] (a key the
 server does not list: ConfigError), each a child of its owner (so destroyed
 with it); GetRequestType (INT32 1 size, 2 duration), GetRequestValue
 (INT64), GetMethod (STRING), copied at creation; GetRequestStatus (INT32,
-the exchange's status now); Destroy.
+the exchange's status now); Destroy. Its counters, snapshot, history and
+sampling settings: `http_results.py`.
 """
 
 import ipaddress
@@ -102,6 +103,7 @@ def _client_data(ctx, client, args):
         'start_type': 1, 'started': False, 'connected': False, 'error': None,
         'fire_at': None, 'connect_at': None, 'end_at': None, 'received': 0, 'capture': b'',
         'server': None, 'key': '%s/client-%s' % (SERVICE_ID, codec.id_text(client.id)),
+        'begun_at': None, 'finished_at': None,
     })
 
 
@@ -183,7 +185,7 @@ def _listening(store, client):
 
 def _begin(store, client, at):
     data = client.data
-    data.update(started=True, fire_at=None)
+    data.update(started=True, fire_at=None, begun_at=at)
     server = _listening(store, client)
     if server is None:
         data.update(status=FAILED, error=('TCPConnectionRefused', ''))
@@ -224,6 +226,7 @@ def _finish(client, status, at):
     data['received'] = data['request_value'] if status == FINISHED and data['request_type'] == 1 \
         else _received(data, at)
     data['status'] = status
+    data['finished_at'] = at
     if data['capture_on']:
         payload = min(data['received'], CAPTURE_LIMIT)
         head = b'HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: %d\r\n\r\n' % (
@@ -405,14 +408,14 @@ def _exchange(ctx, info):
     return ctx.store.find(info.data['client'], 'HTTPClient')
 
 
-def _session_common(info, client):
+def _session_common(ctx, info, client):
     info.data.update(client=client.id, request_type=client.data['request_type'],
                      request_value=client.data['request_value'], method=client.data['method'],
-                     last_status=client.data['status'])
+                     last_status=client.data['status'], created_at=ctx.emulation.clock.now())
 
 
 def _create_client_info(ctx, info, args):
-    _session_common(info, ctx.store.get(info.parent, 'HTTPClient'))
+    _session_common(ctx, info, ctx.store.get(info.parent, 'HTTPClient'))
 
 
 def _create_server_info(ctx, info, args):
@@ -423,7 +426,7 @@ def _create_server_info(ctx, info, args):
     client = ctx.store.find(server.data['sessions'].get(key), 'HTTPClient')
     if client is None:
         raise ServerError('ConfigError', 'no session of client %s' % key)
-    _session_common(info, client)
+    _session_common(ctx, info, client)
     info.data['key'] = key
 
 

@@ -29,7 +29,8 @@ HTTP.MultiClient (class HTTPMultiClient, a child of the port):
 | Set/GetSnapshotInterval, Set/GetSnapshotBufferLength | INT64 | 1 s and 600 at first |
 
 A started flow waits its initial time (110), then runs (120) until its
-total duration has passed (130) or it is stopped (140).
+total duration has passed (130) or it is stopped (140). Its counters and
+those of the servers it reaches: `http_multi_results.py`.
 
 HTTP.MultiServer (class HTTPMultiServer, a child of the port): Create,
 Destroy, Start, Stop (no status command), Set/GetPort (80 at first;
@@ -42,6 +43,7 @@ from .. import codec
 from ..codec import I32, I64, STR
 from ..errors import ServerError
 from ..store import ObjectClass
+from . import http_multi_results
 from .http import TCP_DEFAULTS, _algorithm, _int, _of, _port_number, _text, _value, _window_scale
 
 CONFIGURED, WAITING, RUNNING, FINISHED, STOPPED = 100, 110, 120, 130, 140
@@ -54,6 +56,7 @@ def _flow_data(ctx, flow, args):
     flow.data.update({k: TCP_DEFAULTS[k] for k in ('mss', 'window', 'scaling', 'scale', 'ssthresh', 'algorithm')})
     flow.data.update(SAMPLING_DEFAULTS)
     flow.data.update({
+        'created_at': ctx.emulation.clock.now(), 'stopped_at': None, 'ended_at': None, 'reached': None,
         'status': CONFIGURED, 'started_at': None, 'duration': 0, 'size': 0, 'session_duration': 0,
         'session_size': 0, 'session_rate': 0, 'wait': 0, 'requests': 1, 'connection_limit': 0, 'attempts': 1,
         'remote_address': '', 'remote_port': 0, 'tos': 0, 'flow_label': 0, 'port_range': [], 'method': 'GET',
@@ -63,7 +66,7 @@ def _flow_data(ctx, flow, args):
 def _multi_server_data(ctx, server, args):
     server.data.update({k: TCP_DEFAULTS[k] for k in ('mss', 'window', 'scaling', 'scale', 'ssthresh', 'algorithm')})
     server.data.update(SAMPLING_DEFAULTS)
-    server.data.update({'running': False, 'port': 80})
+    server.data.update({'running': False, 'port': 80, 'created_at': ctx.emulation.clock.now()})
 
 
 def _multi_method(text):
@@ -81,6 +84,7 @@ def _settle_flow(flow, now):
         data['status'] = RUNNING
     if data['status'] == RUNNING and data['duration'] and now >= data['started_at'] + data['wait'] + data['duration']:
         data['status'] = FINISHED
+        data['ended_at'] = data['started_at'] + data['wait'] + data['duration']
 
 
 def settle(emulation):
@@ -95,12 +99,16 @@ def _start(ctx, args):
     if not data['remote_address'] or not data['remote_port']:
         raise ServerError('ConfigError', 'the flow has no remote address or port')
     data.update(started_at=ctx.emulation.clock.now(), status=WAITING if data['wait'] else RUNNING)
+    http_multi_results.flow_started(ctx.emulation, flow)
     return None
 
 
 def _stop(ctx, args):
     data = _of(ctx, args, 'HTTPMultiClient').data
     if data['status'] != FINISHED:
+        now = ctx.emulation.clock.now()
+        if data['status'] != STOPPED:
+            data.update(stopped_at=now, ended_at=now)
         data['status'] = STOPPED
     return None
 
@@ -179,9 +187,19 @@ SERVER_VALUES = [
 ]
 
 
+def _restarting(cls, setter):
+    """A sampling interval set: samples close from now on."""
+    def handler(ctx, args):
+        setter(ctx, args)
+        http_multi_results.sampling_changed(ctx.emulation, _of(ctx, args, cls))
+    return handler
+
+
 def _values(registry, cls, area, rows):
     for set_name, get_name, key, (read, pack), check in rows:
         setter, getter = _value(cls, key, read, pack, check)
+        if key == 'sampling_interval':
+            setter = _restarting(cls, setter)
         registry.command(area + set_name, setter)
         if get_name:
             registry.command(area + get_name, getter)
