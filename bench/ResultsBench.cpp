@@ -1410,35 +1410,16 @@ std::vector<API::AbstractRefreshableResult*> SessionsWithCounters(
     return infos;
 }
 
-// The counter objects of one family refreshed batched and one by one.
+// The counter objects of one family refreshed batched and one by one, on
+// the section's own server (`b`).
 template <class Read>
-void SessionCounterFigures(TrafficServer::Server& peer, const char* family,
-                           const std::vector<API::AbstractRefreshableResult*>& infos,
+void SessionCounterFigures(Bench& b, const char* family, const std::vector<API::AbstractRefreshableResult*>& infos,
                            const typename Read::result_type& record) {
     using Quandrel::RPC::WireName;
-    const std::size_t n = infos.size(), rounds = 5;
-    const RecursiveAttribute one = Quandrel::RPC::Pack(record);
-    const RecursiveAttribute batch = Quandrel::RPC::Pack(std::vector<typename Read::result_type>(n, record));
-    peer.answer(WireName<Read>::get(), one);
-    peer.answer(WireName<C::Batch<C::Bound<Read>>>::get(), batch);
-    const Figures batched = Measure(peer, [&] {
-        for (std::size_t r = 0; r < rounds; ++r) API::Detail::ResultsRefresh(infos);
-    });
-    const Figures single = Measure(peer, [&] {
-        for (std::size_t r = 0; r < rounds; ++r)
-            for (auto* result : infos) result->Refresh();
-    });
-    const double count = static_cast<double>(n * rounds);
-    std::printf("%8s  %-10s %14s %14s %9s %14s %14s\n", family, "refresh", "wall us/res", "cpu us/res", "requests",
-                "request bytes", "reply bytes");
-    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "batched", batched.wall / count * 1e6,
-                batched.cpu / count * 1e6, batched.requests / rounds, batched.requestBytes, ReplyBytes(batch));
-    std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
-                single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
-    std::printf("%zu %s session counters: batched %.1fx faster than one by one (wall)\n", n, family,
-                single.wall / batched.wall);
-    peer.clear(WireName<Read>::get());
-    peer.clear(WireName<C::Batch<C::Bound<Read>>>::get());
+    const std::string what = std::to_string(infos.size()) + " " + family + " session counters";
+    BatchedAndSingle(b, family, what.c_str(), infos, WireName<Read>::get(), Quandrel::RPC::Pack(record),
+                     WireName<C::Batch<C::Bound<Read>>>::get(),
+                     Quandrel::RPC::Pack(std::vector<typename Read::result_type>(infos.size(), record)), 5);
 }
 
 // 10,000 IGMP version 2 sessions on an IPv4 port and 10,000 MLD version 2
@@ -1463,8 +1444,9 @@ void MulticastFigures(Bench& b) {
         std::snprintf(group, sizeof group, "ff3e::8000:%x", i);
         return mld->SessionV2Add(group)->SessionInfoGet();
     });
-    SessionCounterFigures<IgmpCountersRead>(peer, "IGMP", igmpInfos, IgmpSessionReading());
-    SessionCounterFigures<MldCountersRead>(peer, "MLD", mldInfos, MldSessionReading());
+    Bench own{peer, b.root, b.servers, server, v4};
+    SessionCounterFigures<IgmpCountersRead>(own, "IGMP", igmpInfos, IgmpSessionReading());
+    SessionCounterFigures<MldCountersRead>(own, "MLD", mldInfos, MldSessionReading());
     peer.forget();
     b.servers.ServerRemove(*server);
 }
