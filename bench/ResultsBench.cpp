@@ -60,7 +60,12 @@
 //             bringing one new sample ("MobileDevice.NetworkInfoMonitor
 //             HistoryGet/Batch"), and 10,000 snapshots of a Roamlet's
 //             streams, refreshed batched and one by one; and the resident
-//             memory of a Roamlet's stream with its frame.
+//             memory of a Roamlet's stream with its frame;
+//   multicast 10,000 IGMP and 10,000 MLD sessions, each with its counter
+//             object: the resident memory they add, then their counter
+//             objects refreshed batched
+//             ("IGMP.SessionInfo.GetCumulativeSnapshot/Batch",
+//             "MLD.SessionInfo.GetCumulativeSnapshot/Batch") and one by one.
 //
 // The serving side answers with reply trees packed before the clock starts
 // (one record, or the batch of N records), so it only frames and sends them:
@@ -73,7 +78,7 @@
 // one refresh on the wire, request and reply, headers included (compressed
 // when the protocol compresses them). Run on a quiet machine:
 //
-//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp|http|multi]...
+//     build/bench/results_bench [streams|ports|tracker|memory|triggers|history|refill|icmp|captures|relay|pppoe|tcp|http|multi|multicast]...
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -132,6 +137,15 @@
 #include "api/stream/Stream.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPSessionInfo.h"
+#include "api/multicast/IGMPMemberSessionInfo.h"
+#include "api/multicast/IGMPProtocol.h"
+#include "api/multicast/IGMPv2MemberSession.h"
+#include "api/multicast/IgmpFamily.h"
+#include "api/multicast/MLDMulticastListenerSessionInfo.h"
+#include "api/multicast/MLDProtocol.h"
+#include "api/multicast/MLDv2MulticastListenerSession.h"
+#include "api/multicast/MldFamily.h"
+#include "api/port/IPv6Configuration.h"
 #include "api/results/TCPResultHistory.h"
 #include "api/results/TCPResultSnapshot.h"
 #include "api/tcp/TCPSessionInfo.h"
@@ -151,6 +165,9 @@
 #include "communication/StreamTypes.h"
 #include "communication/TriggerTypes.h"
 #include "communication/HTTPTypes.h"
+#include "communication/IGMPTypes.h"
+#include "communication/IPv6Types.h"
+#include "communication/MLDTypes.h"
 #include "communication/TCPTypes.h"
 #include "rpc/Command.h"
 #include "rpc/Message.h"
@@ -1397,6 +1414,137 @@ void MobileFigures(Bench& b) {
     peer.forget();
 }
 
+// ---- Multicast: IGMP and MLD session counters ----
+
+// A session's reading with every counter of its table, as a server sends it.
+template <class Reading, class Id, std::size_t N>
+Reading MulticastReading(const Id (&ids)[N]) {
+    Reading reading;
+    reading.timestamp = 1700000000000000000LL;
+    for (std::size_t i = 0; i < N; ++i) reading.counters[ids[i]] = 1000 + static_cast<long long>(i);
+    return reading;
+}
+
+C::IGMP::SessionInfo::Result IgmpSessionReading() {
+    using Id = C::IGMP::SessionInfo::CounterId;
+    const Id ids[] = {Id::Rx, Id::RxQueries, Id::RxVersion1Reports, Id::RxVersion2Reports, Id::Tx,
+                      Id::TxVersion1Reports, Id::TxVersion2Reports, Id::TxVersion2Leaves, Id::TxVersion3Reports};
+    return MulticastReading<C::IGMP::SessionInfo::Result>(ids);
+}
+
+C::MLD::SessionInfo::Result MldSessionReading() {
+    using Id = C::MLD::SessionInfo::CounterId;
+    const Id ids[] = {Id::Rx, Id::RxListenerQueries, Id::RxVersion1ListenerReports, Id::Tx,
+                      Id::TxVersion1ListenerReports, Id::TxVersion1ListenerDones, Id::TxVersion2ListenerReports};
+    return MulticastReading<C::MLD::SessionInfo::Result>(ids);
+}
+
+using IgmpCountersRead = API::Detail::IGMPSessionCounters::GetCumulativeSnapshot;
+using MldCountersRead = API::Detail::MLDSessionCounters::GetCumulativeSnapshot;
+
+// One multicast area's hosts, their sessions and the sessions' counter
+// objects (`Counters`: its create, read and destroy commands), the reads
+// answering `reading()` until the figures script them; identifiers from
+// `next`.
+template <class Create, class Destroy, class CreateSession, class DestroySession, class Counters>
+void ServeMulticastArea(TrafficServer::Server& s, const std::shared_ptr<long long>& next,
+                        typename Counters::GetCumulativeSnapshot::result_type (*reading)()) {
+    using Read = typename Counters::GetCumulativeSnapshot;
+    auto create = [next](const RemoteId&) { return RemoteId((*next)++); };
+    auto none = [](const RemoteId&) {};
+    s.serve<Create>(create);
+    s.serve<Destroy>(none);
+    s.serve<CreateSession>([next](const RemoteId&, auto, const auto&) { return RemoteId((*next)++); });
+    s.serve<DestroySession>(none);
+    s.serve<typename Counters::Create>(create);
+    s.serve<typename Counters::Destroy>(none);
+    s.serve<Read>([reading](const RemoteId&) { return reading(); });
+    s.serve<C::Batch<C::Bound<Read>>>([reading](const std::vector<RemoteId>& ids) {
+        return std::vector<typename Read::result_type>(ids.size(), reading());
+    });
+}
+
+// The IGMP and MLD hosts of ports' IPv4 and IPv6 configurations.
+TrafficServer::Server::Options ServingMulticast() {
+    namespace IGMP = C::IGMP;
+    namespace MLD = C::MLD;
+    return {{}, [](TrafficServer::Server& s) {
+                auto next = std::make_shared<long long>(100);
+                s.serve<C::IPv4::AddIPv4Protocol>([next](const RemoteId&) { return RemoteId((*next)++); });
+                s.serve<C::IPv6::AddIPv6Protocol>([next](const RemoteId&) { return RemoteId((*next)++); });
+                ServeMulticastArea<IGMP::Create, IGMP::Destroy, IGMP::CreateSession, IGMP::DestroySession,
+                                   API::Detail::IGMPSessionCounters>(s, next, IgmpSessionReading);
+                ServeMulticastArea<MLD::Create, MLD::Destroy, MLD::CreateSession, MLD::DestroySession,
+                                   API::Detail::MLDSessionCounters>(s, next, MldSessionReading);
+            }};
+}
+
+// `n` sessions of one family, each made with its counter object by
+// `add(i)`, and the resident memory they add (the serving side's journal
+// emptied as it goes). Both families are made before any refresh, so that
+// neither fills what the other's refreshes freed.
+std::vector<API::AbstractRefreshableResult*> SessionsWithCounters(
+    TrafficServer::Server& peer, const char* family, int n,
+    const std::function<API::AbstractRefreshableResult*(int)>& add) {
+    std::vector<API::AbstractRefreshableResult*> infos;
+    infos.reserve(static_cast<std::size_t>(n));
+    malloc_trim(0);
+    peer.forget();
+    const long before = ResidentKiB();
+    for (int i = 0; i < n; ++i) {
+        infos.push_back(add(i));
+        if (i % 1000 == 999) peer.forget();
+    }
+    const long after = ResidentKiB();
+    // Two mirrored objects per session: the session and its counter object.
+    const double perSession = static_cast<double>(after - before) * 1024.0 / n;
+    std::printf("%d %s sessions with counter objects: %ld KiB resident, %.0f bytes per session, %.0f per mirrored "
+                "object\n",
+                n, family, after - before, perSession, perSession / 2.0);
+    return infos;
+}
+
+// The counter objects of one family refreshed batched and one by one, on
+// the section's own server (`b`).
+template <class Read>
+void SessionCounterFigures(Bench& b, const char* family, const std::vector<API::AbstractRefreshableResult*>& infos,
+                           const typename Read::result_type& record) {
+    using Quandrel::RPC::WireName;
+    const std::string what = std::to_string(infos.size()) + " " + family + " session counters";
+    BatchedAndSingle(b, family, what.c_str(), infos, WireName<Read>::get(), Quandrel::RPC::Pack(record),
+                     WireName<C::Batch<C::Bound<Read>>>::get(),
+                     Quandrel::RPC::Pack(std::vector<typename Read::result_type>(infos.size(), record)), 5);
+}
+
+// 10,000 IGMP version 2 sessions on an IPv4 port and 10,000 MLD version 2
+// sessions on an IPv6 port, on a server of their own.
+void MulticastFigures(Bench& b) {
+    const int n = 10000;
+    TrafficServer::Server peer(ServingMulticast());
+    API::LoadweaverServer* server = b.servers.ServerAdd(b.root, "127.0.0.1", peer.port(), 10000000000LL);
+    API::LoadweaverPort* v4 = server->PortCreate("trunk-1-1");
+    v4->Layer2EthIISet();
+    API::IGMPProtocol* igmp = v4->Layer3IPv4Set()->ProtocolIgmpGet();
+    API::LoadweaverPort* v6 = server->PortCreate("trunk-1-2");
+    v6->Layer2EthIISet();
+    API::MLDProtocol* mld = v6->Layer3IPv6Set()->ProtocolMldGet();
+    std::printf("\n");
+    const auto igmpInfos = SessionsWithCounters(peer, "IGMP", n, [igmp](int i) {
+        const std::string group = "232.1." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+        return igmp->SessionV2Add(group)->SessionInfoGet();
+    });
+    const auto mldInfos = SessionsWithCounters(peer, "MLD", n, [mld](int i) {
+        char group[32];
+        std::snprintf(group, sizeof group, "ff3e::8000:%x", i);
+        return mld->SessionV2Add(group)->SessionInfoGet();
+    });
+    Bench own{peer, b.root, b.servers, server, v4};
+    SessionCounterFigures<IgmpCountersRead>(own, "IGMP", igmpInfos, IgmpSessionReading());
+    SessionCounterFigures<MldCountersRead>(own, "MLD", mldInfos, MldSessionReading());
+    peer.forget();
+    b.servers.ServerRemove(*server);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1409,6 +1557,7 @@ int main(int argc, char** argv) {
         {"tcp", TcpFigures},
         {"http", HttpFigures},      {"multi", MultiFigures},
         {"mobile", MobileFigures},
+        {"multicast", MulticastFigures},
     };
     std::vector<std::string> chosen(argv + 1, argv + argc);
     if (chosen.empty())

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Listens to multicast groups through source filters: an IPv4 port's IGMP
-host adds a version 3 session that listens to one group from two sources,
-an IPv6 port's MLD host a version 2 session that does the same; both
-counter objects are refreshed in one batch and printed; then removes the
-ports.
+"""Joins multicast groups and listens to them through source filters: an
+IPv4 port's IGMP host adds a version 2 session that joins one group and a
+version 3 session that listens to another from two sources, an IPv6 port's
+MLD host a version 2 session that listens to a group from two sources; the
+three sessions' counter objects are refreshed in one batch and printed;
+then removes the ports.
 
     multicast.py HOST [PORT]
 """
@@ -29,25 +30,36 @@ def listen(session, sources, family):
     return session.SessionInfoGet()
 
 
+def join(session):
+    session.Join()
+    print("IGMPv2 session for %s, version %d: joined" % (session.MulticastAddressGet(), session.VersionGet()))
+    return session.SessionInfoGet()
+
+
 def run(root, server):
     ports = [server.PortCreate(name) for name in ("trunk-1-1", "trunk-1-2")]
     try:
         ports[0].Layer2EthIISet()
         ipv4 = ports[0].Layer3IPv4Set()
         ipv4.IpSet("198.51.100.2/24")
-        igmp = listen(ipv4.ProtocolIgmpGet().SessionV3Add("232.1.1.1"), ["198.51.100.10", "198.51.100.11"], "IGMPv3")
+        host = ipv4.ProtocolIgmpGet()
+        member = join(host.SessionV2Add("232.1.1.2"))
+        igmp = listen(host.SessionV3Add("232.1.1.1"), ["198.51.100.10", "198.51.100.11"], "IGMPv3")
         ports[1].Layer2EthIISet()
         ipv6 = ports[1].Layer3IPv6Set()
         ipv6.IpManualAdd("2001:db8::2/64")
         mld = listen(ipv6.ProtocolMldGet().SessionV2Add("ff3e::8000:1"), ["2001:db8::10", "2001:db8::11"], "MLDv2")
         batch = AbstractRefreshableResultList()
-        batch.append(igmp)
-        batch.append(mld)
+        for counters in (member, igmp, mld):
+            batch.append(counters)
         root.ResultsRefresh(batch)
-        print("IGMP session counters")
+        print("IGMPv2 session counters")
+        print("  transmitted:  %d messages, %d version 2 reports" % (member.TxGet(), member.TxVersion2ReportsGet()))
+        print("  received:     %d messages, %d queries" % (member.RxGet(), member.RxQueriesGet()))
+        print("IGMPv3 session counters")
         print("  transmitted:  %d messages, %d version 3 reports" % (igmp.TxGet(), igmp.TxVersion3ReportsGet()))
         print("  received:     %d messages, %d queries" % (igmp.RxGet(), igmp.RxQueriesGet()))
-        print("MLD session counters")
+        print("MLDv2 session counters")
         print("  transmitted:  %d messages, %d version 2 reports" % (mld.TxGet(), mld.TxVersion2ListenerReportsGet()))
         print("  received:     %d messages, %d queries" % (mld.RxGet(), mld.RxListenerQueriesGet()))
     finally:

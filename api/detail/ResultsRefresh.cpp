@@ -3,7 +3,9 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "api/core/AbstractRefreshableResult.h"
 #include "api/relay/Rendora.h"
@@ -56,6 +58,37 @@ struct Connection {
     Rendora* relay = nullptr;
 };
 
+// Whether an object is a connection depends only on its dynamic type, and a
+// failed cross-cast searches the whole class tree: the answer is remembered
+// per type, so that the sessions between a result and its port are each
+// asked once, not once per result. A type seen through another type_info
+// object (another shared object) is only asked again.
+class ConnectionKinds {
+public:
+    Connection Of(AbstractObject& object) {
+        const std::type_info* type = &typeid(object);
+        for (const Kind& kind : fKinds)
+            if (kind.type == type) return kind.connection ? Cast(object) : Connection();
+        const Connection connection = Cast(object);
+        fKinds.push_back({type, connection.server != nullptr || connection.relay != nullptr});
+        return connection;
+    }
+
+private:
+    static Connection Cast(AbstractObject& object) {
+        Connection connection;
+        if ((connection.server = dynamic_cast<LoadweaverServer*>(&object)) == nullptr)
+            connection.relay = dynamic_cast<Rendora*>(&object);
+        return connection;
+    }
+
+    struct Kind {
+        const std::type_info* type;
+        bool connection;
+    };
+    std::vector<Kind> fKinds;
+};
+
 }  // namespace
 
 void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
@@ -63,6 +96,7 @@ void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
     ConnectionGroups<Rendora> relays;
     std::unordered_map<AncestorKey, Connection, AncestorKeyHash> found;
     std::vector<AncestorKey> path;
+    ConnectionKinds kinds;
     for (AbstractRefreshableResult* result : results) {
         if (result == nullptr) continue;
         path.clear();
@@ -78,8 +112,8 @@ void ResultsRefresh(const std::vector<AbstractRefreshableResult*>& results) {
                 break;
             }
             path.push_back(key);
-            if ((connection.server = dynamic_cast<LoadweaverServer*>(parent)) != nullptr) break;
-            if ((connection.relay = dynamic_cast<Rendora*>(parent)) != nullptr) break;
+            connection = kinds.Of(*parent);
+            if (connection.server != nullptr || connection.relay != nullptr) break;
             current = parent;
         }
         for (const AncestorKey& key : path) found.emplace(key, connection);

@@ -4,6 +4,8 @@
 // of MulticastCore.h. Every class still declares its members in its header
 // (the Python layer is generated from the headers). Use inside
 // `namespace API`.
+#include <utility>
+
 #include "api/multicast/MulticastCore.h"
 
 // The record, construction (create, then the first reading), teardown, the
@@ -31,6 +33,7 @@
     void Class::RefreshImpl() { fImpl->read(); }                                                       \
     void Class::AppendToBatch(Refreshing::BatchType& batch) { fImpl->source.Append(batch); }          \
     void Class::AcceptResult(const Refreshing::Record& record) { fImpl->accept(record); }             \
+    void Class::AcceptResult(Refreshing::Record&& record) { fImpl->accept(std::move(record)); }       \
     int64_t Class::RefreshTimestampGet() const { return fImpl->reading.timestamp; }                   \
     Owner* Class::OwnerGetter() { return &fImpl->owner; }
 

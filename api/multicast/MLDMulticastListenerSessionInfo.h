@@ -58,6 +58,8 @@ public:
 
     void AppendToBatch(Refreshing::BatchType& batch);
     void AcceptResult(const Refreshing::Record& record);
+    // A batched reply's record, taken over without a copy.
+    void AcceptResult(Refreshing::Record&& record);
 
 private:
     class Impl;

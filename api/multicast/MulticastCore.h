@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "api/core/Exception.h"
@@ -45,6 +46,7 @@ public:
     // previous one.
     void read() { reading = source.Fetch(); }
     void accept(const Reading& record) { reading = record; }
+    void accept(Reading&& record) { reading = std::move(record); }
 
     // std::runtime_error "Key not found in stats: <id in decimal>" for an id
     // the last reading lacked.

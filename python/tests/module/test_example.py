@@ -186,3 +186,50 @@ def test_http_exchange_example(emulator):
     assert method.args.items[1].items == (b"GET",)
     assert len(emulator.journal("HTTP.Client.GetCapture")) == 1
     assert emulator.objects("HTTPClient") == [] and emulator.objects("HTTPSessionInfo") == []
+
+
+MULTICAST = """\
+IGMPv2 session for 232.1.1.2, version 2: joined
+IGMPv3 session for 232.1.1.1, version 3
+  sources:      198.51.100.10, 198.51.100.11
+MLDv2 session for ff3e:0000:0000:0000:0000:0000:8000:0001, version 2
+  sources:      2001:db8::10, 2001:db8::11
+IGMPv2 session counters
+  transmitted:  1 messages, 1 version 2 reports
+  received:     0 messages, 0 queries
+IGMPv3 session counters
+  transmitted:  1 messages, 1 version 3 reports
+  received:     0 messages, 0 queries
+MLDv2 session counters
+  transmitted:  1 messages, 1 version 2 reports
+  received:     0 messages, 0 queries
+"""
+
+
+def example_output(name, emulator):
+    """What examples/<name> prints against the emulator; it must succeed
+    without a word on stderr."""
+    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", name), "127.0.0.1", str(emulator.port)],
+                          env=dict(os.environ, PYTHONPATH=MODULE_DIR), capture_output=True, text=True, timeout=60)
+    assert (proc.returncode, proc.stderr) == (0, ""), proc.stderr
+    return proc.stdout
+
+
+def test_multicast_example(emulator):
+    assert example_output("multicast.py", emulator) == MULTICAST
+    assert len(emulator.journal("IGMP.Join")) == 1
+    # Both listens include their two sources (filter mode 1).
+    for command in ("IGMP.IPMulticastListen", "MLD.IPv6MulticastListen"):
+        [listen] = emulator.journal(command)
+        assert listen.args.items[1].items == (1,)
+        assert len(listen.args.items[2].items) == 2
+    # The refresh: one batched read per family, the IGMP one carrying both
+    # sessions' counter objects; each counter object read singly only when
+    # it was made.
+    [igmp] = emulator.journal("IGMP.SessionInfo.GetCumulativeSnapshot/Batch")
+    [mld] = emulator.journal("MLD.SessionInfo.GetCumulativeSnapshot/Batch")
+    assert len(igmp.args.items[0].items) == 2 and len(mld.args.items[0].items) == 1
+    assert len(emulator.journal("IGMP.SessionInfo.GetCumulativeSnapshot")) == 2
+    assert len(emulator.journal("MLD.SessionInfo.GetCumulativeSnapshot")) == 1
+    for cls in ("IGMP", "IGMPSession", "IGMPSessionInfo", "MLD", "MLDSession", "MLDSessionInfo", "Port"):
+        assert emulator.objects(cls) == [], cls
