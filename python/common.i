@@ -50,7 +50,7 @@
  * the operation. A delete_ function (whose object is disowned) takes None as
  * "nothing to delete". */
 %typemap(in, noblock=1) SWIGTYPE *self (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | 0, &kept, &$1, lw_py::kKeepListOperand);
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | 0, &kept, std::addressof($1), lw_py::kKeepListOperand);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -61,7 +61,7 @@
 }
 
 %typemap(in, noblock=1) SWIGTYPE * (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | %convertptr_flags, &kept, &$1, lw_py::kKeepObject);
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, $disown | %convertptr_flags, &kept, std::addressof($1), lw_py::kKeepObject);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -71,9 +71,13 @@
 /* After the last argument is converted, with no Python code until the call:
  * every object argument is asked again whether it still is what its
  * conversion found (see KeptArgument in runtime.swg); a list of API objects
- * handed to an API operation must hold live objects only. */
+ * handed to an API operation must hold live objects only. An argument's slot
+ * is the address of the function's variable itself (std::addressof): SWIG
+ * holds some arguments by value in a SwigValueWrapper, whose operator&
+ * yields the value it holds (null before the conversion, a new address
+ * after it), not the variable. */
 %typemap(check, noblock=1) SWIGTYPE *, SWIGTYPE *self, SWIGTYPE &, const SWIGTYPE &, SWIGTYPE {
-  if (!LW_ArgumentHolds(&$1, "$symname", $argnum, "$type")) SWIG_fail;
+  if (!LW_ArgumentHolds(std::addressof($1), "$symname", $argnum, "$type")) SWIG_fail;
 }
 
 /* Overload resolution tests the type only: a wrapped object whose object is
@@ -104,7 +108,7 @@
  * being alive (KeptMode in runtime.swg). */
 %define LW_OBJECT_TYPEMAPS(LW_REF_MODE, LW_VALUE_MODE)
 %typemap(in, noblock=1) SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept), const SWIGTYPE & (void *argp = 0, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, &$1, LW_REF_MODE);
+  res = LW_ConvertPtrKept($input, &argp, $descriptor, %convertptr_flags, &kept, std::addressof($1), LW_REF_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }
@@ -112,7 +116,7 @@
   $1 = %reinterpret_cast(argp, $ltype);
 }
 %typemap(in) SWIGTYPE (void *argp, int res = 0, lw_py::KeptArgument kept) {
-  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, &$1, LW_VALUE_MODE);
+  res = LW_ConvertPtrKept($input, &argp, $&descriptor, %convertptr_flags, &kept, std::addressof($1), LW_VALUE_MODE);
   if (!SWIG_IsOK(res)) {
     %argument_fail(res, "$type", $symname, $argnum);
   }

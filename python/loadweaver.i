@@ -68,3 +68,9 @@
     }
   }
 %}
+
+/* For the test-support module, which links against this one: how many
+ * arguments this module's functions keep now (none between calls). */
+%header %{
+extern "C" SWIGEXPORT std::size_t LW_KeptArgumentCount() { return lw_py::KeptArgument::Count(); }
+%}

@@ -35,7 +35,9 @@
 %runtime %{
 #include <cstddef>
 #include <cstdint>
+#include <cassert>
 #include <cstring>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -597,8 +599,10 @@ public:
      * later one finds its operation ended). A list handed to any other
      * function may have been changed by it. */
     if (fActive) ResyncFrame(fPhase);
-    else if (fSlot && !fTree && fMode != kKeepListOperand) DoubtRecord(fPtr, fType);
-    if (fSlot) {
+    else if (fObject && !fTree && fMode != kKeepListOperand) DoubtRecord(fPtr, fType);
+    /* Listed exactly when something was kept: the list must never keep the
+     * address of a local whose function has returned. */
+    if (fObject) {
       std::vector<KeptArgument*>& kept = ModuleTables().kept;
       for (std::size_t i = kept.size(); i-- > 0;) {
         if (kept[i] == this) {
@@ -615,7 +619,8 @@ public:
   /* `slot` is the function's variable that receives the argument; the
    * reference to `sobj` keeps a script from freeing it meanwhile. */
   void Keep(const void* slot, SwigPyObject* sobj, void* ptr, const swig_type_info* ty, bool tree, KeptMode mode) {
-    if (fSlot) return;
+    assert(slot && "an argument is kept under the address of its variable");
+    if (fObject || !slot) return;
     fSlot = slot;
     fObject = sobj;
     Py_INCREF(sobj);
@@ -653,6 +658,9 @@ public:
   static const int kElementErrors = 1000;
   static bool ElementError(int code) { return code <= -kElementErrors; }
   static int ElementCode(int code) { return code + kElementErrors; }
+
+  /* How many arguments are kept now: none between calls. */
+  static std::size_t Count() { return ModuleTables().kept.size(); }
 
   static KeptArgument* Find(const void* slot) {
     std::vector<KeptArgument*>& kept = ModuleTables().kept;

@@ -111,3 +111,11 @@ def relay(root, relay_emulator):
     """The emulated relay server, added with its default devices (the root
     fixture removes every relay a test added)."""
     return root.RendoraAdd("127.0.0.1", relay_emulator.port)
+
+
+@pytest.fixture(autouse=True)
+def no_kept_argument_left(lwtest):
+    """Between calls the module keeps no argument for its pre-call checks: a
+    record left behind would point into a function that has returned."""
+    yield
+    assert lwtest.KeptArgumentsCount() == 0

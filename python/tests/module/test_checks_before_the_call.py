@@ -5,6 +5,8 @@ asked again after the last conversion, right before the call: the call
 raises ReferenceError instead of running on freed memory. Each case runs in
 a child process, so a crash fails that case alone."""
 
+import types
+
 import pytest
 
 from childprocess import run_python
@@ -84,3 +86,36 @@ except ReferenceError as e:
 """.format(call=call.format(wrap=wrap))
     proc = run_python(code)
     assert proc.stdout.splitlines() == [text]
+
+
+# Every kind of argument a call keeps for its checks, and every way a call
+# ends: once it is over, none of them may stay listed (a listed argument
+# outlives the function's variables it points into).
+AFTER_ANY_CALL = {
+    "a list taken by value": (lambda lw, raw, s: s.listen.MulticastSourcesSet(s.texts), None),
+    "a list by value the call refuses": (
+        lambda lw, raw, s: s.listen.MulticastSourcesSet(lw.StringList(["no address"])), RuntimeError),
+    "a value of the wrong class": (lambda lw, raw, s: s.listen.MulticastSourcesSet(s.session), TypeError),
+    "a reference to a constructor": (lambda lw, raw, s: lw.MLDv2IPMulticastListen(s.session), None),
+    "a schedule refused as a Schedule": (lambda lw, raw, s: raw.Schedule_Start(s.listen), TypeError),
+    "a list copied": (lambda lw, raw, s: lw.StringList(s.texts), None),
+    "a list's own operation": (lambda lw, raw, s: s.texts.append("2001:db8::2"), None),
+    "a value deleted": (lambda lw, raw, s: raw.delete_StringList(lw.StringList()), None),
+}
+
+
+@pytest.mark.parametrize("call,error", list(AFTER_ANY_CALL.values()), ids=list(AFTER_ANY_CALL))
+def test_no_argument_stays_kept_after_the_call(lw, raw, lwtest, server, call, error):
+    port = server.PortCreate("trunk-1-1")
+    port.Layer2EthIISet()
+    ipv6 = port.Layer3IPv6Set()
+    ipv6.IpManualAdd("2001:db8::2/64")
+    s = types.SimpleNamespace(session=ipv6.ProtocolMldGet().SessionV2Add("ff02::2"))
+    s.listen, s.texts = lw.MLDv2IPMulticastListen(s.session), lw.StringList(["2001:db8::1"])
+    assert lwtest.KeptArgumentsCount() == 0
+    if error is None:
+        call(lw, raw, s)
+    else:
+        with pytest.raises(error):
+            call(lw, raw, s)
+    assert lwtest.KeptArgumentsCount() == 0

@@ -102,6 +102,9 @@ void ThrowApi(const std::string& info) {
   throw E(info);
 }
 }  // namespace
+
+/* _loadweaver's own count (this module keeps its own tables). */
+extern "C" std::size_t LW_KeptArgumentCount();
 %}
 
 %inline %{
@@ -133,6 +136,10 @@ API::TestNode* TestNodeGet() { return TestNodeHolder().Get(); }
 bool TestNodeAlive() {
   return TestNodeHolder().IsSet() && TestNodeHolder().Get()->GetMetaDataName() == "TestNode";
 }
+
+/* How many arguments _loadweaver's functions keep now: none between calls,
+ * whatever the call did (returned, raised, failed a conversion). */
+std::size_t KeptArgumentsCount() { return LW_KeptArgumentCount(); }
 
 /* Text and truth values through the module's conversions. */
 std::string Echo(const std::string& text) { return text; }
