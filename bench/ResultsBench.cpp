@@ -1081,6 +1081,20 @@ double ClientPartOfBatch(const Quandrel::RPC::Client& client,
     return (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / static_cast<double>(results.size() * rounds) * 1e6;
 }
 
+// What the serving side spends on the batched reply of `batch` for
+// `results` records at every refresh: serializing the scripted tree and
+// framing (compressing) it; CPU microseconds per result, on this thread.
+// The batched wall figures wait for this; the client does not do it.
+double ServingPartOfBatch(const RecursiveAttribute& batch, std::size_t results, std::size_t rounds) {
+    const RecursiveAttribute reply =
+        Quandrel::RPC::Pack(std::make_tuple(static_cast<int>(Quandrel::RPC::RESULT_SUCCESS), batch));
+    std::size_t bytes = 0;
+    const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    for (std::size_t r = 0; r < rounds; ++r) bytes += FrameBytes(reply);
+    const double spent = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    return bytes == 0 ? 0.0 : spent / static_cast<double>(results * rounds) * 1e6;
+}
+
 // ---- TCP results of HTTP exchanges ----
 
 namespace Tcp = C::TCP::SessionInfo;
@@ -1178,6 +1192,8 @@ void TcpFigures(Bench& b) {
     std::printf("10,000 TCP snapshots: %.3f us client CPU per result to decode and accept a batched reply\n",
                 ClientPartOfBatch<API::TCPResultSnapshot, Tcp::Snapshot>(server->getClient(), snapshots, batch,
                                                                           rounds));
+    std::printf("10,000 TCP snapshots: %.3f us serving-side CPU per result to serialize and frame a batched reply\n",
+                ServingPartOfBatch(batch, n, rounds));
     std::printf("10,000 TCP session informations with snapshots: %.0f bytes each, of which %.0f the 41 counters\n",
                 (afterCounters - beforeObjects) / static_cast<double>(n),
                 (afterCounters - beforeCounters) / static_cast<double>(n));
@@ -1257,6 +1273,9 @@ void HttpFigures(Bench& b) {
                     "reply\n",
                     ClientPartOfBatch<API::HTTPResultSnapshot, C::HTTP::SessionInfo::Result>(b.server->getClient(),
                                                                                                snapshots, batch, 5));
+        std::printf("10,000 HTTP session snapshots: %.3f us serving-side CPU per result to serialize and frame a "
+                    "batched reply\n",
+                    ServingPartOfBatch(batch, snapshots.size(), 5));
     }
     // The memory of 100,000 session informations with their snapshots.
     {
