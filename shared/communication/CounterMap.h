@@ -296,16 +296,8 @@ struct Codec<Communication::SortedMap<Id, Value>, void> {
         for (std::size_t i = 0; i < out.keys.size(); ++i)
             ordered.emplace_hint(ordered.end(), out.keys[i], out.values[i]);
         Unpack(n, ordered);
-        std::vector<Id> keys;
-        std::vector<Value> values;
-        keys.reserve(ordered.size());
-        values.reserve(ordered.size());
-        for (const auto& entry : ordered) {
-            keys.push_back(entry.first);
-            values.push_back(entry.second);
-        }
-        out.keys = std::move(keys);
-        out.values = std::move(values);
+        out = Communication::SortedMap<Id, Value>();
+        for (const auto& entry : ordered) out[entry.first] = entry.second;  // each at the end
     }
 };
 
