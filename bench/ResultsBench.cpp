@@ -1084,6 +1084,43 @@ void PPPoEFigures(Bench& b) {
     }
 }
 
+// The client's own part of a batched refresh of `results` (all of class
+// Result): decoding the reply body that carries `batch` and accepting its
+// records, on this thread alone, `rounds` times; CPU microseconds per
+// result. The batched figures also count the caller's wait for the serving
+// side, which serializes and compresses the same scripted reply again for
+// every refresh (some 4 MB for 10,000 records of 41 counters): this is the
+// figure the library answers for.
+template <class Result, class Record>
+double ClientPartOfBatch(const Quandrel::RPC::Client& client,
+                         const std::vector<API::AbstractRefreshableResult*>& results, const RecursiveAttribute& batch,
+                         std::size_t rounds) {
+    const std::string body = Quandrel::RPC::Serialize(
+        Quandrel::RPC::Pack(std::make_tuple(static_cast<int>(Quandrel::RPC::RESULT_SUCCESS), batch)));
+    std::vector<Result*> typed;
+    for (auto* result : results) typed.push_back(dynamic_cast<Result*>(result));
+    const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    for (std::size_t r = 0; r < rounds; ++r) {
+        auto records = client.deserialize_maybe_result<std::vector<Record>>(body);
+        for (std::size_t i = 0; i < records.size(); ++i) typed[i]->AcceptResult(std::move(records[i]));
+    }
+    return (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / static_cast<double>(results.size() * rounds) * 1e6;
+}
+
+// What the serving side spends on the batched reply of `batch` for
+// `results` records at every refresh: serializing the scripted tree and
+// framing (compressing) it; CPU microseconds per result, on this thread.
+// The batched wall figures wait for this; the client does not do it.
+double ServingPartOfBatch(const RecursiveAttribute& batch, std::size_t results, std::size_t rounds) {
+    const RecursiveAttribute reply =
+        Quandrel::RPC::Pack(std::make_tuple(static_cast<int>(Quandrel::RPC::RESULT_SUCCESS), batch));
+    std::size_t bytes = 0;
+    const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    for (std::size_t r = 0; r < rounds; ++r) bytes += FrameBytes(reply);
+    const double spent = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+    return bytes == 0 ? 0.0 : spent / static_cast<double>(results * rounds) * 1e6;
+}
+
 // ---- TCP results of HTTP exchanges ----
 
 namespace Tcp = C::TCP::SessionInfo;
@@ -1122,6 +1159,8 @@ TrafficServer::Server::Options ServingTcp() {
                 s.serve<H::SessionInfo::GetRequestValue>([](const RemoteId&) { return 1000000LL; });
                 s.serve<H::SessionInfo::GetMethod>([](const RemoteId&) { return std::string("GET"); });
                 s.serve<H::SessionInfo::Destroy>([](const RemoteId&) {});
+                s.serve<H::SessionInfo::GetCumulativeSnapshot>(
+                    [](const RemoteId&) { return H::SessionInfo::Result(); });
                 s.serve<Tcp::Create>(create);
                 // An empty map until the section scripts the full record.
                 s.serve<Tcp::GetCumulativeSnapshot>([](const RemoteId&) { return Tcp::Snapshot(); });
@@ -1176,23 +1215,11 @@ void TcpFigures(Bench& b) {
     std::printf("%8zu  %-10s %14.3f %14.3f %9zu %14zu %14zu\n", n, "one by one", single.wall / count * 1e6,
                 single.cpu / count * 1e6, single.requests / rounds, single.requestBytes * n, ReplyBytes(one) * n);
     std::printf("10,000 TCP snapshots: batched %.1fx faster than one by one (wall)\n", single.wall / batched.wall);
-    // The batched figures count the caller's wait for a serving side that
-    // compresses some 4 MB per reply; the client's own part, decoding the
-    // reply body and accepting its records, on this thread alone:
-    {
-        const std::string body = Quandrel::RPC::Serialize(
-            Quandrel::RPC::Pack(std::make_tuple(static_cast<int>(Quandrel::RPC::RESULT_SUCCESS), batch)));
-        std::vector<API::TCPResultSnapshot*> typed;
-        for (auto* result : snapshots) typed.push_back(dynamic_cast<API::TCPResultSnapshot*>(result));
-        const Quandrel::RPC::Client& client = server->getClient();
-        const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID);
-        for (std::size_t r = 0; r < rounds; ++r) {
-            auto records = client.deserialize_maybe_result<std::vector<Tcp::Snapshot>>(body);
-            for (std::size_t i = 0; i < records.size(); ++i) typed[i]->AcceptResult(std::move(records[i]));
-        }
-        std::printf("10,000 TCP snapshots: %.3f us client CPU per result to decode and accept a batched reply\n",
-                    (Seconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / count * 1e6);
-    }
+    std::printf("10,000 TCP snapshots: %.3f us client CPU per result to decode and accept a batched reply\n",
+                ClientPartOfBatch<API::TCPResultSnapshot, Tcp::Snapshot>(server->getClient(), snapshots, batch,
+                                                                          rounds));
+    std::printf("10,000 TCP snapshots: %.3f us serving-side CPU per result to serialize and frame a batched reply\n",
+                ServingPartOfBatch(batch, n, rounds));
     std::printf("10,000 TCP session informations with snapshots: %.0f bytes each, of which %.0f the 41 counters\n",
                 (afterCounters - beforeObjects) / static_cast<double>(n),
                 (afterCounters - beforeCounters) / static_cast<double>(n));
@@ -1264,9 +1291,17 @@ void HttpFigures(Bench& b) {
             snapshots.push_back(server->ResultGet("client-" + std::to_string(i)));
             if (i % 1000 == 999) peer.forget();
         }
+        const RecursiveAttribute batch =
+            Quandrel::RPC::Pack(std::vector<C::HTTP::SessionInfo::Result>(10000, SessionRecord()));
         BatchedAndSingle(b, "http", "10,000 HTTP session snapshots", snapshots, read,
-                         Quandrel::RPC::Pack(SessionRecord()), batchRead,
-                         Quandrel::RPC::Pack(std::vector<C::HTTP::SessionInfo::Result>(10000, SessionRecord())), 5);
+                         Quandrel::RPC::Pack(SessionRecord()), batchRead, batch, 5);
+        std::printf("10,000 HTTP session snapshots: %.3f us client CPU per result to decode and accept a batched "
+                    "reply\n",
+                    ClientPartOfBatch<API::HTTPResultSnapshot, C::HTTP::SessionInfo::Result>(b.server->getClient(),
+                                                                                               snapshots, batch, 5));
+        std::printf("10,000 HTTP session snapshots: %.3f us serving-side CPU per result to serialize and frame a "
+                    "batched reply\n",
+                    ServingPartOfBatch(batch, snapshots.size(), 5));
     }
     // The memory of 100,000 session informations with their snapshots.
     {

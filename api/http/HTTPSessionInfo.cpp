@@ -116,14 +116,22 @@ bool HTTPSessionInfo::Initialize() {
     return AbstractObject::Initialize();
 }
 
+namespace {
+DataSize SessionRequestSize(int64_t bytes) { return DataSize(bytes); }
+Duration SessionRequestDuration(int64_t ns) { return Duration(ns); }
+}  // namespace
+
+// Member getters and plain converters only: the session informations of one
+// kind then share one attribute table instead of holding one each.
 void HTTPSessionInfo::RegisterAttributes() {
-    RegisterAttribute("Role", [this] { return ConvertRoleToString(RoleGet()); });
-    if (fImpl->client != nullptr) RegisterAttribute("Request.Status", [this] { return RequestStatusGet(); });
-    RegisterAttribute("Request.Method", &HTTPSessionInfo::RequestMethodGet);
+    using S = HTTPSessionInfo;
+    RegisterAttribute("Role", &S::RoleGet, &S::ConvertRoleToString);
+    if (fImpl->client != nullptr) RegisterAttribute("Request.Status", &S::RequestStatusGet);
+    RegisterAttribute("Request.Method", &S::RequestMethodGet);
     if (RequestTypeGet() == HTTPRequestType::Size)
-        RegisterAttribute("Request.Size", [this] { return DataSize(RequestValueGet()); });
+        RegisterAttribute("Request.Size", &S::RequestValueGet, &SessionRequestSize);
     else
-        RegisterAttribute("Request.Duration", [this] { return Duration(RequestValueGet()); });
+        RegisterAttribute("Request.Duration", &S::RequestValueGet, &SessionRequestDuration);
 }
 
 bool HTTPSessionInfo::Finalize() {

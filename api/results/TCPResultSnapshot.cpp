@@ -15,8 +15,6 @@ using Counters = Detail::TcpCounters<Detail::TcpFlatMap>;
 struct Traits {
     using Cmd = Quandrel::Communication::TCP::SessionInfo::GetCumulativeSnapshot;
     using Table = Detail::TcpCounterTable;
-    using Held = Quandrel::Communication::CounterResult<Detail::TcpFlatMap>;
-    static Held Keep(const Cmd::result_type& record) { return Held(record.timestamp, Detail::Flattened(record.counters)); }
 };
 }  // namespace
 

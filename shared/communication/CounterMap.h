@@ -7,6 +7,8 @@
 // for the areas with many counters. Both keep the counters in the order the
 // server sent them (or they were inserted): entry i is keys[i] -> values[i].
 // Neither is sorted or hashed; a lookup scans at most the held keys.
+// SortedMap is a FastMap that keeps an ordered map's entries instead (one
+// per identifier, ascending), for the areas read by the ordered map's rule.
 //
 // Invariant kept by every operation here: keys and values hold the same
 // number of entries. A reply whose two arrays differ in length is refused
@@ -14,15 +16,18 @@
 //
 // Values, not shared objects: a filled map belongs to whoever asked for the
 // reply and is used by one thread at a time.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "rpc/DirectReply.h"
+#include "rpc/Map.h"
 #include "rpc/Pack.h"
 
 namespace Quandrel {
@@ -157,6 +162,60 @@ bool operator==(const FastMap<Id, Value>& a, const FastMap<Id, Value>& b) {
     return a.keys == b.keys && a.values == b.values;
 }
 
+// Growable counter map holding what an ordered map of the counters holds
+// (one entry per identifier, in ascending order), in the two flat arrays of
+// FastMap: an ordered map of some forty counters costs as many allocations
+// and some 2.5 KiB, this two and a fifth of that. Read by the map rule of
+// rpc/Map.h (the tree way adds the reply's entries to those held, the later
+// of two equal identifiers winning).
+template <class Id, class Value>
+struct SortedMap : FastMap<Id, Value> {
+    using FastMap<Id, Value>::keys;
+    using FastMap<Id, Value>::values;
+
+    // Finds `id` or inserts it in its place with the value 0.
+    Value& operator[](const Id& id) {
+        const auto at = std::lower_bound(keys.begin(), keys.end(), id);
+        const auto i = static_cast<std::size_t>(at - keys.begin());
+        if (at == keys.end() || id < *at) {
+            keys.insert(at, id);
+            values.insert(values.begin() + static_cast<std::ptrdiff_t>(i), Value());
+        }
+        return values[i];
+    }
+
+    // As an ordered map's: std::out_of_range for an absent identifier.
+    const Value& at(const Id& id) const {
+        if (const Value* v = this->find(id)) return *v;
+        throw std::out_of_range("map::at");
+    }
+
+    // Brings arrays filled in any order to the map's form: ascending
+    // identifiers, of equal ones the later value. Arrays already in that
+    // form (what servers send) are left as they are.
+    void Order() {
+        bool ordered = true;
+        for (std::size_t i = 1; i < keys.size() && ordered; ++i) ordered = keys[i - 1] < keys[i];
+        if (ordered) return;
+        std::vector<std::size_t> position(keys.size());
+        for (std::size_t i = 0; i < position.size(); ++i) position[i] = i;
+        std::stable_sort(position.begin(), position.end(),
+                         [this](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        std::vector<Id> k;
+        std::vector<Value> v;
+        for (const std::size_t i : position) {
+            if (!k.empty() && !(k.back() < keys[i])) {
+                v.back() = values[i];
+                continue;
+            }
+            k.push_back(keys[i]);
+            v.push_back(values[i]);
+        }
+        keys = std::move(k);
+        values = std::move(v);
+    }
+};
+
 }  // namespace Communication
 
 namespace RPC {
@@ -225,32 +284,95 @@ struct Codec<Communication::FastMap<Id, Value>, void> {
     }
 };
 
-// A fixed map of enumerated counters read straight from the reply bytes
-// (DirectReply.h): LIST [INT32 identifiers, INT64 values] of equal lengths
-// and at most N entries, nothing else; the tree way raises for the rest or
-// reads it by another rule.
+// The tree way of a sorted map is the ordered map's, so that it adds to the
+// entries held and raises what that rule raises.
+template <class Id, class Value>
+struct Codec<Communication::SortedMap<Id, Value>, void> {
+    static RecursiveAttribute pack(const Communication::SortedMap<Id, Value>& m) {
+        return Detail::PackCounterArrays(m.keys, m.values);
+    }
+    static void unpack(const RecursiveAttribute& n, Communication::SortedMap<Id, Value>& out) {
+        std::map<Id, Value> ordered;
+        for (std::size_t i = 0; i < out.keys.size(); ++i)
+            ordered.emplace_hint(ordered.end(), out.keys[i], out.values[i]);
+        Unpack(n, ordered);
+        out = Communication::SortedMap<Id, Value>();
+        for (const auto& entry : ordered) out[entry.first] = entry.second;  // each at the end
+    }
+};
+
+namespace Detail {
+
+template <class T>
+void ReserveCounters(std::vector<T>& v, std::size_t n) {
+    v.reserve(n);
+}
+template <class Fixed>
+void ReserveCounters(Fixed&, std::size_t) {}
+
+// The direct form of every counter map (DirectReply.h): LIST [INT32
+// identifiers, INT64 values] of equal lengths and at most `most` entries,
+// nothing else, into `keys` and `values` in the order sent. The identifiers
+// are counted before they are stored, so a growable map is sized once.
+template <class Keys, class Values>
+bool ReadCounterArraysDirect(WireCursor& node, Keys& keys, Values& values, std::size_t most) {
+    using Id = typename Keys::value_type;
+    WireCursor ids(nullptr, nullptr), counts(nullptr, nullptr);
+    if (!node.kind(RecursiveAttribute::LIST) || !node.child(ids) || !node.child(counts) || !node.atEnd() ||
+        !ids.kind(RecursiveAttribute::INT32))
+        return false;
+    std::size_t n = 0;
+    WireCursor counting = ids;
+    if (!counting.int32s([&n, most](int) { return ++n <= most; })) return false;
+    keys.clear();
+    values.clear();
+    ReserveCounters(keys, n);
+    ReserveCounters(values, n);
+    return ids.int32s([&keys](int v) {
+               keys.push_back(static_cast<Id>(v));
+               return true;
+           }) &&
+           counts.kind(RecursiveAttribute::INT64) && counts.int64s([&values, n](long long v) {
+               if (values.size() == n) return false;
+               values.push_back(v);
+               return true;
+           }) &&
+           values.size() == n;
+}
+
+}  // namespace Detail
+
+// A fixed map of enumerated counters read straight from the reply bytes:
+// at most N entries; the tree way raises for the rest or reads it by
+// another rule.
 template <class Id, std::size_t N>
 struct DirectRead<Communication::StaticMap<Id, long long, N>, std::enable_if_t<std::is_enum<Id>::value>>
     : std::true_type {
     static bool read(WireCursor& node, Communication::StaticMap<Id, long long, N>& out) {
-        WireCursor ids(nullptr, nullptr), values(nullptr, nullptr);
-        if (!node.kind(RecursiveAttribute::LIST) || !node.child(ids) || !node.child(values) || !node.atEnd())
-            return false;
-        auto& keys = out.keys;
-        auto& counts = out.values;
-        keys.clear();
-        counts.clear();
-        return ids.kind(RecursiveAttribute::INT32) && ids.int32s([&keys](int v) {
-                   if (keys.size() == N) return false;
-                   keys.push_back(static_cast<Id>(v));
-                   return true;
-               }) &&
-               values.kind(RecursiveAttribute::INT64) && values.int64s([&counts](long long v) {
-                   if (counts.size() == N) return false;
-                   counts.push_back(v);
-                   return true;
-               }) &&
-               keys.size() == counts.size();
+        return Detail::ReadCounterArraysDirect(node, out.keys, out.values, N);
+    }
+};
+
+// A growable map the same way, without a limit: as the tree way, the
+// arrays as sent.
+template <class Id>
+struct DirectRead<Communication::FastMap<Id, long long>, std::enable_if_t<std::is_enum<Id>::value>>
+    : std::true_type {
+    static bool read(WireCursor& node, Communication::FastMap<Id, long long>& out) {
+        return Detail::ReadCounterArraysDirect(node, out.keys, out.values, SIZE_MAX);
+    }
+};
+
+// A sorted map the same way, then brought to its form (one entry per
+// identifier, the later of two equal ones, ascending) when the server sent
+// it otherwise, as the map rule would have stored it.
+template <class Id>
+struct DirectRead<Communication::SortedMap<Id, long long>, std::enable_if_t<std::is_enum<Id>::value>>
+    : std::true_type {
+    static bool read(WireCursor& node, Communication::SortedMap<Id, long long>& out) {
+        if (!Detail::ReadCounterArraysDirect(node, out.keys, out.values, SIZE_MAX)) return false;
+        out.Order();
+        return true;
     }
 };
 

@@ -232,10 +232,11 @@ typedef CounterHistory<CounterMap> History;
 
 namespace TCP {
 namespace SessionInfo {
-// The counters of one TCP session: an ordered map without a capacity limit.
-// Read by the map rule of rpc/Map.h, which adds to its target: a record is
-// always decoded into a fresh one.
-typedef std::map<CounterId, long long> CounterMap;
+// The counters of one TCP session: what an ordered map of them holds, in
+// flat arrays (SortedMap, CounterMap.h), without a capacity limit. Read by
+// the map rule of rpc/Map.h, which adds to its target: a record is always
+// decoded into a fresh one.
+typedef SortedMap<CounterId, long long> CounterMap;
 typedef CounterResult<CounterMap> Snapshot;
 typedef CounterHistory<CounterMap> History;
 }  // namespace SessionInfo
@@ -245,46 +246,18 @@ typedef CounterHistory<CounterMap> History;
 
 namespace RPC {
 
-// An ordered map of enumerated counters read straight from the reply bytes
-// (DirectReply.h): LIST [INT32 identifiers, INT64 values] of equal lengths
-// and at most 64 entries, nothing else, each identifier set to its value as
-// the tree way does (the last of a repeated one wins). The rest goes the
-// tree way, which refuses it or reads it by the map rule of rpc/Map.h. So
-// the TCP session histories read directly (the rule of CounterHistory
-// above), and so do their batched snapshots (below).
+// The batched snapshots of growable counter maps, sorted (the TCP session
+// counters) or as sent (the HTTP session counters), read straight from the
+// reply bytes by the map rules of CounterMap.h; so are their histories (the
+// rule of CounterHistory above).
 template <class Id>
-struct DirectRead<std::map<Id, long long>, std::enable_if_t<std::is_enum<Id>::value>> : std::true_type {
-    static bool read(WireCursor& node, std::map<Id, long long>& out) {
-        WireCursor ids(nullptr, nullptr), values(nullptr, nullptr);
-        if (!node.kind(RecursiveAttribute::LIST) || !node.child(ids) || !node.child(values) || !node.atEnd())
-            return false;
-        constexpr std::size_t kMost = 64;
-        Id keys[kMost];
-        std::size_t count = 0, taken = 0;
-        if (!ids.kind(RecursiveAttribute::INT32) || !ids.int32s([&](int v) {
-                if (count == kMost) return false;
-                keys[count++] = static_cast<Id>(v);
-                return true;
-            }))
-            return false;
-        // Identifiers in ascending order (the usual case) go in at the end.
-        return values.kind(RecursiveAttribute::INT64) && values.int64s([&](long long v) {
-                   if (taken == count) return false;
-                   const Id key = keys[taken++];
-                   if (out.empty() || out.rbegin()->first < key)
-                       out.emplace_hint(out.end(), key, v);
-                   else
-                       out[key] = v;
-                   return true;
-               }) &&
-               taken == count;
-    }
-};
-
-template <class Id>
-struct DirectReply<std::vector<Communication::CounterResult<std::map<Id, long long>>>,
+struct DirectReply<std::vector<Communication::CounterResult<Communication::SortedMap<Id, long long>>>,
                    std::enable_if_t<std::is_enum<Id>::value>>
-    : DirectReplyOf<std::vector<Communication::CounterResult<std::map<Id, long long>>>> {};
+    : DirectReplyOf<std::vector<Communication::CounterResult<Communication::SortedMap<Id, long long>>>> {};
+template <class Id>
+struct DirectReply<std::vector<Communication::CounterResult<Communication::FastMap<Id, long long>>>,
+                   std::enable_if_t<std::is_enum<Id>::value>>
+    : DirectReplyOf<std::vector<Communication::CounterResult<Communication::FastMap<Id, long long>>>> {};
 
 }  // namespace RPC
 
@@ -315,4 +288,13 @@ struct CaptureResult {
 }  // namespace Capture
 
 }  // namespace Communication
+
+namespace RPC {
+// Captured frames, single and batched, read straight from the reply bytes:
+// LIST [INT64 [time stamp], LIST of LIST [INT64 [time], STRING [bytes]]],
+// each frame's bytes copied once from the reply into the frame.
+template <>
+struct DirectReply<Communication::Capture::CaptureResult> : DirectReplyOf<Communication::Capture::CaptureResult> {};
+}  // namespace RPC
+
 }  // namespace Quandrel

@@ -44,7 +44,7 @@ struct DirectReply : std::false_type {};
 // A cursor over the bytes of one node of the attribute tree, in the form
 // the writer sends: key 1 with the kind, then the payload field of the kind
 // (LIST: key 2 per child; INT32 key 3 and INT64 key 4, packed and left out
-// when empty). Every reader returns false for bytes not in that form; a
+// when empty; STRING key 6 per string). Every reader returns false for bytes not in that form; a
 // node read whole leaves the cursor at its end.
 class WireCursor {
 public:
@@ -112,6 +112,19 @@ public:
             out.push_back(static_cast<long long>(v));
         }
         return true;
+    }
+
+    // The one element of a STRING node after its type field: where its
+    // bytes are, without copying them; the node must end there.
+    bool string(const char*& data, std::size_t& size) {
+        if (p_ == end_ || *p_ != 0x32) return false;
+        ++p_;
+        std::uint64_t length;
+        if (!varint(length) || length > static_cast<std::uint64_t>(end_ - p_)) return false;
+        data = p_;
+        size = static_cast<std::size_t>(length);
+        p_ += length;
+        return p_ == end_;
     }
 
     // The number of children left in a LIST node after its type field, or
@@ -225,6 +238,19 @@ template <>
 struct DirectRead<std::vector<long long>> : std::true_type {
     static bool read(WireCursor& node, std::vector<long long>& out) {
         return node.kind(RecursiveAttribute::INT64) && node.int64Array(out);
+    }
+};
+
+// A byte list: the STRING node of one string holding all bytes.
+template <>
+struct DirectRead<std::vector<unsigned char>> : std::true_type {
+    static bool read(WireCursor& node, std::vector<unsigned char>& out) {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        if (!node.kind(RecursiveAttribute::STRING) || !node.string(data, size)) return false;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        out.assign(bytes, bytes + size);
+        return true;
     }
 };
 

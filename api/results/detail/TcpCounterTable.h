@@ -123,19 +123,12 @@ struct TcpCounterTable {
 };
 
 // What a TCP result keeps of a received map: its entries, in identifier
-// order, in two flat arrays (an ordered map of the 41 counters costs some
-// 2.5 KiB, the arrays under 0.6 KiB).
+// order, in two flat arrays (the received map is already flat and ordered;
+// the sample keeps it without the ordering rules).
 using TcpFlatMap = Quandrel::Communication::FastMap<TcpCounterTable::Id, long long>;
 
 inline TcpFlatMap Flattened(const Quandrel::Communication::TCP::SessionInfo::CounterMap& counters) {
-    TcpFlatMap flat;
-    flat.keys.reserve(counters.size());
-    flat.values.reserve(counters.size());
-    for (const auto& entry : counters) {
-        flat.keys.push_back(entry.first);
-        flat.values.push_back(entry.second);
-    }
-    return flat;
+    return counters;
 }
 
 // The readings of one TCP counter map, by the table: `Map` a map kind with a

@@ -2,6 +2,7 @@
 // counter maps, and lists of counter maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -219,6 +220,40 @@ TEST(StaticMapIndex, FindsOrAppendsAndAFullMapRefusesNewIdentifiers) {
     EXPECT_TRUE(full == before);
     EXPECT_EQ(ErrorText([&] { full[static_cast<Frame::CounterId>(5)]; }), "StaticVector Capacity exceeded.");
     EXPECT_TRUE(full == before);
+}
+
+// A sorted map holds what the ordered map would: read by its rule (adding
+// to what it held, the later of equal ids winning, unequal arrays refused
+// with its text and nothing changed), indexed in place, `at` refusing an
+// absent id.
+TEST(SortedMap, HoldsWhatTheOrderedMapHolds) {
+    typedef SortedMap<Frame::CounterId, long long> Sorted;
+    const std::vector<std::pair<RecursiveAttribute, std::map<int, long long>>> reads = {
+        {List({I32({}), I64({})}), {{64, 1}, {9000, 7}}},
+        {List({I32({128, 64, 128}), I64({5, 6, 8})}), {{64, 6}, {128, 8}, {9000, 7}}},
+        {List({I32({10000, 1}), I64({2, 3})}), {{1, 3}, {64, 1}, {9000, 7}, {10000, 2}}},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(Show(read.first));
+        Sorted sorted;
+        sorted[static_cast<Frame::CounterId>(9000)] = 7;
+        sorted[static_cast<Frame::CounterId>(64)] = 1;
+        Unpack(read.first, sorted);
+        std::map<int, long long> held;
+        for (std::size_t i = 0; i < sorted.size(); ++i) held[static_cast<int>(sorted.keys[i])] = sorted.values[i];
+        EXPECT_EQ(held, read.second);
+        EXPECT_TRUE(std::is_sorted(sorted.keys.begin(), sorted.keys.end()));
+        EXPECT_EQ(sorted.keys.size(), sorted.values.size());
+    }
+
+    Sorted one;
+    one[Frame::PacketCount] = 1;
+    const Sorted before = one;
+    EXPECT_EQ(ErrorText([&] { Unpack(List({I32({1, 2, 3}), I64({5, 6})}), one); }),
+              "Deserialization failed for std::map: number of keys != number of values.");
+    EXPECT_TRUE(one == before);
+    EXPECT_EQ(one.at(Frame::PacketCount), 1);
+    EXPECT_THROW(one.at(Frame::ByteCount), std::out_of_range);
 }
 
 TEST(StaticVector, AssignReplacesAndPushBackStopsAtCapacity) {

@@ -344,7 +344,9 @@ TEST(DirectReply, HistoriesReadAsTheTreeWayReadsThem) {
     static_assert(DirectReply<TriggerHistory>::value && DirectReply<PortHistory>::value &&
                       DirectReply<TrackerHistory>::value,
                   "histories have direct readers");
-    static_assert(!DirectReply<Comm::HTTP::MultiClient::History>::value, "growable maps keep the tree way");
+    static_assert(DirectReply<Comm::HTTP::MultiClient::History>::value &&
+                      DirectReply<Comm::TCP::SessionInfo::History>::value,
+                  "histories of growable maps have direct readers");
 
     Comm::Trigger::CounterMap sample;
     sample[Comm::Trigger::Timestamp] = 20;
@@ -500,6 +502,99 @@ TEST(DirectReply, BatchedHistoryRepliesReadAsTheTreeWayReadsThem) {
     ExpectAsTreeWay<std::vector<Tracker>>({
         {"two histories", Canonical(std::vector<Tracker>{Tracker(), tracker}), true},
         {"bucket lists missing", Reply(List({empty})), false},
+    });
+}
+
+// Growable maps, kept as sent (the HTTP session counters) or in an ordered
+// map's form (the TCP session counters): any number of counters; ids out of
+// order or repeated read as the tree way reads them (kept as sent, or
+// sorted with the later of two equal ids winning).
+TEST(DirectReply, GrowableCounterMapsReadAsTheTreeWayReadsThem) {
+    using Sent = Comm::HTTP::SessionInfo::Result;
+    using Sorted = Comm::TCP::SessionInfo::Snapshot;
+    std::vector<int> manyIds;
+    std::vector<long long> manyValues;
+    for (int i = 0; i < 100; ++i) {
+        manyIds.push_back(100 + i);
+        manyValues.push_back(LLONG_MAX - i);
+    }
+    const std::vector<Case> cases = {
+        {"no records", Reply(List({})), true},
+        {"a hundred counters", Reply(List({Rec(5, manyIds, manyValues), Rec(6, {}, {})})), true},
+        {"ids out of order", Reply(List({Rec(1, {130, 100, 120}, {3, 1, 2})})), true},
+        {"a repeated id", Reply(List({Rec(1, {100, 120, 100}, {1, 2, 3}), Rec(2, {7, 7}, {1, 2})})), true},
+        {"arrays of two lengths", Reply(List({Rec(1, {100, 120}, {1})})), false},
+        {"more values than ids", Reply(List({Rec(1, {100}, {1, 2})})), false},
+        {"extra array in the map", Reply(List({List({I64({1}), List({I32({1}), I64({2}), I64({3})})})})), false},
+        {"ids as INT64", Reply(List({List({I64({1}), List({I64({1}), I64({2})})})})), false},
+    };
+    {
+        SCOPED_TRACE("as sent");
+        ExpectAsTreeWay<std::vector<Sent>>(cases);
+    }
+    {
+        SCOPED_TRACE("sorted");
+        ExpectAsTreeWay<std::vector<Sorted>>(cases);
+    }
+    // The sorted form is the ordered map's, not the order sent.
+    const std::string body = Reply(List({Rec(1, {130, 100, 130, 120}, {3, 1, 4, 2})}));
+    std::vector<Sorted> read;
+    ASSERT_TRUE(DirectReply<std::vector<Sorted>>::read(body.data(), body.size(), read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(Shown(read[0].counters),
+              Shown(MapOf<Comm::TCP::SessionInfo::CounterMap>({{100, 1}, {120, 2}, {130, 4}})));
+
+    using SentHistory = Comm::HTTP::SessionInfo::History;
+    using SortedHistory = Comm::TCP::SessionInfo::History;
+    const std::vector<Case> histories = {
+        {"empty lists", Reply(List({I64({5}), List({}), List({})})), true},
+        {"samples in both lists",
+         Reply(List({I64({5}), List({MapNode(manyIds, manyValues)}),
+                     List({MapNode({120, 100, 120}, {1, 2, 3}), MapNode({}, {})})})),
+         true},
+        {"a sample of two lengths", Reply(List({I64({5}), List({}), List({MapNode({1, 2}, {3})})})), false},
+    };
+    {
+        SCOPED_TRACE("history as sent");
+        ExpectAsTreeWay<SentHistory>(histories);
+    }
+    {
+        SCOPED_TRACE("sorted history");
+        ExpectAsTreeWay<SortedHistory>(histories);
+    }
+}
+
+// Captured frames: each frame's bytes one string, of any length; a bytes
+// node of another count or kind goes the tree way (which reads the first
+// string, or raises).
+TEST(DirectReply, CapturedFramesReadAsTheTreeWayReadsThem) {
+    using Frames = Comm::Capture::CaptureResult;
+    Frames frames;
+    frames.timestamp = 9;
+    for (std::size_t size : {0, 1, 64, 1514}) {
+        Comm::Capture::FrameInfo frame;
+        frame.timestamp = static_cast<long long>(size) - 1;
+        for (std::size_t i = 0; i < size; ++i) frame.bytes.push_back(static_cast<unsigned char>(i * 7));
+        frames.frames.push_back(frame);
+    }
+    const auto withBytes = [](RecursiveAttribute bytes) {
+        return Reply(List({I64({9}), List({List({I64({1}), std::move(bytes)})})}));
+    };
+    const std::vector<Case> cases = {
+        {"no frames", Canonical(Frames()), true},
+        {"frames of every size", Canonical(frames), true},
+        {"bytes 0x00 to 0xFF", withBytes(Str({std::string("\x00\x7F\x80\xFF", 4)})), true},
+        {"two strings", withBytes(Str({"ab", "c"})), false},
+        {"no string", withBytes(Str({})), false},
+        {"bytes as INT32", withBytes(I32({1})), false},
+        {"a frame with an extra member", Reply(List({I64({9}), List({List({I64({1}), Str({"a"}), I64({2})})})})),
+         false},
+    };
+    ExpectAsTreeWay<Frames>(cases);
+    ExpectAsTreeWay<std::vector<Frames>>({
+        {"two results", Canonical(std::vector<Frames>{frames, Frames()}), true},
+        {"one in another form",
+         Reply(List({Pack(Frames()), List({I64({9}), List({List({I64({1}), Str({"ab", "c"})})})})})), false},
     });
 }
 
