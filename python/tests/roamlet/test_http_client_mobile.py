@@ -11,12 +11,6 @@ INVALID = "Quandrel::Communication::InvalidConfig: InvalidConfig"
 
 
 @pytest.fixture
-def roamlet(relay, relay_emulator):
-    relay_emulator.advance(ns=0)
-    return relay.DeviceGet("em-phone-1")
-
-
-@pytest.fixture
 def client(roamlet, relay_emulator):
     made = roamlet.ProtocolHttpClientAdd()
     relay_emulator.journal(clear=True)
