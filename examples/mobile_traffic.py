@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Mobile traffic between two Roamlets of a relay server: a UDP stream of
 one time-stamped frame on the first; a trigger, a basic latency analyser and
-a network-information monitor on the second; starts both Roamlets together,
-lets the stream run, stops them, refreshes every result below the relay in
-one go and prints the counts, the latency and the monitor's samples.
+a network-information monitor and an HTTP client (a rate-limited download)
+on the second; starts both Roamlets together, lets the traffic run, stops
+them, refreshes every result below the relay in one go and prints the
+counts, the latency, the bytes the HTTP client moved and the monitor's
+samples.
 
     mobile_traffic.py HOST [PORT]
 """
@@ -12,11 +14,13 @@ import argparse
 import sys
 import time
 
-from loadweaver import LW, LoadweaverAPIException, RoamletList
+from loadweaver import LW, ConvertHTTPRequestMethodToString, LoadweaverAPIException, RoamletList
 
 FRAMES = 50
 GAP_NS = 10 * 10 ** 6
 PAYLOAD = "00 01 02 03 " * 8
+HTTP_NS = 10 ** 9
+HTTP_RATE = 100000  # bytes per second
 
 
 def sender_stream(roamlet, destination):
@@ -43,6 +47,16 @@ def receivers(roamlet, frame):
     return trigger, latency, monitor
 
 
+def http_client(roamlet, server):
+    client = roamlet.ProtocolHttpClientAdd()
+    client.HttpMethodSet("GET")
+    client.RemoteAddressSet(server)
+    client.RemotePortSet(80)
+    client.RequestDurationSet(HTTP_NS)
+    client.RequestRateLimitSet(HTTP_RATE)
+    return client
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("host")
@@ -58,14 +72,15 @@ def main():
             roamlets.append(roamlet)
         stream, frame = sender_stream(sender, receiver.DeviceInfoGet().NetworkInfoGet().IPv4Get())
         trigger, latency, monitor = receivers(receiver, frame)
+        client = http_client(receiver, sender.DeviceInfoGet().NetworkInfoGet().IPv4Get())
         print("Stream %s:%d -> %s:%d, %d frames of %d bytes, filter%s" % (
             sender.DeviceIdentifierGet(), stream.SourcePortGet(), stream.DestinationAddressGet(),
             stream.DestinationPortGet(), stream.NumberOfFramesGet(), len(frame.PayloadGet()) // 2,
             trigger.FilterGet()))
         root.RoamletsPrepare(roamlets)
         root.RoamletsStartAndWait(roamlets)
-        # The stream's own time on the device, and a little more.
-        time.sleep(FRAMES * GAP_NS / 1e9 + 1.5)
+        # The traffic's own time on the device, and a little more.
+        time.sleep(max(FRAMES * GAP_NS, HTTP_NS) / 1e9 + 1.5)
         for roamlet in (sender, receiver):
             roamlet.Stop()
         relay.ResultsRefreshAll()
@@ -77,6 +92,10 @@ def main():
         print("Latency:  %d frames, minimum %d ns, average %d ns, maximum %d ns" % (
             measured.PacketCountGet(), measured.LatencyMinimumGet(), measured.LatencyAverageGet(),
             measured.LatencyMaximumGet()))
+        moved = client.ResultGet()
+        print("HTTP:     %s %s:%d for %d s, %d bytes received, %d bytes/s" % (
+            ConvertHTTPRequestMethodToString(client.HttpMethodGet()), client.RemoteAddressGet(), client.RemotePortGet(), HTTP_NS // 10 ** 9,
+            moved.RxByteCountPayloadGet(), moved.AverageDataSpeedGet().ByteRateGet()))
         history = monitor.ResultHistoryGet()
         print("Monitor:  %d samples" % history.IntervalLengthGet())
         latest = history.IntervalLatestGet()

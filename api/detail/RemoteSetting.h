@@ -13,6 +13,9 @@
 //   OnceNonZero
 //          as Once, but 0 counts as not known: a kept 0 (an answer or an
 //          accepted set) is asked for again on the next read.
+//   OnceNotInitial
+//          as Once, but the row's `initial` counts as not known (a port
+//          whose -1 means unset): kept from the start, asked while kept.
 //
 // A refused set, a failed read or a failed check leaves the kept value as it
 // was. Numbers, switches and the narrower wire widths travel through one
@@ -39,13 +42,16 @@
 namespace API {
 namespace Detail {
 
-enum class Caching { Local, Once, Live, OnceNonZero };
+enum class Caching { Local, Once, Live, OnceNonZero, OnceNotInitial };
 
 // What a value must be before it is sent.
 enum class SettingCheck {
     None,
     // A TCP port number: at least 1 (the server judges the upper bound).
-    PortNumber
+    PortNumber,
+    // As PortNumber, but the InvalidConfig of a port below 1 leaves as it
+    // is, through no server connection's error translation.
+    PortNumberUntranslated
 };
 
 struct RemoteSettingRow {
@@ -77,7 +83,8 @@ class RemoteSettings {
 public:
     explicit RemoteSettings(const RemoteSettingRow (&rows)[N]) : fRows(rows) {
         for (std::size_t i = 0; i < N; ++i)
-            if (rows[i].caching == Caching::Local) fValues[i] = rows[i].initial;
+            if (rows[i].caching == Caching::Local || rows[i].caching == Caching::OnceNotInitial)
+                fValues[i] = rows[i].initial;
     }
 
     // The kept value, or the server's answer (kept for a Once setting).
@@ -99,14 +106,26 @@ public:
         if (row.check == SettingCheck::PortNumber)
             try_instantiate<Quandrel::Communication::RangedValue<int, 1, 2147483647>, int>(*serverOf(),
                                                                                             static_cast<int>(value));
-        row.write(target.getClient(), target.getRemoteId(), value);
-        if (row.caching != Caching::Live) fValues[setting] = value;
+        Set(setting, target, value);
+    }
+
+    // As above, for a setting whose check needs no server connection.
+    void Set(std::size_t setting, const Quandrel::RPC::AbstractClientObject& target, long long value) {
+        if (fRows[setting].check == SettingCheck::PortNumberUntranslated)
+            Quandrel::Communication::RangedValue<int, 1, 2147483647>(static_cast<int>(value));
+        Send(setting, target, value);
     }
 
     // Keeps `value` as the server's own (an answer that carried it).
     void Keep(std::size_t setting, long long value) { fValues[setting] = value; }
 
 private:
+    void Send(std::size_t setting, const Quandrel::RPC::AbstractClientObject& target, long long value) {
+        const RemoteSettingRow& row = fRows[setting];
+        row.write(target.getClient(), target.getRemoteId(), value);
+        if (row.caching != Caching::Live) fValues[setting] = value;
+    }
+
     bool Known(std::size_t setting) const {
         const std::optional<long long>& kept = fValues[setting];
         switch (fRows[setting].caching) {
@@ -114,6 +133,8 @@ private:
                 return false;
             case Caching::OnceNonZero:
                 return kept && *kept != 0;
+            case Caching::OnceNotInitial:
+                return kept && *kept != fRows[setting].initial;
             default:
                 return kept.has_value();
         }

@@ -11,6 +11,7 @@
 #include "api/http/BytesPerSecond.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPServer.h"
+#include "api/roamlet/HTTPClientMobile.h"
 #include "api/tcp/TCPSessionInfo.h"
 #include "api/results/HTTPResultHistory.h"
 #include "api/results/HTTPResultSnapshot.h"
@@ -96,6 +97,16 @@ HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     ReadRequest(*this, impl.requestType, impl.requestValue, impl.method);
 }
 
+HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
+    : AbstractObject(client, "HTTPSessionInfo"),
+      Quandrel::RPC::ClientObject<HTTPSessionInfo>(
+          client.getClient(), client.getClient().send<SessionInfoCmd::CreateClientInfo>(client.getRemoteId())) {
+    Impl& impl = fImpl.Get();
+    impl.mobileClient = &client;
+    impl.role = Role::Client;
+    ReadRequest(*this, impl.requestType, impl.requestValue, impl.method);
+}
+
 HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
     : AbstractObject(server, "HTTPSessionInfo"),
       Quandrel::RPC::ClientObject<HTTPSessionInfo>(
@@ -126,7 +137,8 @@ Duration SessionRequestDuration(int64_t ns) { return Duration(ns); }
 void HTTPSessionInfo::RegisterAttributes() {
     using S = HTTPSessionInfo;
     RegisterAttribute("Role", &S::RoleGet, &S::ConvertRoleToString);
-    if (fImpl->client != nullptr) RegisterAttribute("Request.Status", &S::RequestStatusGet);
+    if (fImpl->client != nullptr || fImpl->mobileClient != nullptr)
+        RegisterAttribute("Request.Status", &S::RequestStatusGet);
     RegisterAttribute("Request.Method", &S::RequestMethodGet);
     if (RequestTypeGet() == HTTPRequestType::Size)
         RegisterAttribute("Request.Size", &S::RequestValueGet, &SessionRequestSize);
@@ -158,12 +170,14 @@ std::string HTTPSessionInfo::ServerClientIdGet() const { return fImpl->clientId;
 HTTPRequestStatus HTTPSessionInfo::RequestStatusGet() const {
     const Impl& impl = fImpl.Get();
     if (impl.client != nullptr) return impl.client->RequestStatusGet();
+    if (impl.mobileClient != nullptr) return impl.mobileClient->RequestStatusGet();
     return Detail::HTTPStatusOf(getClient().send<SessionInfoCmd::GetRequestStatus>(getRemoteId()));
 }
 
 std::string HTTPSessionInfo::ErrorMessageGet() const {
     const Impl& impl = fImpl.Get();
     if (impl.client != nullptr) return impl.client->ErrorMessageGet();
+    if (impl.mobileClient != nullptr) return impl.mobileClient->ErrorMessageGet();
     const HTTPRequestStatus status = Detail::HTTPStatusOf(getClient().send<SessionInfoCmd::GetRequestStatus>(getRemoteId()));
     return status == HTTPRequestStatus::Error ? TCPConnectionResetByPeer().getMessage() : std::string();
 }
@@ -182,6 +196,8 @@ void HTTPSessionInfo::Destroy() {
         impl.server->HttpSessionInfoDestroy(key);
     } else if (impl.client != nullptr) {
         impl.client->HttpSessionInfoDestroy();
+    } else if (impl.mobileClient != nullptr) {
+        impl.mobileClient->HttpSessionInfoDestroy();
     }
 }
 

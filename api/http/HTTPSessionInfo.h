@@ -48,6 +48,8 @@ public:
 
     // The client's side ("HTTP.SessionInfo.CreateClientInfo").
     explicit HTTPSessionInfo(HTTPClient& client);
+    // A Roamlet's client's side: the same, over the relay connection.
+    explicit HTTPSessionInfo(HTTPClientMobile& client);
     // The server's side for the client `clientId`
     // ("HTTP.SessionInfo.CreateServerInfoForClient"); a key the server set
     // up no session for is refused by the server (ConfigError).

@@ -11,6 +11,7 @@
 #include "api/detail/PendingReplies.h"
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
+#include "api/roamlet/HTTPClientMobile.h"
 #include "api/roamlet/LatencyBasicMobile.h"
 #include "api/roamlet/LatencyDistributionMobile.h"
 #include "api/roamlet/StreamMobile.h"
@@ -150,6 +151,7 @@ public:
     Rendora& relay;
     std::string deviceIdentifier;
     Roamlet& roamlet;
+    ChildList<HTTPClientMobile> httpClients;
     ChildList<TriggerBasicMobile> triggers;
     ChildList<LatencyBasicMobile> latencies;
     ChildList<LatencyDistributionMobile> distributions;
@@ -215,6 +217,7 @@ LW_CHILD_FAMILY(Roamlet, TxStream, StreamMobile, streams, Detail::NoPrecondition
 LW_CHILD_FAMILY(Roamlet, RxTriggerBasic, TriggerBasicMobile, triggers, Detail::NoPrecondition())
 LW_CHILD_FAMILY(Roamlet, RxLatencyBasic, LatencyBasicMobile, latencies, Detail::NoPrecondition())
 LW_CHILD_FAMILY(Roamlet, RxLatencyDistribution, LatencyDistributionMobile, distributions, Detail::NoPrecondition())
+LW_CHILD_FAMILY(Roamlet, ProtocolHttpClient, HTTPClientMobile, httpClients, Detail::NoPrecondition())
 
 std::vector<Capability*> Roamlet::CapabilityListGet() const {
     fImpl->SetUpCapabilities();

@@ -38,6 +38,7 @@ namespace API {
 
 class Capability;
 class DeviceInfo;
+class HTTPClientMobile;
 class Rendora;
 class LatencyBasicMobile;
 class LatencyDistributionMobile;
@@ -88,6 +89,9 @@ public:
     LatencyDistributionMobile* RxLatencyDistributionAdd();
     std::vector<LatencyDistributionMobile*> RxLatencyDistributionGet() const;
     void RxLatencyDistributionRemove(LatencyDistributionMobile& analyser);
+    HTTPClientMobile* ProtocolHttpClientAdd();
+    std::vector<HTTPClientMobile*> ProtocolHttpClientGet() const;
+    void ProtocolHttpClientRemove(HTTPClientMobile& client);
 
     // Capabilities: the device's, completed with the Roamlet's defaults;
     // read once, at construction.

@@ -15,6 +15,7 @@
 #include "api/roamlet/NetworkInterface.h"
 #include "api/roamlet/Roamlet.h"
 #include "api/roamlet/FrameMobile.h"
+#include "api/roamlet/HTTPClientMobile.h"
 #include "api/roamlet/StreamMobile.h"
 #include "api/roamlet/LatencyBasicMobile.h"
 #include "api/roamlet/LatencyDistributionMobile.h"
@@ -25,6 +26,7 @@
 %include "docs/roamlet/roamlet_docs.i"
 %include "docs/roamlet/monitor_docs.i"
 %include "docs/roamlet/stream_mobile_docs.i"
+%include "docs/roamlet/http_client_mobile_docs.i"
 %include "results/families.i"
 
 LW_API_CLASS(Roamlet)
@@ -78,5 +80,10 @@ class StreamResultHistory;
 %include "api/roamlet/StreamMobile.h"
 %include "api/roamlet/FrameMobile.h"
 %include "roamlet/mobile_analysers.i"
+
+/* A Roamlet's HTTP client; its session information and results are the
+ * port clients' (http/http.i, results/). */
+LW_API_CLASS(HTTPClientMobile)
+%include "api/roamlet/HTTPClientMobile.h"
 
 #endif

@@ -64,6 +64,10 @@ struct SetRequestDuration : OnObject<void, long long> {};
 struct SetRateLimit : OnObject<void, long long> {};
 struct SetRequestPage : OnObject<void, std::string> {};
 struct SetMethod : OnObject<void, std::string> {};
+// A Roamlet's client: its initial wait (ns), and whether it restarts the
+// TCP connection after losing it.
+struct SetRequestInitialTimeToWait : OnObject<void, long long> {};
+struct EnableTcpRestart : OnObject<void, bool> {};
 // The server parses the URI and answers the parts it found.
 struct SetRequestURI : OnObject<std::map<UriInfoId, std::string>, std::string> {};
 struct GetRequestURI : OnObject<std::string> {};

@@ -14,7 +14,7 @@
 // stamps; those of an interval map are its interval duration (110).
 //
 // The average data speed picks a direction by the session's owner and
-// method: the client's side receives what it GETs and sends what it PUTs,
+// method: the client's side (a port's or a Roamlet's client) receives what it GETs and sends what it PUTs,
 // the server's side the reverse; any other method raises
 // InvalidEnumException<HTTPRequestMethod> before a counter is read.
 //
@@ -28,6 +28,7 @@
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPRequestMethod.h"
 #include "api/http/HTTPSessionInfo.h"
+#include "api/roamlet/HTTPClientMobile.h"
 #include "api/results/detail/CounterTable.h"
 #include "communication/ResultRecords.h"
 
@@ -83,7 +84,8 @@ inline DataRate TxRate(const Map& counters, bool cumulative) {
 inline DataRate AverageSpeed(const Map& counters, bool cumulative, const AbstractObject* sessionInfo) {
     const auto* info = dynamic_cast<const HTTPSessionInfo*>(sessionInfo);
     const HTTPRequestMethod method = info != nullptr ? info->RequestMethodGet() : HTTPRequestMethod::Undefined;
-    const bool clientSide = info != nullptr && dynamic_cast<const HTTPClient*>(info->ParentGet()) != nullptr;
+    const bool clientSide = info != nullptr && (dynamic_cast<const HTTPClient*>(info->ParentGet()) != nullptr ||
+                                                dynamic_cast<const HTTPClientMobile*>(info->ParentGet()) != nullptr);
     switch (method) {
         case HTTPRequestMethod::Get:
             return clientSide ? RxRate(counters, cumulative) : TxRate(counters, cumulative);

@@ -11,6 +11,7 @@ FAMILIES = [
     (lambda r: r, "RxTriggerBasic", "Trigger.CreateBasic", "Trigger.Destroy"),
     (lambda r: r, "RxLatencyBasic", "Latency.Basic.Create", "Latency.Basic.Destroy"),
     (lambda r: r, "RxLatencyDistribution", "Latency.Tracker.Create", "Latency.Tracker.Destroy"),
+    (lambda r: r, "ProtocolHttpClient", "HTTP.Client.Create", "HTTP.Client.Destroy"),
     (lambda r: r.DeviceInfoGet(), "NetworkInfoMonitor", "MobileDevice.NetworkInfoMonitorCreate",
      "MobileDevice.NetworkInfoMonitorDestroy"),
 ]
@@ -52,4 +53,18 @@ def test_a_roamlets_children_leave_before_it(root, relay_emulator):
     destroys = [r.command for r in relay_emulator.journal() if r.command.endswith("Destroy")]
     assert destroys == ["MobileDevice.NetworkInfoMonitorDestroy", "Frame.Destroy", "Stream.Destroy",
                         "Latency.Tracker.Destroy", "Latency.Basic.Destroy", "Trigger.Destroy",
+                        "MobileDevice.Destroy"]
+
+
+def test_http_clients_leave_last_each_before_its_session(root, relay_emulator):
+    relay = root.RendoraAdd("127.0.0.1", relay_emulator.port)
+    roamlet = relay.DeviceGet("em-phone-1")
+    roamlet.ProtocolHttpClientAdd().HttpSessionInfoGet()
+    roamlet.TxStreamAdd()
+    roamlet.RxTriggerBasicAdd()
+    relay_emulator.journal(clear=True)
+    root.RendoraRemove(relay)
+    relay_emulator.wait_requests(1, "MobileDevice.Destroy")
+    destroys = [r.command for r in relay_emulator.journal() if r.command.endswith("Destroy")]
+    assert destroys == ["Stream.Destroy", "Trigger.Destroy", "HTTP.Client.Destroy", "HTTP.SessionInfo.Destroy",
                         "MobileDevice.Destroy"]

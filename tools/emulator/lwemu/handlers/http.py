@@ -445,7 +445,7 @@ def _info_status(ctx, args):
 
 
 CLIENT = ObjectClass('HTTPClient', create='HTTP.Client.Create', destroy='HTTP.Client.Destroy',
-                     parents='Port', on_create=_client_data)
+                     parents=('Port', 'MobileDevice'), on_create=_client_data)
 SERVER = ObjectClass('HTTPServer', create='HTTP.Server.Create', destroy='HTTP.Server.Destroy',
                      parents='Port', on_create=_server_data)
 PAGE_SCHEDULE = ObjectClass('HTTPRequestPage', create='HTTP.Client.CreatePageRequestSchedule',

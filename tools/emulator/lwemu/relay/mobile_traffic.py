@@ -25,6 +25,19 @@ read in its area (Trigger, Latency.Basic, Latency.Tracker):
 
 A field set filters what the analyser hears (`_receive.py`).
 
+A Roamlet's HTTP clients are the traffic server's (`handlers/http.py`,
+`http_results.py`) under a device object, plus:
+
+| command | arguments after the id | reply |
+|---|---|---|
+| HTTP.Client.SetRequestInitialTimeToWait | INT64 ns | none |
+| HTTP.Client.EnableTcpRestart | INT32 0 or 1 | none |
+
+They need no HTTP server: with the scenario's start (after their initial
+wait) they connect and then receive, or send for PUT and POST, at their
+rate limit (the link rate without one) for their request duration, so they
+move rate × duration bytes on the clock; a stop ends them.
+
 A payload of n bytes sends datagrams of n + 28 bytes (IP and UDP headers),
 which is what the counters count. A Roamlet's streams start with its
 scenario ("MobileDevice.Start", at the start time it answers) and stop with
@@ -36,7 +49,7 @@ from .. import codec
 from ..codec import I32, I64, STR
 from ..errors import ServerError
 from ..handlers import (_analyser, _traffic, frame, latency, latency_basic_results, latency_distribution_results,
-                        stream, stream_results, trigger, trigger_results)
+                        http, http_results, stream, stream_results, trigger, trigger_results)
 
 FILTER_DEFAULTS = {'address': '0.0.0.0', 'source_port': 1, 'destination_port': 1, 'duration': 10 ** 10}
 # (area, store class) of the analysers a Roamlet carries.
@@ -114,9 +127,28 @@ def _filter_getter(cls, field, pack):
     return handler
 
 
+def _scenario_http(emulation, handle, start_at):
+    for client in emulation.store.children(handle.id, 'HTTPClient'):
+        data = client.data
+        if start_at is None:
+            http._stop(emulation, client)
+        elif data['status'] == http.CONFIGURATION:
+            begin = start_at + data.get('initial_wait', 0)
+            data.update(started=True, begun_at=begin, status=http.CONNECTING, connect_at=begin + http.CONNECT_NS)
+
+
+def _set_client_value(key, read):
+    def handler(ctx, args):
+        client = ctx.store.get(codec.read_id(codec.arg(args, 0, 'HTTPClient')), 'HTTPClient')
+        client.data[key] = read(codec.arg(args, 1, key))
+        return None
+    return handler
+
+
 def scenario_streams(emulation, handle, start_at=None):
-    """Starts (at `start_at`, a clock reading) or stops the streams of a
-    device object."""
+    """Starts (at `start_at`, a clock reading) or stops the streams and HTTP
+    clients of a device object."""
+    _scenario_http(emulation, handle, start_at)
     for member in emulation.store.children(handle.id, 'Stream'):
         if start_at is None:
             _traffic.stop(member)
@@ -130,6 +162,10 @@ def register(registry):
     stream.register(registry)
     frame.register(registry)
     stream_results.register(registry)
+    http.register(registry)
+    http_results.register(registry)
+    registry.command('HTTP.Client.SetRequestInitialTimeToWait', _set_client_value('initial_wait', codec.read_int64))
+    registry.command('HTTP.Client.EnableTcpRestart', _set_client_value('restart', codec.read_bool))
     for area in (trigger, latency, trigger_results, latency_basic_results, latency_distribution_results):
         area.register(registry)
     registry.default_config('mobile_filter_defaults', FILTER_DEFAULTS)

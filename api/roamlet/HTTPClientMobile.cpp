@@ -1,0 +1,170 @@
+#include "api/roamlet/HTTPClientMobile.h"
+
+#include <optional>
+
+#include "api/core/Duration.h"
+#include "api/detail/ChildObject.h"
+#include "api/detail/RemoteSetting.h"
+#include "api/http/HTTPSessionInfo.h"
+#include "api/roamlet/Roamlet.h"
+#include "communication/HTTPTypes.h"
+
+namespace API {
+
+namespace {
+
+namespace MobileHttpCmd = Quandrel::Communication::HTTP::Client;
+
+using Detail::Caching;
+using Detail::ReadSetting;
+using Detail::SettingCheck;
+using Detail::WriteSetting;
+
+// The one-command settings, in the order of their rows.
+enum MobileHttpSetting : std::size_t {
+    kMobileHttpRequestDuration,
+    kMobileHttpInitialTimeToWait,
+    kMobileHttpRateLimit,
+    kMobileHttpTypeOfService,
+    kMobileHttpRestart,
+    kMobileHttpLatency,
+    kMobileHttpHistoryInterval,
+    kMobileHttpLocalPort,
+    kMobileHttpRemotePort,
+};
+
+const Detail::RemoteSettingRow kMobileHttpSettings[] = {
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::SetRequestDuration>, 0},
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::SetRequestInitialTimeToWait>, 0},
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::SetRateLimit>, 0},
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::SetTypeOfService>, 0},
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::EnableTcpRestart>, 0},
+    {Caching::Local, SettingCheck::None, nullptr, &WriteSetting<MobileHttpCmd::SetLatencyEnabled>, 0},
+    {Caching::Once, SettingCheck::None, &ReadSetting<MobileHttpCmd::GetHistoryIntervalDuration>,
+     &WriteSetting<MobileHttpCmd::SetHistoryIntervalDuration>, 0},
+    {Caching::Live, SettingCheck::PortNumberUntranslated, &ReadSetting<MobileHttpCmd::GetLocalPort>,
+     &WriteSetting<MobileHttpCmd::SetLocalPort>, 0},
+    {Caching::OnceNotInitial, SettingCheck::PortNumberUntranslated, &ReadSetting<MobileHttpCmd::GetRemotePort>,
+     &WriteSetting<MobileHttpCmd::SetRemotePort>, -1},
+};
+
+}  // namespace
+
+// Teardown (PrivateRecord.h), bottom-up: the session information (its
+// "HTTP.SessionInfo.Destroy" after the client's own), then the kept values.
+class HTTPClientMobile::Impl {
+public:
+    static constexpr const char* kFinalized = "HTTPClientMobile: the client has been removed.";
+
+    explicit Impl(HTTPClientMobile& self) : client(self) {}
+
+    template <class Cmd, class... A>
+    typename Cmd::result_type send(A&&... arguments) const {
+        return client.getClient().send<Cmd>(client.getRemoteId(), std::forward<A>(arguments)...);
+    }
+
+    long long get(MobileHttpSetting setting) { return settings.Get(setting, client); }
+    void set(MobileHttpSetting setting, long long value) { settings.Set(setting, client, value); }
+
+    HTTPClientMobile& client;
+    HTTPRequestMethod method = HTTPRequestMethod::Get;
+    std::string remoteAddress;  // empty: not known yet
+    std::optional<std::string> serverClientId;
+    Detail::RemoteSettings<sizeof(kMobileHttpSettings) / sizeof(kMobileHttpSettings[0])> settings{kMobileHttpSettings};
+    ChildObject<HTTPSessionInfo> sessionInfo;
+};
+
+HTTPClientMobile::HTTPClientMobile(Roamlet& roamlet)
+    : AbstractObject(roamlet, "HTTPClientMobile"),
+      Quandrel::RPC::ClientObject<HTTPClientMobile>(
+          roamlet.getClient(), roamlet.getClient().send<MobileHttpCmd::Create>(roamlet.getRemoteId())),
+      fImpl(*this) {}
+
+HTTPClientMobile::~HTTPClientMobile() = default;
+
+bool HTTPClientMobile::Initialize() {
+    const auto duration = +[](long long ns) { return Duration(ns); };
+    RegisterAttribute("Local.Port", &HTTPClientMobile::LocalPortGet);
+    RegisterAttribute("Remote.Address", &HTTPClientMobile::RemoteAddressGet);
+    RegisterAttribute("Remote.Port", &HTTPClientMobile::RemotePortGet);
+    RegisterAttribute("Request.Duration", &HTTPClientMobile::RequestDurationGet, duration);
+    RegisterAttribute("Request.InitialTimeToWait", [this] { return Duration(RequestInitialTimeToWaitGet()); });
+    RegisterAttribute("Request.Method", &HTTPClientMobile::HttpMethodGet);
+    RegisterAttribute("ClientId", &HTTPClientMobile::ClientIdGet);
+    RegisterAttribute("ServerClientId", &HTTPClientMobile::ServerClientIdGet);
+    RegisterAttribute("ServerId", &HTTPClientMobile::ServerIdGet);
+    return AbstractObject::Initialize();
+}
+
+bool HTTPClientMobile::Finalize() {
+    getClient().send_no_return<MobileHttpCmd::Destroy>(getRemoteId());
+    fImpl.Release();
+    return AbstractObject::Finalize();
+}
+
+void HTTPClientMobile::RequestDurationSet(long long requestDuration) { fImpl->set(kMobileHttpRequestDuration, requestDuration); }
+long long HTTPClientMobile::RequestDurationGet() const { return fImpl->get(kMobileHttpRequestDuration); }
+void HTTPClientMobile::RequestInitialTimeToWaitSet(long long timetowait) { fImpl->set(kMobileHttpInitialTimeToWait, timetowait); }
+long long HTTPClientMobile::RequestInitialTimeToWaitGet() { return fImpl->get(kMobileHttpInitialTimeToWait); }
+void HTTPClientMobile::RequestRateLimitSet(long long ratelimit) { fImpl->set(kMobileHttpRateLimit, ratelimit); }
+long long HTTPClientMobile::RequestRateLimitGet() const { return fImpl->get(kMobileHttpRateLimit); }
+
+void HTTPClientMobile::HttpMethodSet(HTTPRequestMethod method) {
+    Impl& impl = fImpl.Get();
+    impl.send<MobileHttpCmd::SetMethod>(ConvertHTTPRequestMethodToString(method));
+    impl.method = method;
+}
+void HTTPClientMobile::HttpMethodSet(const std::string& method) {
+    HttpMethodSet(ParseHTTPRequestMethodFromString(method));
+}
+HTTPRequestMethod HTTPClientMobile::HttpMethodGet() const { return fImpl->method; }
+
+void HTTPClientMobile::LatencyEnable(bool enable) { fImpl->set(kMobileHttpLatency, enable ? 1 : 0); }
+void HTTPClientMobile::RestartEnable(bool enable) { fImpl->set(kMobileHttpRestart, enable ? 1 : 0); }
+bool HTTPClientMobile::RestartIsEnabled() const { return fImpl->get(kMobileHttpRestart) != 0; }
+void HTTPClientMobile::TypeOfServiceSet(int tos) { fImpl->set(kMobileHttpTypeOfService, tos); }
+int HTTPClientMobile::TypeOfServiceGet() const { return static_cast<int>(fImpl->get(kMobileHttpTypeOfService)); }
+void HTTPClientMobile::HistorySamplingIntervalDurationSet(long long interval) {
+    fImpl->set(kMobileHttpHistoryInterval, interval);
+}
+long long HTTPClientMobile::HistorySamplingIntervalDurationGet() const { return fImpl->get(kMobileHttpHistoryInterval); }
+
+void HTTPClientMobile::LocalPortSet(int port) { fImpl->set(kMobileHttpLocalPort, port); }
+int HTTPClientMobile::LocalPortGet() const { return static_cast<int>(fImpl->get(kMobileHttpLocalPort)); }
+void HTTPClientMobile::RemotePortSet(int port) { fImpl->set(kMobileHttpRemotePort, port); }
+int HTTPClientMobile::RemotePortGet() const { return static_cast<int>(fImpl->get(kMobileHttpRemotePort)); }
+
+void HTTPClientMobile::RemoteAddressSet(const std::string& address) {
+    Impl& impl = fImpl.Get();
+    impl.send<MobileHttpCmd::SetRemoteAddress>(address);
+    impl.remoteAddress = address;
+}
+std::string HTTPClientMobile::RemoteAddressGet() const {
+    Impl& impl = fImpl.Get();
+    if (impl.remoteAddress.empty()) impl.remoteAddress = impl.send<MobileHttpCmd::GetRemoteAddress>();
+    return impl.remoteAddress;
+}
+
+std::string HTTPClientMobile::ClientIdGet() const { return fImpl->send<MobileHttpCmd::GetClientId>(); }
+std::string HTTPClientMobile::ServerIdGet() const { return fImpl->send<MobileHttpCmd::GetServerId>(); }
+std::string HTTPClientMobile::ServerClientIdGet() const {
+    Impl& impl = fImpl.Get();
+    if (!impl.serverClientId) impl.serverClientId = impl.send<MobileHttpCmd::GetServerClientId>();
+    return *impl.serverClientId;
+}
+
+HTTPRequestStatus HTTPClientMobile::RequestStatusGet() const {
+    return Detail::HTTPStatusOf(fImpl->send<MobileHttpCmd::GetRequestStatus>());
+}
+std::string HTTPClientMobile::ErrorMessageGet() const { return std::string(); }
+
+HTTPSessionInfo* HTTPClientMobile::HttpSessionInfoGet() {
+    Impl& impl = fImpl.Get();
+    if (!impl.sessionInfo.IsSet()) impl.sessionInfo = AdoptChild(new HTTPSessionInfo(*this));
+    return impl.sessionInfo.Get();
+}
+void HTTPClientMobile::HttpSessionInfoDestroy() { fImpl->sessionInfo.reset(); }
+HTTPResultSnapshot* HTTPClientMobile::ResultGet() { return HttpSessionInfoGet()->ResultGet(); }
+HTTPResultHistory* HTTPClientMobile::ResultHistoryGet() { return HttpSessionInfoGet()->ResultHistoryGet(); }
+
+}  // namespace API
