@@ -369,7 +369,38 @@ LW_OBJECT_LIST(CapabilityList, Capability)
 %template(StatsByTime) std::map< int64_t, std::map< std::string, int64_t > >;
 %template(Int64StringMap) std::map< int64_t, std::string >;
 
-/* Two signed 64-bit integers; also a latency-distribution range. */
-%template(Int64Pair) std::pair< int64_t, int64_t >;
+/* Two signed 64-bit integers; also a latency-distribution range.
+ *
+ * A pair is a sequence of exactly two items: SWIG's own item access answers
+ * every index (index % 2), so iterating one (tuple(p), a, b = p) would never
+ * end. Indexes 0, 1, -1 and -2 reach the items, any other raises IndexError;
+ * .first and .second stay. Every pair type of the module takes these. */
+%define LW_PAIR_SEQUENCE(Name, Type)
+%extend Type {
+%pythoncode %{
+def _item_index(self, index):
+    import operator
+    index = operator.index(index)
+    if index < 0:
+        index += 2
+    if index not in (0, 1):
+        raise IndexError("%s index out of range" % type(self).__name__)
+    return index
+def __getitem__(self, index):
+    return self.second if self._item_index(index) else self.first
+def __setitem__(self, index, value):
+    if self._item_index(index):
+        self.second = value
+    else:
+        self.first = value
+def __iter__(self):
+    yield self.first
+    yield self.second
+%}
+}
+%template(Name) Type;
+%enddef
+
+LW_PAIR_SEQUENCE(Int64Pair, %arg(std::pair< int64_t, int64_t >))
 
 #endif

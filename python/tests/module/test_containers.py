@@ -362,6 +362,35 @@ def test_pair_forms(lw):
         pair.second = 2 ** 63
 
 
+# Every pair type of the module; a new one must join this table.
+PAIR_TYPES = ["Int64Pair"]
+
+
+def test_the_pair_table_names_every_pair_type(raw):
+    pairs = [n for n in dir(raw) if n.endswith("_first_get") and hasattr(raw, n[:-len("first_get")] + "second_get")]
+    assert sorted(n[:-len("_first_get")] for n in pairs) == sorted(PAIR_TYPES)
+
+
+@pytest.mark.parametrize("name", PAIR_TYPES)
+def test_a_pair_is_a_sequence_of_its_two_items(lw, name):
+    pair = getattr(lw, name)(-3, 7)
+    assert tuple(pair) == (-3, 7) and list(pair) == [-3, 7] and [v for v in pair] == [-3, 7]
+    first, second = pair
+    assert (first, second) == (-3, 7) and len(pair) == 2
+    assert (pair[0], pair[1], pair[-1], pair[-2]) == (-3, 7, 7, -3)
+    assert list(reversed(pair)) == [7, -3] and 7 in pair and 8 not in pair
+    for index in (2, -3, 2 ** 64, -(2 ** 64)):
+        with pytest.raises(IndexError):
+            pair[index]
+        with pytest.raises(IndexError):
+            pair[index] = 1
+    with pytest.raises(TypeError):
+        pair["0"]
+    pair[-1] = 9
+    pair[-2] = 8
+    assert (pair.first, pair.second) == (8, 9)
+
+
 # ---- What container arguments accept ---------------------------------------------
 
 BUFFER_ELEMENT = "std::vector< std::vector< unsigned char > >::value_type const &"
