@@ -238,9 +238,12 @@ Example:
 ")
 LW_DOC(API::LoadweaverPort::Layer25PPPoEAdd, "Adds a PPPoE client to the port's layer 2.5 configuration.
 
-The client comes with its PPP protocol object (PppGet). The server keeps
-the client and its session until the port goes: Layer25PPPoERemove drops
-only the script's object.
+The client comes with its PPP protocol object (PppGet). A layer 2.5
+configuration, once added, stays on the port: the server keeps the client
+and its session until the port goes, and Layer25PPPoERemove drops only the
+script's object.
+
+Added in version 2.5.0.
 
 Returns:
   PPPoEClient: the new client
@@ -256,8 +259,14 @@ LW_DOC(API::LoadweaverPort::Layer25PPPoEGet, "Returns the PPPoE clients of the p
 
 The list is a copy: later adds and removes do not change it.
 
+Added in version 2.5.0.
+
 Returns:
   Layer25PPPoEList: the port's PPPoE clients
+
+Example:
+  for pppoe in port.Layer25PPPoEGet():
+      print(pppoe.StatusGet())
 ")
 LW_DOC(API::LoadweaverPort::Layer3IPv6Set, "Gives the port its layer 3 configuration: IPv6.
 

@@ -153,3 +153,15 @@ def test_documentation_texts(raw):
         texts = json.load(f)
     for name in (n for n in dir(raw) if n.split("_", 1)[0] in CLASSES and "swig" not in n):
         assert (getattr(raw, name).__doc__ or "") == texts.get(name, ""), name
+
+
+@pytest.mark.parametrize("function,configuration,opening", [
+    ("IPv4Configuration_ProtocolIgmpGet", "API::IPv4Configuration *", "Returns the IGMP protocol."),
+    ("IPv6Configuration_ProtocolMldGet", "API::IPv6Configuration *", None),
+])
+def test_the_protocol_getters_of_the_configurations(raw, function, configuration, opening):
+    text = getattr(raw, function).__doc__
+    assert (text.lstrip("\n").startswith(opening + "\n")) if opening else text is None
+    with pytest.raises(TypeError) as error:
+        getattr(raw, function)(5)
+    assert str(error.value) == "in method '%s', argument 1 of type '%s'" % (function, configuration)
