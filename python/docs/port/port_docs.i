@@ -459,6 +459,10 @@ LW_DOC(API::LoadweaverPort::TunnelTcpGet, "Returns the TCP tunnels of the port, 
 
 Returns:
   TCPTunnelList: the port's tunnels
+
+Example:
+  for tunnel in port.TunnelTcpGet():
+      print(tunnel.DescriptionGet())
 ")
 LW_DOC(API::LoadweaverPort::RxCaptureBasicAdd, "Adds a frame capture to the port.
 
@@ -477,6 +481,10 @@ Returns:
 ")
 LW_DOC(API::LoadweaverPort::ProtocolTelnetClientAdd, "Adds a telnet client to the port.
 
+The client talks to a telnet server from the port's own address.
+
+.. versionadded:: 2.2.0
+
 Raises:
   ConfigError: 'Layer 3 not set' when the port has no layer 3 configuration
 
@@ -488,6 +496,12 @@ Example:
 ")
 LW_DOC(API::LoadweaverPort::ProtocolTelnetClientGet, "Returns the telnet clients of the port, in the order in which they were added.
 
+.. versionadded:: 2.2.0
+
 Returns:
   TelnetClientList: the port's telnet clients
+
+Example:
+  for telnet in port.ProtocolTelnetClientGet():
+      print(telnet.RemoteAddressGet())
 ")
