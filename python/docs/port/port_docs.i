@@ -467,6 +467,9 @@ Example:
 LW_DOC(API::LoadweaverPort::RxCaptureBasicAdd, "Adds a frame capture to the port.
 
 The capture has the empty filter and records nothing until it is started.
+Capturing much traffic loads the server, so keep the filter strict.
+
+.. versionadded:: 2.5.0
 
 Returns:
   CaptureRawPacket: the new capture
@@ -476,8 +479,14 @@ Example:
 ")
 LW_DOC(API::LoadweaverPort::RxCaptureBasicGet, "Returns the frame captures of the port, in the order in which they were added.
 
+.. versionadded:: 2.5.0
+
 Returns:
   CaptureRawPacketList: the port's captures
+
+Example:
+  for capture in port.RxCaptureBasicGet():
+      print(capture.FilterGet())
 ")
 LW_DOC(API::LoadweaverPort::ProtocolTelnetClientAdd, "Adds a telnet client to the port.
 
