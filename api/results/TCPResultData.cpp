@@ -16,19 +16,18 @@ class TCPResultData::Impl {
 public:
     static constexpr const char* kFinalized = "TCPResultData: the sample has been removed.";
 
-    Impl(CounterMap counters, ResultDataType type) : counters(std::move(counters)), type(type) {}
+    explicit Impl(CounterMap counters) : counters(std::move(counters)) {}
 
     long long Value(Id id) const { return Counters::Value(counters, id); }
     long long Total(Id a, Id b) const { return Counters::Total(counters, a, b); }
     int State() const { return Counters::State(counters); }
 
     CounterMap counters;
-    ResultDataType type;
 };
 
 // Off the history's list of children at once; the parent link stays.
-TCPResultData::TCPResultData(TCPResultHistory& history, CounterMap counters, ResultDataType type)
-    : AbstractObject(history, "TCPResultData"), fImpl(std::move(counters), type) {
+TCPResultData::TCPResultData(TCPResultHistory& history, CounterMap counters)
+    : AbstractObject(history, "TCPResultData"), fImpl(std::move(counters)) {
     history.UnregisterChild(this);
 }
 

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "api/core/AbstractObject.h"
-#include "api/core/ResultDataType.h"
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
 #include "api/results/TCPResultCounterGetters.h"
@@ -30,7 +29,7 @@ public:
     // The map as the history keeps it: its entries in identifier order.
     using CounterMap = Quandrel::Communication::FastMap<Quandrel::Communication::TCP::SessionInfo::CounterId, long long>;
 
-    TCPResultData(TCPResultHistory& history, CounterMap counters, ResultDataType type);
+    TCPResultData(TCPResultHistory& history, CounterMap counters);
     ~TCPResultData() override;
 
     bool Initialize() override;

@@ -47,7 +47,7 @@ struct FlatSample {
     }
     template <class Sample, class History, class List>
     static Sample* Make(History& history, const List& list, std::size_t i) {
-        return new Sample(history, list.MapAt(i, 0), list.Type());
+        return new Sample(history, list.MapAt(i, 0));
     }
 };
 

@@ -54,11 +54,11 @@ public:
     std::string RemoteAddressGet() const;
     // At least 1 (PrivateExceptions::InvalidConfig through the server's
     // error translation, nothing sent); no upper limit here.
-    void RemotePortSet(std::int32_t port);
+    void RemotePortSet(int32_t port);
     // Kept once set or answered; asked once otherwise.
-    std::int32_t RemotePortGet() const;
-    void LocalPortSet(std::int32_t port);
-    std::int32_t LocalPortGet() const;
+    int32_t RemotePortGet() const;
+    void LocalPortSet(int32_t port);
+    int32_t LocalPortGet() const;
 
     void Open();
     // The text's bytes, unchanged.
@@ -72,8 +72,8 @@ public:
     int ConnectionStateGet() const;
 
     // The counters of the last refresh; 0 before the first.
-    std::int64_t RxBytesGet() const;
-    std::int64_t TxBytesGet() const;
+    int64_t RxBytesGet() const;
+    int64_t TxBytesGet() const;
 
 private:
     class Impl;

@@ -32,6 +32,14 @@ LW_API_CLASS(CaptureRawPacket)
   $result = SWIG_NewPointerObj(new std::vector< unsigned char >(*$1), $descriptor(std::vector< unsigned char > *), SWIG_POINTER_OWN);
 }
 LW_API_CLASS_CONSTRUCTIBLE(CapturedFrame)
+/* The script's constructor, its time stamp spelled as the module's other
+ * signed 64-bit arguments are. */
+%ignore API::CapturedFrame::CapturedFrame(AbstractObject&, long long, std::vector<unsigned char>);
+%extend API::CapturedFrame {
+  CapturedFrame(API::AbstractObject& parent, int64_t timestamp, std::vector< unsigned char > bytes) {
+    return new API::CapturedFrame(parent, timestamp, std::move(bytes));
+  }
+}
 %include "api/capture/CapturedFrame.h"
 
 LW_API_CLASS(CaptureResultSnapshot)

@@ -11,9 +11,10 @@ Example:
   capture.FilterSet('ip dst 1.1.1.2')
 ")
 LW_DOC(API::CaptureRawPacket::FilterGet, "Returns the currently installed filter text.")
-LW_DOC(API::CaptureRawPacket::Start, "Starts capturing. Frames downloaded before are cleared first.
+LW_DOC(API::CaptureRawPacket::Start, "Starts capturing.
 
-Calling it while already running raises nothing.
+Once the server has started the capture, the frames and counters of its
+result are cleared. Calling it while already running raises nothing.
 ")
 LW_DOC(API::CaptureRawPacket::Stop, "Stops capturing. Calling it while not running raises nothing.")
 LW_DOC(API::CaptureRawPacket::ResultGet, "Returns the capture's result.
@@ -54,7 +55,6 @@ LW_DOC(API::CaptureResultSnapshot::RefreshTimestampGet, "Returns the refresh tim
 LW_DOC(API::CapturedFrame::TimestampGet, "Returns the time stamp of the frame in nanoseconds.")
 LW_DOC(API::CapturedFrame::LengthGet, "Returns the packet length without CRC.")
 LW_DOC(API::CapturedFrame::BytesGet, "Returns the frame's bytes in hexadecimal.")
-LW_DOC(API::CapturedFrame::BufferGet, "Returns a copy of the frame's bytes.")
 LW_DOC(API::PacketDump::FilterGet, "Returns the BPF filter.")
 LW_DOC(API::PacketDump::FilterSet, "Sets a BPF filter so that only matching packets are captured.
 
@@ -80,8 +80,4 @@ Raises:
 Example:
   dump.Start('packetDump.pcap')
 ")
-LW_DOC(API::PacketDump::Stop, "Stop capturing packets.
-
-Raises:
-  the error that ended the download, if one did (its file is closed all the same)
-")
+LW_DOC(API::PacketDump::Stop, "Stop capturing packets.")

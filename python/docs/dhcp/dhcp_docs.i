@@ -7,10 +7,12 @@ Raises DHCPFailed when no offer arrived in the discover stage or no
 acknowledgement in the request stage. After PerformAsync it sends nothing
 and reports the outcome of that background perform instead.
 ")
-LW_DOC(API::DHCPv4Protocol::PerformAsync, "Starts DHCP in the background and returns at once (added in version 2.2).
+LW_DOC(API::DHCPv4Protocol::PerformAsync, "Starts DHCP in the background and returns at once.
 
 An error of the background perform is seen by calling Perform. While one
 is pending, a further PerformAsync sends nothing.
+
+.. versionadded:: 2.2
 ")
 LW_DOC(API::DHCPv4Protocol::Release, "Releases the lease: the port no longer uses the address (streams may
 still send with it).
@@ -22,13 +24,17 @@ address is in the port's ARP cache.
 ")
 LW_DOC(API::DHCPv4Protocol::ReleaseIsEnabled, "Returns whether the address is released when the port is destroyed.
 ")
-LW_DOC(API::DHCPv4Protocol::BroadcastFlagEnable, "Sets the broadcast flag of the DHCP messages (added in version 2.11.2).
+LW_DOC(API::DHCPv4Protocol::BroadcastFlagEnable, "Sets the broadcast flag of the DHCP messages.
 
 Without the flag the port uses the unicast method of the DHCP standard;
 servers before 2.11.2 always used the broadcast method and raise
 UnsupportedFeature.
+
+.. versionadded:: 2.11.2
 ")
-LW_DOC(API::DHCPv4Protocol::BroadcastFlagIsEnabled, "Returns the broadcast flag (added in version 2.11.2); True on older servers.
+LW_DOC(API::DHCPv4Protocol::BroadcastFlagIsEnabled, "Returns the broadcast flag; True on older servers.
+
+.. versionadded:: 2.11.2
 ")
 LW_DOC(API::DHCPv4Protocol::DiscoverInitialTimeoutSet, "Sets the time before the first discover is retransmitted, in nanoseconds.
 
@@ -60,9 +66,13 @@ Example:
 ")
 LW_DOC(API::DHCPv4Protocol::RequestMaxRetriesGet, "Returns the maximum number of request retransmissions.
 ")
-LW_DOC(API::DHCPv4Protocol::RetransmissionPolicySet, "Deprecated (version TODO): use the text-based retransmission policy setting.
+LW_DOC(API::DHCPv4Protocol::RetransmissionPolicySet, "
+.. deprecated:: TODO
+   Use the text-based retransmission policy setting.
 ")
-LW_DOC(API::DHCPv4Protocol::RetransmissionPolicyGet, "Deprecated (version TODO): use the text-based retransmission policy setting.
+LW_DOC(API::DHCPv4Protocol::RetransmissionPolicyGet, "
+.. deprecated:: TODO
+   Use the text-based retransmission policy setting.
 ")
 LW_DOC(API::DHCPv4Protocol::DHCPv4SessionInfoGet, "Returns the session information: counters, lease time, relay address and the like.
 ")
@@ -80,13 +90,21 @@ LW_DOC(API::DHCPv4SessionInfo::DHCPServerAddrGet, "Returns the address of the DH
 ")
 LW_DOC(API::DHCPv4SessionInfo::LeaseTimeGet, "Returns the lease time in nanoseconds.
 ")
-LW_DOC(API::DHCPv4SessionInfo::DiscoverTimestampLastGet, "Returns the time the last Discover was sent, nanoseconds since the epoch (added in version 2.11.2).
+LW_DOC(API::DHCPv4SessionInfo::DiscoverTimestampLastGet, "Returns the time the last Discover was sent, nanoseconds since the epoch.
+
+.. versionadded:: 2.11.2
 ")
-LW_DOC(API::DHCPv4SessionInfo::OfferTimestampLastGet, "Returns the time the last Offer was received, nanoseconds since the epoch (added in version 2.11.2).
+LW_DOC(API::DHCPv4SessionInfo::OfferTimestampLastGet, "Returns the time the last Offer was received, nanoseconds since the epoch.
+
+.. versionadded:: 2.11.2
 ")
-LW_DOC(API::DHCPv4SessionInfo::RequestTimestampLastGet, "Returns the time the last Request was sent, nanoseconds since the epoch (added in version 2.11.2).
+LW_DOC(API::DHCPv4SessionInfo::RequestTimestampLastGet, "Returns the time the last Request was sent, nanoseconds since the epoch.
+
+.. versionadded:: 2.11.2
 ")
-LW_DOC(API::DHCPv4SessionInfo::AckTimestampLastGet, "Returns the time the last Ack was received, nanoseconds since the epoch (added in version 2.11.2).
+LW_DOC(API::DHCPv4SessionInfo::AckTimestampLastGet, "Returns the time the last Ack was received, nanoseconds since the epoch.
+
+.. versionadded:: 2.11.2
 ")
 LW_DOC(API::DHCPv4SessionInfo::RefreshTimestampGet, "Returns the time stamp of the last refresh of the counters, in nanoseconds.
 ")
@@ -96,10 +114,12 @@ Raises DHCPFailed when no offer arrives in the Solicit stage or no Reply
 in the Request stage. After PerformAsync it sends nothing and reports the
 outcome of the last background perform instead.
 ")
-LW_DOC(API::DHCPv6Protocol::PerformAsync, "Starts DHCPv6 in the background and returns at once (added in version 2.2).
+LW_DOC(API::DHCPv6Protocol::PerformAsync, "Starts DHCPv6 in the background and returns at once.
 
 An error of the exchange is reported by a later Perform. Every call
 sends; only the last background perform is reported.
+
+.. versionadded:: 2.2
 ")
 LW_DOC(API::DHCPv6Protocol::Release, "Releases the address: the port no longer uses it and the DHCP server may
 hand it out again, while streams may still send from it.
@@ -107,7 +127,8 @@ hand it out again, while streams may still send from it.
 LW_DOC(API::DHCPv6Protocol::ReleaseEnable, "Sets whether the port releases its address when it is destroyed; default True.
 
 The server releases it then only when it can do so at once (the
-destination's MAC address already in the port's address cache).
+destination's MAC address already in the port's address cache), so as not
+to delay the clean-up.
 ")
 LW_DOC(API::DHCPv6Protocol::ReleaseIsEnabled, "Returns whether the port releases its address when it is destroyed.
 ")

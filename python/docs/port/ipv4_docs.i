@@ -159,3 +159,13 @@ LW_DOC(API::IPv4Configuration::ProtocolIgmpGet, "Returns the IGMP protocol.
 Made on the first call and kept as long as the configuration; its member
 sessions join, leave and listen to IPv4 multicast groups.
 ")
+LW_DOC(API::IPv4Configuration::ProtocolDhcpGet, "Returns the DHCP protocol object.
+
+Made on the first call and kept as long as the configuration.
+
+Returns:
+  DHCPv4Protocol: the port's DHCPv4 client
+
+Example:
+  dhcp = ipv4.ProtocolDhcpGet()
+")

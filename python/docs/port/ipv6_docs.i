@@ -62,6 +62,17 @@ Returns:
 Example:
   addresses = ipv6.IpDhcpGet()
 ")
+LW_DOC(API::IPv6Configuration::ProtocolDhcpGet, "Returns the DHCPv6 protocol object.
+
+Made on the first call and kept as long as the configuration; the addresses
+it obtains are read with IpDhcpGet.
+
+Returns:
+  DHCPv6Protocol: the port's DHCPv6 client
+
+Example:
+  dhcp = ipv6.ProtocolDhcpGet()
+")
 LW_DOC(API::IPv6Configuration::GatewayAdvertisedGet, "Returns the routers learnt from router advertisements.
 
 Added in version 2.1.0.

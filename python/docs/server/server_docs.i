@@ -42,7 +42,7 @@ The dump captures all incoming and outgoing traffic of the interface. The
 interface is given as a LoadweaverInterface object or by name (see
 InterfaceNamesGet).
 
-Added in version 2.9.0.
+.. versionadded:: 2.9.0
 
 Returns:
   PacketDump

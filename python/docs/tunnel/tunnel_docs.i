@@ -53,8 +53,9 @@ stopped.
 ")
 LW_DOC(API::TelnetClient::RemoteAddressSet, "Sets the IP address of the telnet server.
 
-Needed before a connection can be opened or traffic sent. The address is of
-the port's IP version; host names are not accepted.
+Needed before a connection can be opened or traffic sent. An IPv4 or IPv6
+address of the same IP version as the port; host names are not accepted
+(there is no name resolution).
 
 Parameters:
   address: an IPv4 or IPv6 address
@@ -69,6 +70,12 @@ The server reports an error while none is configured.
 ")
 LW_DOC(API::TelnetClient::RemotePortSet, "Sets the TCP port of the telnet server (23 by default).
 
+A value above the largest port number wraps around into a valid port
+number.
+
+Parameters:
+  port: the telnet server's TCP port
+
 Raises:
   ConfigError: 'Invalid config: <port>' for a port below 1; the server
     refuses a change while a session is open
@@ -76,31 +83,53 @@ Raises:
 LW_DOC(API::TelnetClient::RemotePortGet, "Returns the configured remote port, 23 when never set.")
 LW_DOC(API::TelnetClient::LocalPortSet, "Sets the client's own TCP port.
 
-When never set the server chooses a port unique within the port.
+When never set the server uses a valid port number unique within the port
+(for example 32687). A value above the largest port number wraps around
+into a valid port number.
+
+Parameters:
+  port: the client's TCP port
 
 Raises:
   ConfigError: 'Invalid config: <port>' for a port below 1; the server
     refuses a change while a session is open
 ")
 LW_DOC(API::TelnetClient::LocalPortGet, "Returns the configured or server-chosen local port.")
-LW_DOC(API::TelnetClient::Open, "Opens the session: a new TCP connection to the telnet server.
+LW_DOC(API::TelnetClient::Open, "Starts the client and opens the session: a new TCP connection to the telnet server.
 
-Returns at once while the TCP handshake goes on; data sent meanwhile is
-queued behind it. Nothing happens when a session is already open. The server
-reports an error when no remote address is configured.
+The TCP statistics are reset. Nothing happens when a session is already
+open. Returns at once while the TCP handshake goes on; data sent meanwhile
+is queued behind it. The server reports an error when no remote address is
+configured.
+
+When the telnet server does not exist or cannot be reached, Open still
+returns at once and the TCP state becomes active; after the time-out it
+becomes finished, not timed out. Data passed to Send meanwhile is queued
+and never delivered, and neither Send nor Receive reports an error.
 ")
 LW_DOC(API::TelnetClient::Send, "Sends the text (as its UTF-8 bytes) to the telnet server.
 
 The server reports an error when no session is active.
+
+When the telnet server does not exist or cannot be reached, Open still
+returns at once and the TCP state becomes active; after the time-out it
+becomes finished, not timed out. Data passed to Send meanwhile is queued
+and never delivered, and neither Send nor Receive reports an error.
 ")
 LW_DOC(API::TelnetClient::Receive, "Returns everything received since the previous call.
 
 Data still arriving comes with a later call. The server reports an error
 when no session is active.
-")
-LW_DOC(API::TelnetClient::Close, "Closes the session; a new one can be opened afterwards.
 
-Nothing happens when no session is open; raises nothing.
+When the telnet server does not exist or cannot be reached, Open still
+returns at once and the TCP state becomes active; after the time-out it
+becomes finished, not timed out. Data passed to Send meanwhile is queued
+and never delivered, and neither Send nor Receive reports an error.
+")
+LW_DOC(API::TelnetClient::Close, "Closes the session and stops the client.
+
+The TCP session is closed and reset so that a new one can be opened. Nothing
+happens when no session is open; raises nothing.
 ")
 LW_DOC(API::TelnetClient::ConnectionStateGet, "Returns the current TCP connection state.
 

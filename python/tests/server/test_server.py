@@ -248,4 +248,5 @@ def test_documentation_texts(raw, function, summary, added):
         assert doc is None
     else:
         assert doc.strip().splitlines()[0] == summary
-        assert re.findall(r"Added in version ([0-9.]+)\.", doc) == added
+        versions = re.findall(r"Added in version ([0-9.]+)\.|^\.\. versionadded:: ([0-9.]+)$", doc, re.M)
+        assert [written or directive for written, directive in versions] == added

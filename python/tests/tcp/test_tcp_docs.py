@@ -2,6 +2,8 @@
 as written (typos included), the shared paragraphs of the snapshot and the
 samples, the directives and examples, and the four functions without one."""
 
+import re
+
 import pytest
 
 SHARED = [
@@ -63,3 +65,20 @@ def test_every_function_but_four_has_a_text(raw):
     assert sorted(n for n in names if getattr(raw, n).__doc__ is None) == [
         "TCPResultData_ConnectionStateGet", "TCPResultData_RoundTripTimeAverageGet",
         "TCPResultSnapshot_ConnectionStateGet", "TCPResultSnapshot_RoundTripTimeAverageGet"]
+
+
+# The functions with an "added in" version; every other TCP function has none.
+VERSIONS = {"TCPResultHistory_CumulativeGetByTime": "2.2.0", "TCPResultHistory_IntervalGetByTime": "2.2.0",
+            "TCPResultHistory_CumulativeLatestGet": "2.2.0", "TCPResultHistory_IntervalLatestGet": "2.2.0",
+            "TCPResultHistory_SamplingIntervalDurationSet": "2.3.0",
+            "TCPResultHistory_SamplingBufferLengthSet": "2.3.0"}
+
+
+def test_added_in_versions(raw):
+    found = {}
+    for name in dir(raw):
+        if name.startswith(("TCPResultSnapshot_", "TCPResultData_", "TCPResultHistory_", "TCPSessionInfo_")):
+            versions = re.findall(r"^\.\. versionadded:: (\S+)$", getattr(raw, name).__doc__ or "", re.M)
+            if versions:
+                found[name] = versions
+    assert found == {name: [version] for name, version in VERSIONS.items()}
