@@ -23,6 +23,7 @@
 // "Stream.Destroy"; neither is awaited.
 //
 // Threads: the thread that runs API calls.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,14 +75,14 @@ public:
     // Releases this very frame; one the stream does not hold is ignored.
     void FrameDestroy(FrameMobile& frame);
 
-    void SourcePortSet(int port);
+    void SourcePortSet(int32_t port);
     int SourcePortGet() const;
     void DestinationAddressSet(const std::string& address);
     std::string DestinationAddressGet() const;
-    void DestinationPortSet(int port);
+    void DestinationPortSet(int32_t port);
     int DestinationPortGet() const;
     // Unchecked here.
-    void TypeOfServiceSet(int typeOfService);
+    void TypeOfServiceSet(int32_t typeOfService);
     int TypeOfServiceGet() const;
 
 protected:
