@@ -71,7 +71,7 @@ public:
     // A new frame; the relay refuses a second one (OnlyOneFrameAllowed),
     // which leaves the list as it was.
     FrameMobile* FrameAdd();
-    std::vector<FrameMobile*> FrameGet() const;
+    std::vector<FrameMobile*> FrameGet();
     // Releases this very frame; one the stream does not hold is ignored.
     void FrameDestroy(FrameMobile& frame);
 

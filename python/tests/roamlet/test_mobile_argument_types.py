@@ -50,6 +50,7 @@ TYPES = [
     ("StreamMobile_SourcePortSet", (OBJ, 2 ** 31), 2, OverflowError, "int32_t"),
     ("StreamMobile_SourcePortSet", (1, 5000), 1, TypeError, "API::StreamMobile *"),
     ("StreamMobile_SourcePortGet", (1,), 1, TypeError, "API::StreamMobile const *"),
+    ("StreamMobile_FrameGet", (1,), 1, TypeError, "API::StreamMobile *"),
     ("StreamMobile_DestinationPortSet", (OBJ, 2 ** 31), 2, OverflowError, "int32_t"),
     ("StreamMobile_DestinationPortSet", (OBJ, 1.0), 2, TypeError, "int32_t"),
     ("StreamMobile_TypeOfServiceSet", (OBJ, -2 ** 31 - 1), 2, OverflowError, "int32_t"),
