@@ -102,11 +102,11 @@ bool HTTPClientMobile::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void HTTPClientMobile::RequestDurationSet(long long requestDuration) { fImpl->set(kMobileHttpRequestDuration, requestDuration); }
+void HTTPClientMobile::RequestDurationSet(int64_t requestDuration) { fImpl->set(kMobileHttpRequestDuration, requestDuration); }
 long long HTTPClientMobile::RequestDurationGet() const { return fImpl->get(kMobileHttpRequestDuration); }
-void HTTPClientMobile::RequestInitialTimeToWaitSet(long long timetowait) { fImpl->set(kMobileHttpInitialTimeToWait, timetowait); }
+void HTTPClientMobile::RequestInitialTimeToWaitSet(int64_t timetowait) { fImpl->set(kMobileHttpInitialTimeToWait, timetowait); }
 long long HTTPClientMobile::RequestInitialTimeToWaitGet() { return fImpl->get(kMobileHttpInitialTimeToWait); }
-void HTTPClientMobile::RequestRateLimitSet(long long ratelimit) { fImpl->set(kMobileHttpRateLimit, ratelimit); }
+void HTTPClientMobile::RequestRateLimitSet(int64_t ratelimit) { fImpl->set(kMobileHttpRateLimit, ratelimit); }
 long long HTTPClientMobile::RequestRateLimitGet() const { return fImpl->get(kMobileHttpRateLimit); }
 
 void HTTPClientMobile::HttpMethodSet(HTTPRequestMethod method) {
@@ -124,7 +124,7 @@ void HTTPClientMobile::RestartEnable(bool enable) { fImpl->set(kMobileHttpRestar
 bool HTTPClientMobile::RestartIsEnabled() const { return fImpl->get(kMobileHttpRestart) != 0; }
 void HTTPClientMobile::TypeOfServiceSet(int tos) { fImpl->set(kMobileHttpTypeOfService, tos); }
 int HTTPClientMobile::TypeOfServiceGet() const { return static_cast<int>(fImpl->get(kMobileHttpTypeOfService)); }
-void HTTPClientMobile::HistorySamplingIntervalDurationSet(long long interval) {
+void HTTPClientMobile::HistorySamplingIntervalDurationSet(int64_t interval) {
     fImpl->set(kMobileHttpHistoryInterval, interval);
 }
 long long HTTPClientMobile::HistorySamplingIntervalDurationGet() const { return fImpl->get(kMobileHttpHistoryInterval); }

@@ -56,12 +56,12 @@ public:
     bool Initialize() override;
     bool Finalize() override;
 
-    void RequestDurationSet(long long requestDuration);
+    void RequestDurationSet(int64_t requestDuration);
     long long RequestDurationGet() const;
-    void RequestInitialTimeToWaitSet(long long timetowait);
+    void RequestInitialTimeToWaitSet(int64_t timetowait);
     long long RequestInitialTimeToWaitGet();
     // Bytes per second; 0: no limit.
-    void RequestRateLimitSet(long long ratelimit);
+    void RequestRateLimitSet(int64_t ratelimit);
     long long RequestRateLimitGet() const;
 
     // A value outside the enumeration raises InvalidEnumException; a text is
@@ -75,14 +75,14 @@ public:
     void RestartEnable(bool enable);
     bool RestartIsEnabled() const;
     // No local range check.
-    void TypeOfServiceSet(int tos);
+    void TypeOfServiceSet(int32_t tos);
     int TypeOfServiceGet() const;
-    void HistorySamplingIntervalDurationSet(long long interval);
+    void HistorySamplingIntervalDurationSet(int64_t interval);
     long long HistorySamplingIntervalDurationGet() const;
 
-    void LocalPortSet(int port);
+    void LocalPortSet(int32_t port);
     int LocalPortGet() const;
-    void RemotePortSet(int port);
+    void RemotePortSet(int32_t port);
     int RemotePortGet() const;
     // The text as given; no validation.
     void RemoteAddressSet(const std::string& address);

@@ -131,11 +131,11 @@ public:
     int64_t HeartbeatCountGet() const;
     int64_t HeartbeatTimestampLastGet() const;
     int64_t ScenarioDurationGet() const;
-    void ScenarioDurationSet(int64_t duration) const;
+    void ScenarioDurationSet(std::int64_t duration) const;
     // 0 from a relay without the command.
     int64_t ScenarioHeartbeatIntervalGet() const;
     // UnsupportedFeature from a relay without the command.
-    void ScenarioHeartbeatIntervalSet(int64_t interval);
+    void ScenarioHeartbeatIntervalSet(std::int64_t interval);
     std::string AppVersionGet() const;
 
 private:

@@ -130,7 +130,7 @@ StreamResultHistory* StreamMobile::ResultHistoryGet() {
 void StreamMobile::RefreshImpl() { ResultGet(); }
 
 FrameMobile* StreamMobile::FrameAdd() { return Detail::FamilyAdd(fImpl->frames, *this, Detail::NoPrecondition()); }
-std::vector<FrameMobile*> StreamMobile::FrameGet() const { return Detail::FamilyGet(fImpl->frames); }
+std::vector<FrameMobile*> StreamMobile::FrameGet() { return Detail::FamilyGet(fImpl->frames); }
 void StreamMobile::FrameDestroy(FrameMobile& frame) { Detail::FamilyRemove(fImpl->frames, frame); }
 
 void StreamMobile::SourcePortSet(int port) { fImpl->SetPort(kSourcePort, port); }

@@ -23,6 +23,7 @@
 // "Stream.Destroy"; neither is awaited.
 //
 // Threads: the thread that runs API calls.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,18 +71,18 @@ public:
     // A new frame; the relay refuses a second one (OnlyOneFrameAllowed),
     // which leaves the list as it was.
     FrameMobile* FrameAdd();
-    std::vector<FrameMobile*> FrameGet() const;
+    std::vector<FrameMobile*> FrameGet();
     // Releases this very frame; one the stream does not hold is ignored.
     void FrameDestroy(FrameMobile& frame);
 
-    void SourcePortSet(int port);
+    void SourcePortSet(int32_t port);
     int SourcePortGet() const;
     void DestinationAddressSet(const std::string& address);
     std::string DestinationAddressGet() const;
-    void DestinationPortSet(int port);
+    void DestinationPortSet(int32_t port);
     int DestinationPortGet() const;
     // Unchecked here.
-    void TypeOfServiceSet(int typeOfService);
+    void TypeOfServiceSet(int32_t typeOfService);
     int TypeOfServiceGet() const;
 
 protected:

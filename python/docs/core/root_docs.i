@@ -138,7 +138,9 @@ Example:
   results.append(snapshot2)
   LW().ResultsRefresh(results)
 ")
-LW_DOC(API::Loadweaver::RendoraAdd, "Connects to a Rendora relay server and adds it to the API (added in version 2.6.0).
+LW_DOC(API::Loadweaver::RendoraAdd, "Connects to a Rendora relay server and adds it to the API.
+
+Added in version 2.6.0.
 
 Parameters:
   server: the host name or IP address of the Rendora
@@ -154,10 +156,16 @@ Raises:
 Example:
   rendora = LW().RendoraAdd('rendora-1')
 ")
-LW_DOC(API::Loadweaver::RendoraGet, "Returns the Rendoras added to the API, in the order they were added (added in version 2.6.0).
+LW_DOC(API::Loadweaver::RendoraGet, "Returns the Rendoras added to the API, in the order they were added.
+
+Added in version 2.6.0.
 
 Returns:
   RendoraList
+
+Example:
+  for rendora in LW().RendoraGet():
+      print(rendora.DeviceIdentifiersGet())
 ")
 LW_DOC(API::Loadweaver::RoamletsPrepare, "Prepares the given Roamlets, one after the other, each awaited.
 
@@ -165,7 +173,12 @@ Parameters:
   roamlets: a RoamletList
 
 Raises:
+  TechnicalError when the Roamlets belong to several Rendoras.
   A server error when an item of the list is no object or of the wrong type.
+
+Example:
+  roamlets = rendora.DeviceListGet()
+  LW().RoamletsPrepare(roamlets)
 ")
 LW_DOC(API::Loadweaver::RoamletsPrepareAsync, "Asks the given Roamlets to prepare, without waiting.
 
@@ -173,7 +186,13 @@ Parameters:
   roamlets: a RoamletList
 
 Raises:
+  TechnicalError when the Roamlets belong to several Rendoras.
   A server error when an item of the list is no object or of the wrong type.
+
+Example:
+  roamlets = rendora.DeviceListGet()
+  LW().RoamletsPrepareAsync(roamlets)
+  LW().RoamletsPrepare(roamlets)
 ")
 LW_DOC(API::Loadweaver::RoamletsStart, "Starts the given Roamlets together.
 
@@ -186,6 +205,11 @@ Returns:
 Raises:
   TechnicalError when the Roamlets belong to several Rendoras.
   A server error when an item of the list is no object or of the wrong type.
+
+Example:
+  roamlets = rendora.DeviceListGet()
+  LW().RoamletsPrepare(roamlets)
+  print(LW().RoamletsStart(roamlets))
 ")
 LW_DOC(API::Loadweaver::RoamletsStartAndWait, "Starts the given Roamlets together and waits until they start.
 
@@ -195,4 +219,9 @@ Parameters:
 Raises:
   TechnicalError when the Roamlets belong to several Rendoras.
   A server error when an item of the list is no object or of the wrong type.
+
+Example:
+  roamlets = rendora.DeviceListGet()
+  LW().RoamletsPrepare(roamlets)
+  LW().RoamletsStartAndWait(roamlets)
 ")

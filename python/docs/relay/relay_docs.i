@@ -1,11 +1,15 @@
 /* Documentation texts of the relay connection, its service information and
  * users. */
 
-LW_DOC(API::Rendora::TimestampGet, "Returns the relay server's current time in nanoseconds (added in version 2.3.0).
+LW_DOC(API::Rendora::TimestampGet, "Returns the relay server's current time in nanoseconds.
 
 Usable to compute the offset between two servers when comparing results.
+
+Added in version 2.3.0.
 ")
-LW_DOC(API::Rendora::ServiceInfoGet, "Returns the service information of the relay daemon (added in version 2.6.0).
+LW_DOC(API::Rendora::ServiceInfoGet, "Returns the service information of the relay daemon.
+
+Added in version 2.6.0.
 
 Returns:
   RendoraServiceInfo

@@ -1,19 +1,10 @@
 /* Documentation texts of a Roamlet's HTTP client. */
 
-LW_DOC(API::Roamlet::ProtocolHttpClientAdd, "Adds an HTTP client to the Roamlet.
-
-Returns:
-  HTTPClientMobile
-")
-LW_DOC(API::Roamlet::ProtocolHttpClientGet, "Returns the HTTP clients of the Roamlet.
-
-Returns:
-  HTTPClientMobileList
-")
-LW_DOC(API::HTTPClientMobile::RequestDurationSet, "Method which will configure the HTTP Request duration.
+LW_DOC(API::HTTPClientMobile::RequestDurationSet, "Method which will configure a page to send out an HTTP Request to transmit data
+for the given duration.
 
 Parameters:
-  duration: how long data is requested, in nanoseconds
+  requestDuration: how long data is requested, in nanoseconds
 ")
 LW_DOC(API::HTTPClientMobile::RequestDurationGet, "Method which will return the configured HTTP Request duration.
 
@@ -56,9 +47,20 @@ request).
 Parameters:
   timetowait: nanoseconds, 0 by default
 ")
+/* One function for both forms, so its text is given once per form. */
 LW_DOC(API::HTTPClientMobile::HttpMethodSet, "Configures the HTTPRequest method to be used.
 
 Supported methods: Get (the default, a download) and Put (an upload).
+
+Parameters:
+  method: an HTTPRequestMethod value
+
+Configures the HTTPRequest method to be used.
+
+Supported methods: Get (the default, a download) and Put (an upload).
+
+Parameters:
+  method: the method's name as text, in any case (for example 'put')
 ")
 LW_DOC(API::HTTPClientMobile::HttpMethodGet, "Returns the used HTTPRequest method.
 
@@ -76,12 +78,16 @@ Returns:
   int: bytes per second, 0 for no limit
 ")
 LW_DOC(API::HTTPClientMobile::RestartIsEnabled, "Method which will return whether or not the HTTP Client will restart the
-session when a connection fails (added in version 2.10.0).
+session when a connection fails.
+
+Added in version 2.10.0.
 ")
 LW_DOC(API::HTTPClientMobile::RestartEnable, "Let the HTTP Client try to restart the session when a connection fails.
 
-Added in version 2.10.0. The identifier of each new connection is the
-server-client identifier with the connection attempt's number appended.
+The identifier of each new connection is the server-client identifier
+with the connection attempt's number appended.
+
+Added in version 2.10.0.
 
 Parameters:
   enable: True or False
@@ -101,7 +107,9 @@ Parameters:
   tos: 0 to 255, the byte used at the IP layer
 ")
 LW_DOC(API::HTTPClientMobile::TypeOfServiceGet, "Retrieves the 'Type Of Service' or 'Traffic Class' configuration of the IP
-layer (added in version 2.5.0).
+layer.
+
+Added in version 2.5.0.
 
 Returns:
   int: 0 by default

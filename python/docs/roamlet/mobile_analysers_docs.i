@@ -80,26 +80,31 @@ LW_DOC(API::LatencyDistributionMobile::DurationGet, "Returns the duration for wh
 Returns:
   the duration in nanoseconds
 ")
-LW_DOC(API::LatencyDistributionMobile::ResultGet, "Returns the current result counters.
-")
-LW_DOC(API::LatencyDistributionMobile::ResultHistoryGet, "Returns the current History counters.
-")
-LW_DOC(API::LatencyDistributionMobile::ResultClear, "Resets the counters on the device.
+/* The distribution's result getters, its range's two ends and its buckets
+ * carry no text. */
+LW_DOC(API::LatencyDistributionMobile::FilterGet, "Returns the current installed BPF filter string.
 
-The results read before keep their values until they are read again.
+The text is made of the source address and the UDP source and destination
+ports of the packet filter.
 ")
-LW_DOC(API::LatencyDistributionMobile::RangeSet, "Sets the range of the distribution, minimum and maximum in nanoseconds.
+LW_DOC(API::LatencyDistributionMobile::ResultClear, "Resets the counter values to zero.
+
+The results read before keep their values until they are refreshed; the
+next ResultGet reads the counters after the reset.
 ")
-LW_DOC(API::LatencyDistributionMobile::RangeGet, "Returns the range of the distribution (minimum, maximum) in nanoseconds.
+LW_DOC(API::LatencyDistributionMobile::RangeSet, "Configures the range for which the Latency Distribution will measure the latency and create a distribution.
+
+Default value: [0, 1s[
+
+From version 1.8.24 on the range has nanosecond resolution; before, it had
+microsecond resolution.
+
+Parameters:
+  minimum: the lower end of the range, in nanoseconds
+  maximum: the upper end of the range, in nanoseconds
+")
+LW_DOC(API::LatencyDistributionMobile::RangeGet, "Returns the current configured range for the latency distribution.
 
 Returns:
-  Int64Pair
-")
-LW_DOC(API::LatencyDistributionMobile::RangeMinimumGet, "Returns the lower end of the range, in nanoseconds.
-")
-LW_DOC(API::LatencyDistributionMobile::RangeMaximumGet, "Returns the upper end of the range, in nanoseconds.
-")
-LW_DOC(API::LatencyDistributionMobile::BucketWidthGet, "Returns the width of one bucket, in nanoseconds.
-")
-LW_DOC(API::LatencyDistributionMobile::BucketCountGet, "Returns the number of buckets.
+  Int64Pair: first the minimum, second the maximum, in nanoseconds
 ")

@@ -1,19 +1,30 @@
 /* Documentation texts of the Roamlet, its device and network information
  * and its network interfaces. */
 
-LW_DOC(API::Roamlet::DeviceInfoGet, "Returns the device information of the Roamlet (added in version 2.6.0).
+LW_DOC(API::Roamlet::DeviceInfoGet, "Returns the device information of the Roamlet.
+
+Added in version 2.6.0.
+
+Returns:
+  DeviceInfo
 ")
-LW_DOC(API::Roamlet::CapabilityListGet, "Returns the capabilities of the Roamlet (added in version 2.6.0).
+LW_DOC(API::Roamlet::CapabilityListGet, "Returns the capabilities of the Roamlet.
+
+Added in version 2.6.0.
 
 Returns:
   CapabilityList
 ")
-LW_DOC(API::Roamlet::CapabilityGetByName, "Returns the capability of that name (added in version 2.6.0).
+LW_DOC(API::Roamlet::CapabilityGetByName, "Returns the capability of that name.
+
+Added in version 2.6.0.
 
 Raises:
   ConfigError (UnsupportedConfig) when the capability is not supported.
 ")
-LW_DOC(API::Roamlet::CapabilityIsSupported, "Returns whether the capability of that name is supported (added in version 2.6.0).
+LW_DOC(API::Roamlet::CapabilityIsSupported, "Returns whether the capability of that name is supported.
+
+Added in version 2.6.0.
 ")
 LW_DOC(API::Roamlet::Prepare, "Prepares the device.
 ")
@@ -193,46 +204,21 @@ LW_DOC(API::NetworkInterface::SpeedGet, "Returns the announced maximum speed in 
 with an active connection, the transmit speed of WiFiTxRateGet.
 ")
 
-/* The Roamlet's traffic families. */
-LW_DOC(API::Roamlet::TxStreamAdd, "Adds a stream to the Roamlet.
-
-Returns:
-  StreamMobile
-")
-LW_DOC(API::Roamlet::TxStreamGet, "Returns the streams of the Roamlet.
-
-Returns:
-  StreamMobileList
-")
-LW_DOC(API::Roamlet::RxTriggerBasicAdd, "Adds a basic trigger to the Roamlet.
-
-Returns:
-  TriggerBasicMobile
-")
-LW_DOC(API::Roamlet::RxTriggerBasicGet, "Returns the basic triggers of the Roamlet.
-
-Returns:
-  TriggerBasicMobileList
-")
-LW_DOC(API::Roamlet::RxLatencyBasicAdd, "Adds a basic latency analyser to the Roamlet.
-
-Returns:
-  LatencyBasicMobile
-")
-LW_DOC(API::Roamlet::RxLatencyBasicGet, "Returns the basic latency analysers of the Roamlet.
-
-Returns:
-  LatencyBasicMobileList
-")
-LW_DOC(API::Roamlet::RxLatencyDistributionAdd, "Adds a latency distribution analyser to the Roamlet (added in version 2.12.16).
+/* The Roamlet's traffic families: only the latency distributions' add and
+ * list carry texts; the other families' functions have none. */
+LW_DOC(API::Roamlet::RxLatencyDistributionAdd, "Adds a latency distribution analyser to the Roamlet.
 
 The analyser counts from the moment it is created: reset its counters
 (ResultClear) once the filter is set and the test is initialized.
 
+Added in version 2.12.16.
+
 Returns:
   LatencyDistributionMobile
 ")
-LW_DOC(API::Roamlet::RxLatencyDistributionGet, "Returns the latency distribution analysers of the Roamlet (added in version 2.12.16).
+LW_DOC(API::Roamlet::RxLatencyDistributionGet, "Returns the latency distribution analysers of the Roamlet.
+
+Added in version 2.12.16.
 
 Returns:
   LatencyDistributionMobileList

@@ -64,8 +64,9 @@ that will be transmitted.
 
 LW_DOC(API::FrameMobile::FrameTagTimeGet, "Returns the FrameTagTx object related to the timestamp injection for this frame.
 
-Added in version 2.6.0. The tag needs extra resources on the device: use
-it with care.
+The tag needs extra resources on the device: use it with care.
+
+Added in version 2.6.0.
 ")
 LW_DOC(API::FrameMobile::PayloadSet, "A method which sets the payload of a frame.
 
