@@ -995,32 +995,6 @@ Example
 
    print(multiServer.ResultHistoryGet())
 ")
-LW_DOC(API::HTTPMultiClient::LoadweaverServerGet, "
-The traffic-server connection of the client's port.
-
-:return: LoadweaverServer
-
-Example
-~~~~~~~
-
-.. code-block:: python
-   :emphasize-lines: 1
-
-   print(multiClient.LoadweaverServerGet())
-")
-LW_DOC(API::HTTPMultiClient::LoadweaverPortGet, "
-The port that holds the client.
-
-:return: LoadweaverPort
-
-Example
-~~~~~~~
-
-.. code-block:: python
-   :emphasize-lines: 1
-
-   print(multiClient.LoadweaverPortGet())
-")
 LW_DOC(API::ConvertHTTPMultiClientStatusToString, "
 Returns the text form of a multi-session client status.
 
