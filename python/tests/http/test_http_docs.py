@@ -17,12 +17,15 @@ SILENT = sorted(
     + [c + "_" + g for c in ("HTTPMultiResultSnapshot", "HTTPMultiResultData")
        for g in ("RxSpeedGet", "TxSpeedGet", "TcpRxSpeedGet", "TcpTxSpeedGet")])
 
-# The free converters of the area carry no text either.
+# The free converters of the area and the Remove functions of the port's
+# HTTP families carry no text either.
 SILENT_ELSEWHERE = [
     "ConvertTCPCongestionAvoidanceAlgorithmToString", "ParseTCPCongestionAvoidanceAlgorithmFromString",
     "ConvertHTTPMultiClientStatusToString", "ConvertHTTPRequestMethodToString", "ParseHTTPRequestMethodFromString",
     "ConvertHTTPRequestStatusToString", "ParseHTTPRequestStatusFromString", "ConvertHTTPRequestTypeToString",
     "ParseHTTPRequestTypeFromString", "ConvertRequestStartTypeToString", "ParseRequestStartType",
+    "LoadweaverPort_ProtocolHttpClientRemove", "LoadweaverPort_ProtocolHttpServerRemove",
+    "LoadweaverPort_ProtocolHttpMultiClientRemove", "LoadweaverPort_ProtocolHttpMultiServerRemove",
 ]
 
 
@@ -161,6 +164,25 @@ FACTS = [
     ("HTTPMultiResultData_DebugCountersGetByName", ['"State_Closing"']),
     ("HTTPMultiResultHistory_IntervalGetByIndex", [":param index: The interval counter to fetch"]),
     ("HTTPMultiResultHistory_RefreshTimestampGet", [":return: Timestamp in nanoseconds since epoch"]),
+    # The port's HTTP families: what the child is for, the result, an example.
+    ("LoadweaverPort_ProtocolHttpClientAdd", ["Adds an HTTP client to the port", "HTTPClient: the new client",
+                                              "client = port.ProtocolHttpClientAdd()"]),
+    ("LoadweaverPort_ProtocolHttpClientGet", ["HTTPClientList: the port's HTTP clients",
+                                              "for client in port.ProtocolHttpClientGet():"]),
+    ("LoadweaverPort_ProtocolHttpServerAdd", ["Adds an HTTP server to the port", "HTTPServer: the new server",
+                                              "server = port.ProtocolHttpServerAdd()"]),
+    ("LoadweaverPort_ProtocolHttpServerGet", ["HTTPServerList: the port's HTTP servers",
+                                              "for server in port.ProtocolHttpServerGet():"]),
+    ("LoadweaverPort_ProtocolHttpMultiClientAdd", ["Adds a multi-session HTTP client to the port",
+                                                   "HTTPMultiClient: the new flow",
+                                                   "flow = port.ProtocolHttpMultiClientAdd()"]),
+    ("LoadweaverPort_ProtocolHttpMultiClientGet", ["HTTPMultiClientList: the port's multi-session HTTP clients",
+                                                   "for flow in port.ProtocolHttpMultiClientGet():"]),
+    ("LoadweaverPort_ProtocolHttpMultiServerAdd", ["Adds a multi-session HTTP server to the port",
+                                                   "HTTPMultiServer: the new server, stopped",
+                                                   "server = port.ProtocolHttpMultiServerAdd()"]),
+    ("LoadweaverPort_ProtocolHttpMultiServerGet", ["HTTPMultiServerList: the port's multi-session HTTP servers",
+                                                   "for server in port.ProtocolHttpMultiServerGet():"]),
 ]
 
 
@@ -175,12 +197,12 @@ def test_texts_state_their_facts(raw, function, facts):
 def test_versions_only_where_given(raw):
     """The type of service came with 2.5.0, the flow label with 2.7.0, the
     HTTP history's sampling setters with 2.3.0; no other text of the area
-    names a version."""
+    names a version (the port's HTTP families included)."""
     versioned = {"HTTPClient_TypeOfServiceSet": "2.5.0", "HTTPClient_TypeOfServiceGet": "2.5.0",
                  "HTTPClient_FlowLabelSet": "2.7.0", "HTTPClient_FlowLabelGet": "2.7.0",
                  "HTTPResultHistory_SamplingIntervalDurationSet": "2.3.0",
                  "HTTPResultHistory_SamplingBufferLengthSet": "2.3.0"}
-    names = functions(raw)
+    names = functions(raw) + [n for n in dir(raw) if n.startswith("LoadweaverPort_ProtocolHttp")]
     found = {}
     for name in names:
         text = getattr(raw, name).__doc__ or ""
