@@ -158,7 +158,7 @@ bool HTTPClient::Initialize() {
     RegisterAttribute("Remote.Address", &HTTPClient::RemoteAddressGet);
     RegisterAttribute("Remote.Port", &HTTPClient::RemotePortGet);
     RegisterAttribute("Request.Duration", &HTTPClient::RequestDurationGet, duration);
-    RegisterAttribute("Request.InitialTimeToWait", &HTTPClient::RequestInitialTimeToWaitGet, duration);
+    RegisterAttribute("Request.InitialTimeToWait", [this] { return Duration(RequestInitialTimeToWaitGet()); });
     RegisterAttribute("Request.Method", &HTTPClient::HttpMethodGet);
     RegisterAttribute("Request.Size", &HTTPClient::RequestSizeGet);
     RegisterAttribute("Request.StartType", &HTTPClient::RequestStartTypeGet, &ConvertRequestStartTypeToString);
@@ -378,7 +378,7 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     throw InvalidEnumException<RequestStartType>(type);
 }
 
-int64_t HTTPClient::RequestInitialTimeToWaitGet() const { return fImpl->initialTimeToWait; }
+int64_t HTTPClient::RequestInitialTimeToWaitGet() { return fImpl->initialTimeToWait; }
 
 void HTTPClient::RequestInitialTimeToWaitSet(int64_t nanoseconds) {
     Impl& impl = fImpl.Get();

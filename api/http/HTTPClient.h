@@ -167,7 +167,7 @@ public:
     // destroys the schedules, then tells the server. Another value raises
     // InvalidEnumException and sends nothing.
     void RequestStartTypeSet(RequestStartType type);
-    int64_t RequestInitialTimeToWaitGet() const;
+    int64_t RequestInitialTimeToWaitGet();
     // Kept; while Scheduled also set on every schedule first.
     void RequestInitialTimeToWaitSet(int64_t nanoseconds);
     HTTPRequestStatus RequestStatusGet() const;

@@ -155,9 +155,6 @@ bool HTTPMultiClient::Finalize() {
     return AbstractObject::Finalize();
 }
 
-LoadweaverServer* HTTPMultiClient::LoadweaverServerGet() { return fImpl->port.ServerGet(); }
-LoadweaverPort* HTTPMultiClient::LoadweaverPortGet() { return &fImpl->port; }
-
 HTTPMultiClientStatus HTTPMultiClient::StatusGet() const {
     return Detail::HTTPMultiClientStatusOf(fImpl->send<MultiClientCmd::GetStatus>());
 }

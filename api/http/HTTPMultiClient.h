@@ -38,7 +38,6 @@ namespace API {
 class HTTPMultiResultHistory;
 class HTTPMultiResultSnapshot;
 class LoadweaverPort;
-class LoadweaverServer;
 
 class HTTPMultiClient : public AbstractObject,
                         public Quandrel::RPC::ClientObject<HTTPMultiClient>,
@@ -53,9 +52,6 @@ public:
     // client sends nothing.
     bool Initialize() override;
     bool Finalize() override;
-
-    LoadweaverServer* LoadweaverServerGet();
-    LoadweaverPort* LoadweaverPortGet();
 
     // Asked on every call; a wire status outside the five raises
     // InvalidEnumException.

@@ -1,9 +1,10 @@
 /* Documentation texts of the HTTP client, the HTTP server, the session
  * information and the captured data. */
 
-LW_DOC(API::HTTPClient::RequestSizeSet, "Sets the size of the page to request, in bytes.
+LW_DOC(API::HTTPClient::RequestSizeSet, "Requests this many bytes from an HTTP server of the system.
 
-The request is then bounded by its size; RequestDurationGet answers 0.
+The method decides the direction of the data: GET receives them, PUT sends
+them. The request is then bounded by its size; RequestDurationGet answers 0.
 
 Parameters:
   size: the number of bytes
@@ -18,7 +19,7 @@ Answered from the client's copy without a request.
 Returns:
   int: the size; 0 while the request is by duration
 ")
-LW_DOC(API::HTTPClient::RequestDurationSet, "Sets how long to request data, in nanoseconds.
+LW_DOC(API::HTTPClient::RequestDurationSet, "Requests data for this long from an HTTP server of the system.
 
 The request is then bounded by its duration; RequestSizeGet answers 0.
 
@@ -67,11 +68,14 @@ Returns:
 ")
 LW_DOC(API::HTTPClient::RequestUriSet, "Sets the complete URI to request.
 
-The server takes the URI apart; the remote address, port and page are set from it. Sent without the
-server-client identifier, so any HTTP server can be asked.
+The URI is sent without the server-client identifier that requests to
+servers of the system carry in their page path, so that any HTTP server can
+be asked. It also sets the server's address and TCP port, and the page, as
+the server reads them from the URI.
 
 Parameters:
-  uri: 'http://<address>[:<port>]/<page>'; the host must be an IPv4 or IPv6 address
+  uri: 'http://<address>[:<port>]/<page>'; the host must be an IPv4 or IPv6
+  address (no name resolution)
 
 Raises:
   ConfigError: 'Invalid request URI' for a URI the server cannot use
@@ -185,6 +189,7 @@ Returns:
 LW_DOC(API::HTTPClient::ReceiveWindowScalingValueSet, "Sets the TCP window scale shift.
 
 Negotiated when the connection opens: set it before the request.
+Default 3.
 
 Parameters:
   shift: 0 to 8
@@ -204,6 +209,8 @@ Returns:
 ")
 LW_DOC(API::HTTPClient::SlowStartThresholdSet, "Sets the initial TCP slow-start threshold.
 
+Default 65535.
+
 Parameters:
   threshold: bytes
 
@@ -219,7 +226,7 @@ Returns:
 ")
 LW_DOC(API::HTTPClient::TcpCongestionAvoidanceAlgorithmSet, "Sets the TCP congestion-avoidance algorithm.
 
-Must precede the request.
+Must precede the request. Default none (TCPCongestionAvoidanceAlgorithm__None).
 
 Parameters:
   algorithm: a TCPCongestionAvoidanceAlgorithm_ value
@@ -237,10 +244,13 @@ Asked of the server on every call.
 Returns:
   int: a TCPCongestionAvoidanceAlgorithm_ value (default TCPCongestionAvoidanceAlgorithm__None)
 ")
-LW_DOC(API::HTTPClient::HttpMethodSet, "Sets the request method.
+LW_DOC(API::HTTPClient::HttpMethodSet, "Sets the request method: GET or PUT.
+
+Default GET.
 
 Parameters:
-  method: HTTPRequestMethod_Get or HTTPRequestMethod_Put, or the method's name in any case
+  method: HTTPRequestMethod_Get (2) or HTTPRequestMethod_Put (5), or the
+  method's name in any case
 
 Raises:
   ConfigError: for a name that is no method
@@ -298,7 +308,7 @@ Answered from the client's copy without a request.
 Returns:
   bool: False at first
 ")
-LW_DOC(API::HTTPClient::HistorySamplingIntervalDurationSet, "Sets the sample duration of the session's HTTP history.
+LW_DOC(API::HTTPClient::HistorySamplingIntervalDurationSet, "Sets the default sample duration of the HTTP session history.
 
 Allowed only while the HTTP session is not running.
 
@@ -308,14 +318,14 @@ Parameters:
 Example:
   client.HistorySamplingIntervalDurationSet(10**9)
 ")
-LW_DOC(API::HTTPClient::HistorySamplingIntervalDurationGet, "Returns the sample duration of the session's HTTP history.
+LW_DOC(API::HTTPClient::HistorySamplingIntervalDurationGet, "Returns the default sample duration of the HTTP session history.
 
 Asked of the server on the first call and kept; a setter's accepted value replaces it.
 
 Returns:
   int: nanoseconds
 ")
-LW_DOC(API::HTTPClient::HistorySamplingBufferLengthSet, "Sets the number of samples the session's HTTP history keeps.
+LW_DOC(API::HTTPClient::HistorySamplingBufferLengthSet, "Sets the default sample buffer length of the HTTP session history.
 
 Allowed only while the HTTP session is not running.
 
@@ -325,14 +335,14 @@ Parameters:
 Example:
   client.HistorySamplingBufferLengthSet(600)
 ")
-LW_DOC(API::HTTPClient::HistorySamplingBufferLengthGet, "Returns the number of samples the session's HTTP history keeps.
+LW_DOC(API::HTTPClient::HistorySamplingBufferLengthGet, "Returns the default sample buffer length of the HTTP session history.
 
 Asked of the server on the first call and kept; a setter's accepted value replaces it.
 
 Returns:
   int: samples
 ")
-LW_DOC(API::HTTPClient::TcpHistorySamplingIntervalDurationSet, "Sets the sample duration of the session's TCP history.
+LW_DOC(API::HTTPClient::TcpHistorySamplingIntervalDurationSet, "Sets the default sample duration of the TCP session history.
 
 Allowed only while the HTTP session is not running.
 
@@ -342,14 +352,14 @@ Parameters:
 Example:
   client.TcpHistorySamplingIntervalDurationSet(10**9)
 ")
-LW_DOC(API::HTTPClient::TcpHistorySamplingIntervalDurationGet, "Returns the sample duration of the session's TCP history.
+LW_DOC(API::HTTPClient::TcpHistorySamplingIntervalDurationGet, "Returns the default sample duration of the TCP session history.
 
 Asked of the server on the first call and kept; a setter's accepted value replaces it.
 
 Returns:
   int: nanoseconds
 ")
-LW_DOC(API::HTTPClient::TcpHistorySamplingBufferLengthSet, "Sets the number of samples the session's TCP history keeps.
+LW_DOC(API::HTTPClient::TcpHistorySamplingBufferLengthSet, "Sets the default sample buffer length of the TCP session history.
 
 Allowed only while the HTTP session is not running.
 
@@ -359,7 +369,7 @@ Parameters:
 Example:
   client.TcpHistorySamplingBufferLengthSet(600)
 ")
-LW_DOC(API::HTTPClient::TcpHistorySamplingBufferLengthGet, "Returns the number of samples the session's TCP history keeps.
+LW_DOC(API::HTTPClient::TcpHistorySamplingBufferLengthGet, "Returns the default sample buffer length of the TCP session history.
 
 Asked of the server on the first call and kept; a setter's accepted value replaces it.
 
@@ -368,34 +378,42 @@ Returns:
 ")
 LW_DOC(API::HTTPClient::TypeOfServiceSet, "Sets the IPv4 type-of-service or IPv6 traffic-class byte.
 
-Only before the port is started. Added in version 2.5.0.
+The byte is used unchanged. Only before the port is started.
+
+.. versionadded:: 2.5.0
 
 Parameters:
-  value: 0 to 255, used unchanged
+  value: 0 to 255
 
 Example:
   client.TypeOfServiceSet(0xb8)
 ")
 LW_DOC(API::HTTPClient::TypeOfServiceGet, "Returns the type-of-service byte.
 
-Answered from the client's copy without a request. Added in version 2.5.0.
+Answered from the client's copy without a request.
+
+.. versionadded:: 2.5.0
 
 Returns:
-  int: the byte (0 at first)
+  int: the byte (default 0)
 ")
 LW_DOC(API::HTTPClient::FlowLabelSet, "Sets the IPv6 flow label.
 
-Added in version 2.7.0.
+No effect on IPv4.
+
+.. versionadded:: 2.7.0
 
 Parameters:
-  label: the flow label; no effect on IPv4
+  label: the flow label
 
 Example:
   client.FlowLabelSet(7)
 ")
 LW_DOC(API::HTTPClient::FlowLabelGet, "Returns the IPv6 flow label.
 
-Answered from the client's copy without a request. Added in version 2.7.0.
+Answered from the client's copy without a request.
+
+.. versionadded:: 2.7.0
 
 Returns:
   int: the label (0 at first)
@@ -424,8 +442,7 @@ Returns:
 ")
 LW_DOC(API::HTTPClient::HttpSessionInfoGet, "Returns the information on the client's HTTP session.
 
-Made on the first call (four requests) and kept until
-HTTPClient_HttpSessionInfoDestroy.
+Made on the first call and kept until HTTPClient_HttpSessionInfoDestroy.
 
 Returns:
   HTTPSessionInfo
@@ -445,17 +462,19 @@ Raises:
 Example:
   client.RequestStart()
 ")
-LW_DOC(API::HTTPClient::RequestStop, "Stops the request.
+LW_DOC(API::HTTPClient::RequestStop, "Stops the client: its request ends.
 ")
 LW_DOC(API::HTTPClient::RequestStartTypeSet, "Sets when the request starts.
 
-HTTPClient_RequestStartType_Direct (default): on HTTPClient_RequestStart.
-HTTPClient_RequestStartType_Scheduled: when the port starts sending, after
-the initial time to wait; the client then holds a page-request schedule
-(HTTPClient_ScheduleGet), which a schedule group may also start.
+HTTPClient_RequestStartType_Direct (0, the default): the request goes out as
+soon as a page, size or duration is requested (HTTPClient_RequestStart).
+HTTPClient_RequestStartType_Scheduled (1): when the port starts sending,
+after the initial time to wait; the client then holds a page-request
+schedule (HTTPClient_ScheduleGet), which a schedule group may also start.
 
 Parameters:
-  start_type: an HTTPClient_RequestStartType_ value
+  start_type: HTTPClient_RequestStartType_Direct or
+  HTTPClient_RequestStartType_Scheduled
 
 Raises:
   RuntimeError: for a value outside the enumeration, before anything is sent
@@ -534,7 +553,7 @@ Returns:
 
 Raises:
   ConfigError: in the Configuration or Stopped status
-  TechnicalError: in the Error status
+  TechnicalError: in the Error status, also when it is reached while waiting
 
 Example:
   client.WaitUntilConnected(10 * 10**9)
@@ -554,13 +573,13 @@ Returns:
 
 Raises:
   ConfigError: in the Configuration or Stopped status
-  the request's own error in the Error status (TechnicalError 'Error' when
-  the server reports none)
+  the server's error of the request in the Error status, also when it is
+  reached while waiting (TechnicalError 'Error' when the server reports none)
 
 Example:
   client.WaitUntilFinished(60 * 10**9)
 ")
-LW_DOC(API::HTTPServer::LoadweaverServerGet, "Returns the traffic server of the server's port.
+LW_DOC(API::HTTPServer::LoadweaverServerGet, "Returns the traffic-server connection of the server's port.
 
 Returns:
   LoadweaverServer
@@ -582,7 +601,9 @@ LW_DOC(API::HTTPServer::StatusGet, "Returns the server's status.
 Asked of the server on every call.
 
 Returns:
-  int: an HTTPServerStatus_ value
+  int: an HTTPServerStatus value: HTTPServerStatus_Running (0),
+  HTTPServerStatus_Stopped (1), HTTPServerStatus_Error (2) or
+  HTTPServerStatus_Unknown (3)
 ")
 LW_DOC(API::HTTPServer::PortSet, "Sets the TCP port to listen on.
 
@@ -693,6 +714,7 @@ Returns:
 LW_DOC(API::HTTPServer::ReceiveWindowScalingValueSet, "Sets the TCP window scale shift for new clients.
 
 Negotiated when a connection opens: set it before the client's request.
+Default 3.
 
 Parameters:
   shift: 0 to 8
@@ -709,6 +731,8 @@ Returns:
 ")
 LW_DOC(API::HTTPServer::SlowStartThresholdSet, "Sets the initial TCP slow-start threshold.
 
+Default 65535.
+
 Parameters:
   threshold: bytes
 
@@ -724,7 +748,8 @@ Returns:
 ")
 LW_DOC(API::HTTPServer::TcpCongestionAvoidanceAlgorithmSet, "Sets the TCP congestion-avoidance algorithm for new clients.
 
-Must precede the client's request.
+Must precede the client's request. Default none
+(TCPCongestionAvoidanceAlgorithm__None).
 
 Parameters:
   algorithm: a TCPCongestionAvoidanceAlgorithm_ value
@@ -814,14 +839,6 @@ Asked of the server on the first call and kept; a setter's accepted value replac
 Returns:
   int: samples
 ")
-LW_DOC(API::HTTPSessionInfo::ConvertRoleToString, "Returns the text of a role.
-
-Parameters:
-  role: HTTPSessionInfo_Role_Client or HTTPSessionInfo_Role_Server
-
-Returns:
-  str: 'Client' or 'Server'
-")
 LW_DOC(API::HTTPSessionInfo::RoleGet, "Returns the role the session played.
 
 Returns:
@@ -851,28 +868,10 @@ Asked of the server on every call.
 Returns:
   str: '' without error
 ")
-LW_DOC(API::HTTPSessionInfo::RequestValueGet, "Returns the requested duration of a duration-based session, the requested size of a size-based one.
+LW_DOC(API::HTTPSessionInfo::RequestValueGet, "Returns the requested duration of a duration-based session, the requested payload size of a size-based one.
 
 Returns:
   int
-")
-LW_DOC(API::HTTPSessionInfo::RequestDurationGet, "Returns the requested duration.
-
-Returns:
-  int: nanoseconds; 0 for a size-based session
-")
-LW_DOC(API::HTTPSessionInfo::RequestSizeGet, "Returns the requested size.
-
-Returns:
-  int: bytes; 0 for a duration-based session
-")
-LW_DOC(API::HTTPSessionInfo::ServerClientIdGet, "Returns the client's key on the server's side.
-
-Returns:
-  str: the key; '' on the client's side
-")
-LW_DOC(API::HTTPSessionInfo::Destroy, "Releases this session information through its owner; its handles raise
-ReferenceError from then on.
 ")
 LW_DOC(API::CapturedHTTPData::HttpSizeGet, "Returns the number of captured bytes, HTTP header and payload together.
 
@@ -883,7 +882,8 @@ Returns:
 ")
 LW_DOC(API::CapturedHTTPData::HttpBytesGet, "Returns the captured header and payload as text.
 
-Answered from the local copy.
+Answered from the local copy. Fails when the server does not support HTTP
+client captures.
 
 Returns:
   str: the bytes decoded as UTF-8; bytes that are not
@@ -892,7 +892,9 @@ Returns:
 ")
 LW_DOC(API::CapturedHTTPData::HttpBytesSave, "Writes the captured data to a file.
 
-The file is created or truncated and holds exactly the captured bytes.
+Written from the local copy: the file is created or truncated and holds
+exactly the captured bytes. Fails when the server does not support HTTP
+client captures.
 
 Parameters:
   fileName: the path
@@ -949,7 +951,7 @@ Returns:
 LW_DOC(API::HTTPServer::ResultGet, "Returns the cumulative counters of the session of one client, through its session information.
 
 Parameters:
-  clientId: the client's key, as ClientIdentifiersGet lists it
+  client_id: the client's key, as ClientIdentifiersGet lists it
 
 Returns:
   HTTPResultSnapshot: borrowed
@@ -957,7 +959,7 @@ Returns:
 LW_DOC(API::HTTPServer::ResultHistoryGet, "Returns the result history of the session of one client, through its session information.
 
 Parameters:
-  clientId: the client's key, as ClientIdentifiersGet lists it
+  client_id: the client's key, as ClientIdentifiersGet lists it
 
 Returns:
   HTTPResultHistory: borrowed

@@ -445,7 +445,7 @@ Example
    print(multiClient.SlowStartThresholdGet())
 ")
 LW_DOC(API::HTTPMultiClient::TcpCongestionAvoidanceAlgorithmSet, "
-Preferred congestion-avoidance algorithm.
+Preferred congestion-avoidance algorithm, a TCPCongestionAvoidanceAlgorithm value.
 
 :param value: int
 
@@ -458,7 +458,7 @@ Example
    multiClient.TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm_NewReno)
 ")
 LW_DOC(API::HTTPMultiClient::TcpCongestionAvoidanceAlgorithmGet, "
-The algorithm as an TCPCongestionAvoidanceAlgorithm value.
+The algorithm as a TCPCongestionAvoidanceAlgorithm value.
 
 :return: int
 
@@ -870,7 +870,7 @@ Example
    print(multiServer.SlowStartThresholdGet())
 ")
 LW_DOC(API::HTTPMultiServer::TcpCongestionAvoidanceAlgorithmSet, "
-Congestion-avoidance algorithm for new clients.
+Congestion-avoidance algorithm for new clients, a TCPCongestionAvoidanceAlgorithm value.
 
 :param value: int
 
@@ -883,7 +883,7 @@ Example
    multiServer.TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm_NewReno)
 ")
 LW_DOC(API::HTTPMultiServer::TcpCongestionAvoidanceAlgorithmGet, "
-The algorithm as an TCPCongestionAvoidanceAlgorithm value.
+The algorithm as a TCPCongestionAvoidanceAlgorithm value.
 
 :return: int
 
@@ -994,45 +994,4 @@ Example
    :emphasize-lines: 1
 
    print(multiServer.ResultHistoryGet())
-")
-LW_DOC(API::HTTPMultiClient::LoadweaverServerGet, "
-The traffic-server connection of the client's port.
-
-:return: LoadweaverServer
-
-Example
-~~~~~~~
-
-.. code-block:: python
-   :emphasize-lines: 1
-
-   print(multiClient.LoadweaverServerGet())
-")
-LW_DOC(API::HTTPMultiClient::LoadweaverPortGet, "
-The port that holds the client.
-
-:return: LoadweaverPort
-
-Example
-~~~~~~~
-
-.. code-block:: python
-   :emphasize-lines: 1
-
-   print(multiClient.LoadweaverPortGet())
-")
-LW_DOC(API::ConvertHTTPMultiClientStatusToString, "
-Returns the text form of a multi-session client status.
-
-:param status: an HTTPMultiClientStatus value
-
-:return: str
-
-Example
-~~~~~~~
-
-.. code-block:: python
-   :emphasize-lines: 1
-
-   print(ConvertHTTPMultiClientStatusToString(multiClient.StatusGet()))
 ")

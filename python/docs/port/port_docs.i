@@ -453,6 +453,111 @@ Example:
   for analyser in port.RxOutOfSequenceBasicGet():
       print(analyser.FilterGet())
 ")
+LW_DOC(API::LoadweaverPort::ProtocolHttpClientAdd, "Adds an HTTP client to the port.
+
+The client requests one page from an HTTP server over a TCP connection
+from the port's address: set the server's address and port and the size or
+duration of the request, then start it.
+
+Returns:
+  HTTPClient: the new client
+
+Example:
+  client = port.ProtocolHttpClientAdd()
+  client.RemoteAddressSet('198.51.100.3')
+  client.RemotePortSet(80)
+  client.RequestSizeSet(1000000)
+  client.RequestStart()
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpClientGet, "Returns the HTTP clients of the port, in the order in which they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  HTTPClientList: the port's HTTP clients
+
+Example:
+  for client in port.ProtocolHttpClientGet():
+      print(client.RequestStatusGet())
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpServerAdd, "Adds an HTTP server to the port.
+
+Once started, the server answers the requests of HTTP clients on its
+listening port and keeps the session of each client that reached it.
+
+Returns:
+  HTTPServer: the new server
+
+Example:
+  server = port.ProtocolHttpServerAdd()
+  server.PortSet(80)
+  server.Start()
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpServerGet, "Returns the HTTP servers of the port, in the order in which they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  HTTPServerList: the port's HTTP servers
+
+Example:
+  for server in port.ProtocolHttpServerGet():
+      print(server.StatusGet())
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpMultiClientAdd, "Adds a multi-session HTTP client to the port.
+
+The client runs one flow: it keeps a number of HTTP requests running at once
+towards a multi-session HTTP server, each over its own TCP connection, and
+starts a new one whenever one ends, until the flow's duration, size or
+connection limit is reached.
+
+Returns:
+  HTTPMultiClient: the new flow
+
+Example:
+  flow = port.ProtocolHttpMultiClientAdd()
+  flow.RemoteAddressSet('198.51.100.3')
+  flow.RemotePortSet(80)
+  flow.MaximumConcurrentRequestsSet(10)
+  flow.Start()
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpMultiClientGet, "Returns the multi-session HTTP clients of the port, in the order in which
+they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  HTTPMultiClientList: the port's multi-session HTTP clients
+
+Example:
+  for flow in port.ProtocolHttpMultiClientGet():
+      print(flow.StatusGet())
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpMultiServerAdd, "Adds a multi-session HTTP server to the port.
+
+Once started, the server answers the many concurrent sessions of
+multi-session HTTP clients on its listening port.
+
+Returns:
+  HTTPMultiServer: the new server, stopped
+
+Example:
+  server = port.ProtocolHttpMultiServerAdd()
+  server.PortSet(80)
+  server.Start()
+")
+LW_DOC(API::LoadweaverPort::ProtocolHttpMultiServerGet, "Returns the multi-session HTTP servers of the port, in the order in which
+they were added.
+
+The list is a copy: later adds and removes do not change it.
+
+Returns:
+  HTTPMultiServerList: the port's multi-session HTTP servers
+
+Example:
+  for server in port.ProtocolHttpMultiServerGet():
+      print(server.PortGet())
+")
 LW_DOC(API::LoadweaverPort::TunnelTcpAdd, "Adds a TCP tunnel to the port.
 
 The tunnel relays local TCP connections through a TCP socket that the server
