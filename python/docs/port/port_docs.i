@@ -583,7 +583,7 @@ LW_DOC(API::LoadweaverPort::RxCaptureBasicAdd, "Adds a frame capture to the port
 The capture has the empty filter and records nothing until it is started.
 Capturing much traffic loads the server, so keep the filter strict.
 
-.. versionadded:: 2.5.0
+Added in version 2.5.0.
 
 Returns:
   CaptureRawPacket: the new capture
@@ -593,7 +593,7 @@ Example:
 ")
 LW_DOC(API::LoadweaverPort::RxCaptureBasicGet, "Returns the frame captures of the port, in the order in which they were added.
 
-.. versionadded:: 2.5.0
+Added in version 2.5.0.
 
 Returns:
   CaptureRawPacketList: the port's captures
@@ -606,7 +606,7 @@ LW_DOC(API::LoadweaverPort::ProtocolTelnetClientAdd, "Adds a telnet client to th
 
 The client talks to a telnet server from the port's own address.
 
-.. versionadded:: 2.2.0
+Added in version 2.2.0.
 
 Raises:
   ConfigError: 'Layer 3 not set' when the port has no layer 3 configuration
@@ -619,7 +619,7 @@ Example:
 ")
 LW_DOC(API::LoadweaverPort::ProtocolTelnetClientGet, "Returns the telnet clients of the port, in the order in which they were added.
 
-.. versionadded:: 2.2.0
+Added in version 2.2.0.
 
 Returns:
   TelnetClientList: the port's telnet clients

@@ -68,8 +68,10 @@ def test_texts(raw, function, fragments):
     flowing = " ".join(text.split())
     for fragment in fragments:
         assert fragment in flowing
-    assert re.findall(r"^\.\. versionadded:: (\S+)$", text, re.M) == (
-        [VERSIONS[function]] if function in VERSIONS else [])
+    # The area's own texts give the version as a directive, the port's in a
+    # sentence of their own.
+    versions = re.findall(r"^(?:\.\. versionadded:: (\S+)|Added in version (\S+)\.)$", text, re.M)
+    assert ["".join(v) for v in versions] == ([VERSIONS[function]] if function in VERSIONS else [])
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
