@@ -35,6 +35,11 @@
  *   LW_TUPLE_RESULT_VALUE(Function, Class)
  *                               the same for a list returned by value.
  *   LW_DOC(Symbol, Text)        the documentation text of a function.
+ *   LW_FILE_NAMES(Name) ... LW_FILE_NAMES_END(Name)
+ *                               the parameters called Name of the functions
+ *                               declared in between are local file names
+ *                               (saves and downloads): one holding a NUL is
+ *                               refused with ValueError.
  */
 
 #ifndef LW_COMMON_I
@@ -147,6 +152,31 @@ LW_CHECKED_OBJECT_TYPEMAPS
  * made for: a larger value is an OverflowError, not a huge request. */
 %apply unsigned int { size_t, std::size_t };
 %apply int { ptrdiff_t, std::ptrdiff_t };
+
+/* ---- File names ------------------------------------------------------- */
+
+/* A file name is a path the system reads up to its first NUL, so one holding
+ * a NUL would name another file: it is refused with ValueError before the
+ * operation runs, so nothing is opened or sent and the object keeps what it
+ * had (the last file name included). A header declares the name as a text
+ * by value or by constant reference; both are covered. */
+%define LW_FILE_NAME_CHECK(Text)
+  if ((Text).find('\0') != std::string::npos) {
+    PyErr_SetString(PyExc_ValueError, "in method '$symname', argument $argnum: embedded null character");
+    SWIG_fail;
+  }
+%enddef
+%typemap(check, noblock=1) const std::string& LW_FILE_NAME { LW_FILE_NAME_CHECK(*$1) }
+%typemap(check, noblock=1) std::string LW_FILE_NAME { LW_FILE_NAME_CHECK($1) }
+
+%define LW_FILE_NAMES(Name)
+%apply const std::string& LW_FILE_NAME { const std::string& Name };
+%apply std::string LW_FILE_NAME { std::string Name };
+%enddef
+%define LW_FILE_NAMES_END(Name)
+%clear const std::string& Name;
+%clear std::string Name;
+%enddef
 
 /* ---- Class macros ----------------------------------------------------- */
 

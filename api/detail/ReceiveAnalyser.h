@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/PrivateRecord.h"
 #include "api/stream/FrameTagWire.h"
 #include "communication/PacketTagSupport.h"
@@ -93,9 +94,10 @@ public:
     using Object = Quandrel::RPC::AbstractClientObject;
 
     // Creates the analyser's server object under `port`, on the port's
-    // connection; the new object's identifier.
+    // connection; the new object's identifier (a reply that is none is
+    // refused, CreatedId.h).
     static Quandrel::RPC::RemoteId Create(const Object& port) {
-        return port.getClient().send<typename Record::Create>(port.getRemoteId());
+        return CreatedId(port.getClient().send<typename Record::Create>(port.getRemoteId()));
     }
 
     // Runs `read`, the first requests on the server object just created by

@@ -137,8 +137,9 @@ Duration SessionRequestDuration(int64_t ns) { return Duration(ns); }
 void HTTPSessionInfo::RegisterAttributes() {
     using S = HTTPSessionInfo;
     RegisterAttribute("Role", &S::RoleGet, &S::ConvertRoleToString);
-    if (fImpl->client != nullptr || fImpl->mobileClient != nullptr)
-        RegisterAttribute("Request.Status", &S::RequestStatusGet);
+    // A port-side client's status only: a Roamlet's client's session shows
+    // none (and so costs no status request per description).
+    if (fImpl->client != nullptr) RegisterAttribute("Request.Status", &S::RequestStatusGet);
     RegisterAttribute("Request.Method", &S::RequestMethodGet);
     if (RequestTypeGet() == HTTPRequestType::Size)
         RegisterAttribute("Request.Size", &S::RequestValueGet, &SessionRequestSize);

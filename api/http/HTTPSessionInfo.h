@@ -57,7 +57,7 @@ public:
     ~HTTPSessionInfo() override;
 
     // Registers the description attributes: "Role", "Request.Status" (a
-    // client's side only), "Request.Method", and "Request.Size" or
+    // port-side client's only), "Request.Method", and "Request.Size" or
     // "Request.Duration"; a request type the server reported outside 1 and
     // 2 fails here.
     // Then makes the result snapshot.

@@ -1,6 +1,7 @@
 #include "api/relay/RelayRegistry.h"
 
 #include <chrono>
+#include <limits>
 #include <map>
 
 #include "api/core/PrivateExceptions.h"
@@ -17,6 +18,16 @@ int64_t LocalNow() {
         .count();
 }
 
+// base + (later - earlier), exact and then held within the signed 64-bit
+// range: a relay may answer any time, its start and its clock at opposite
+// ends of the range included.
+int64_t Shifted(int64_t base, int64_t later, int64_t earlier) {
+    const __int128 exact = static_cast<__int128>(base) + (static_cast<__int128>(later) - earlier);
+    if (exact > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+    if (exact < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(exact);
+}
+
 }  // namespace
 
 int64_t RoamletsStart(const std::vector<Roamlet*>& roamlets) {
@@ -24,19 +35,17 @@ int64_t RoamletsStart(const std::vector<Roamlet*>& roamlets) {
     for (Roamlet* roamlet : roamlets)
         if (roamlet != nullptr) groups[roamlet->RendoraGet()].push_back(roamlet);
     if (groups.size() > 1) throw PrivateExceptions::NotImplemented("Unable to start Roamlets across multiple Rendoras");
-    int64_t offset = 0;
-    if (!groups.empty()) {
-        Rendora& relay = *groups.begin()->first;
-        const int64_t start = relay.DevicesStart(groups.begin()->second);
-        offset = start - relay.TimestampGet();
-    }
-    return LocalNow() + offset;
+    if (groups.empty()) return LocalNow();
+    Rendora& relay = *groups.begin()->first;
+    const int64_t start = relay.DevicesStart(groups.begin()->second);
+    const int64_t relayNow = relay.TimestampGet();
+    return Shifted(LocalNow(), start, relayNow);
 }
 
 void RoamletsStartAndWait(const std::vector<Roamlet*>& roamlets) {
     const int64_t start = RoamletsStart(roamlets);
     const int64_t now = LocalNow();
-    if (start > now) SleepFor(start - now);
+    if (start > now) SleepFor(Shifted(0, start, now));
 }
 
 void RoamletsPrepare(const std::vector<Roamlet*>& roamlets, bool async) {

@@ -36,10 +36,11 @@ using RendoraRegistry = ConnectionRegistry<Rendora, RendoraAddErrors>;
 
 // Starts Roamlets of one relay together and answers the local wall-clock
 // time (ns since the epoch) at which they start: now plus the relay's start
-// time less its clock, read after the start. An empty list sends nothing and
-// answers now; Roamlets of several relays raise
-// PrivateExceptions::NotImplemented before anything is sent. Null entries
-// are skipped.
+// time less its clock, read after the start, computed exactly and held
+// within the signed 64-bit range (a relay may answer any two times). An
+// empty list sends nothing and answers now; Roamlets of several relays
+// raise PrivateExceptions::NotImplemented before anything is sent. Null
+// entries are skipped.
 int64_t RoamletsStart(const std::vector<Roamlet*>& roamlets);
 // RoamletsStart, then sleeps (Detail::SleepFor) until that time, not when it
 // has passed.

@@ -6,6 +6,7 @@
 
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/FrameResultSnapshot.h"
 #include "api/roamlet/StreamMobile.h"
@@ -53,7 +54,7 @@ public:
 FrameMobile::FrameMobile(StreamMobile& stream)
     : AbstractObject(stream, "FrameMobile"),
       Quandrel::RPC::ClientObject<FrameMobile>(stream.getClient(),
-                                               stream.getClient().send<FrameCmd::Create>(stream.getRemoteId())),
+                                               Detail::CreatedId(stream.getClient().send<FrameCmd::Create>(stream.getRemoteId()))),
       fImpl(stream) {}
 
 // The children go with the record, after the frame's destroy command.

@@ -4,6 +4,7 @@
 
 #include "api/core/Duration.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/roamlet/Roamlet.h"
@@ -77,7 +78,8 @@ public:
 HTTPClientMobile::HTTPClientMobile(Roamlet& roamlet)
     : AbstractObject(roamlet, "HTTPClientMobile"),
       Quandrel::RPC::ClientObject<HTTPClientMobile>(
-          roamlet.getClient(), roamlet.getClient().send<MobileHttpCmd::Create>(roamlet.getRemoteId())),
+          roamlet.getClient(),
+          Detail::CreatedId(roamlet.getClient().send<MobileHttpCmd::Create>(roamlet.getRemoteId()))),
       fImpl(*this) {}
 
 HTTPClientMobile::~HTTPClientMobile() = default;

@@ -1,6 +1,7 @@
 #include "api/roamlet/NetworkInfoMonitor.h"
 
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/roamlet/DeviceInfo.h"
 #include "api/roamlet/NetworkInfoMonitorResultHistory.h"
 #include "api/roamlet/Roamlet.h"
@@ -21,8 +22,9 @@ public:
 
 NetworkInfoMonitor::NetworkInfoMonitor(Roamlet& roamlet, DeviceInfo& deviceInfo)
     : AbstractObject(deviceInfo, "NetworkInfoMonitor"),
-      ClientObject<NetworkInfoMonitor>(roamlet.getClient(),
-                                       roamlet.getClient().send<MD::NetworkInfoMonitorCreate>(roamlet.getRemoteId())),
+      ClientObject<NetworkInfoMonitor>(
+          roamlet.getClient(),
+          Detail::CreatedId(roamlet.getClient().send<MD::NetworkInfoMonitorCreate>(roamlet.getRemoteId()))),
       fImpl(*this) {}
 
 NetworkInfoMonitor::~NetworkInfoMonitor() = default;

@@ -3,6 +3,7 @@
 #include "api/core/Duration.h"
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
@@ -75,8 +76,8 @@ public:
 StreamMobile::StreamMobile(Roamlet& roamlet)
     : AbstractObject(roamlet, "StreamMobile"),
       GroupSchedulableObject(),
-      Quandrel::RPC::ClientObject<StreamMobile>(roamlet.getClient(),
-                                                roamlet.getClient().send<StreamCmd::Create>(roamlet.getRemoteId())),
+      Quandrel::RPC::ClientObject<StreamMobile>(
+          roamlet.getClient(), Detail::CreatedId(roamlet.getClient().send<StreamCmd::Create>(roamlet.getRemoteId()))),
       fImpl(*this) {}
 
 StreamMobile::~StreamMobile() = default;

@@ -42,6 +42,8 @@ LW_API_CLASS_CONSTRUCTIBLE(CapturedFrame)
 }
 %include "api/capture/CapturedFrame.h"
 
+/* The saves' and the dump's file names. */
+LW_FILE_NAMES(path)
 LW_API_CLASS(CaptureResultSnapshot)
 %ignore API::CaptureResultSnapshot::AppendToBatch;
 %ignore API::CaptureResultSnapshot::AcceptResult;
@@ -50,5 +52,6 @@ LW_API_CLASS(CaptureResultSnapshot)
 LW_API_CLASS(PacketDump)
 %ignore API::PacketDump::GetLoadweaverInterface;
 %include "api/capture/PacketDump.h"
+LW_FILE_NAMES_END(path)
 
 #endif

@@ -47,16 +47,9 @@ LW_API_CLASS(HTTPSessionInfo)
 %ignore API::HTTPSessionInfo::calculateBytesPerSecond;
 %include "api/http/HTTPSessionInfo.h"
 
-/* A file name is a path the system reads up to its first NUL: one holding
- * a NUL is refused before anything is opened. */
-%typemap(check, noblock=1) const std::string& fileName {
-  if ($1->find('\0') != std::string::npos) {
-    PyErr_SetString(PyExc_ValueError, "in method '$symname', argument $argnum: embedded null character");
-    SWIG_fail;
-  }
-}
+LW_FILE_NAMES(fileName)
 LW_API_CLASS(CapturedHTTPData)
 %include "api/http/CapturedHTTPData.h"
-%typemap(check) const std::string& fileName;
+LW_FILE_NAMES_END(fileName)
 
 #endif

@@ -3,6 +3,7 @@
 // its errors carrying the relay's host.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,63 @@ TEST(RoamletsStartAndWait, SleepsUntilALaterStartAndNotForAPastOne) {
         }
     }
     API::Detail::SetSleeper(previous);
+}
+
+// The sleeps recorded instead of slept while it lives.
+struct RecordedSleeps {
+    RecordedSleeps() : previous(API::Detail::SetSleeper([](long long nanoseconds) { Slept().push_back(nanoseconds); })) {
+        Slept().clear();
+    }
+    ~RecordedSleeps() { API::Detail::SetSleeper(previous); }
+    API::Detail::Sleeper previous;
+};
+
+// A relay whose clock reads `now` and whose devices start at `start`, with
+// devices as above.
+TrafficServer::Server::Options StartingAt(long long start, long long now) {
+    return {{}, [start, now](TrafficServer::Server& s) {
+                s.serve<RD::GetCurrentTimestamp>([now] { return now; });
+                s.serve<RD::StartMobileDevices>([start](const std::vector<Quandrel::RPC::RemoteId>&) { return start; });
+                s.serve<MD::Create>([](const std::string&, const std::string&) { return Quandrel::RPC::RemoteId(7); });
+                s.serve<MD::DeviceIPv4Get>([](const Quandrel::RPC::RemoteId&) { return std::string("10.0.0.7"); });
+                s.serve<MD::Destroy>([](const Quandrel::RPC::RemoteId&) {});
+            }};
+}
+
+// The start in local time is now + (start - relay clock): a relay may send
+// any two times, and what leaves the signed 64-bit range stops at its end.
+TEST(RoamletsStart, TimesBeyondTheRangeStopAtItsEnds) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    const struct {
+        long long start, relayNow, expected;
+        bool waits;
+    } cases[] = {
+        // The difference alone is beyond the top, or the bottom.
+        {kMax, kMin, kMax, true},
+        {kMax, -1, kMax, true},
+        {kMin, kMax, kMin, false},
+        {kMin, kMax / 2, kMin, false},
+        // The difference fits; the local time added to it does not.
+        {kMax, 0, kMax, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " at " + std::to_string(c.relayNow));
+        RecordedSleeps sleeps;
+        TrafficServer::Server peer(StartingAt(c.start, c.relayNow));
+        relay_connection::Root root;
+        API::Rendora* relay = root.relays.Add(root.node, "127.0.0.1", peer.port(), 10000000000LL);
+        API::Roamlet* roamlet = relay->DeviceGet("phone");
+        EXPECT_EQ(API::Detail::RoamletsStart({roamlet}), c.expected);
+        API::Detail::RoamletsStartAndWait({roamlet});
+        if (c.waits) {
+            // Until the end of the range: far beyond any local clock's now.
+            EXPECT_EQ(Slept().size(), 1u);
+            for (long long slept : Slept()) EXPECT_GT(slept, kMax / 2);
+        } else {
+            EXPECT_TRUE(Slept().empty());
+        }
+    }
 }
 
 }  // namespace relay_start

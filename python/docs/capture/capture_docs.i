@@ -42,12 +42,14 @@ LW_DOC(API::CaptureResultSnapshot::PcapLastFileNameGet, "Returns the file name o
 LW_DOC(API::CaptureResultSnapshot::PcapSave, "Saves the frames held as a pcap file with microsecond time stamps.
 
 Raises:
+  ValueError: for a name holding a NUL character
   ConfigError: when the file cannot be created
   TechnicalError: when it cannot be written completely
 ")
 LW_DOC(API::CaptureResultSnapshot::PcapNanoSave, "Saves the frames held as a pcap file with nanosecond time stamps.
 
 Raises:
+  ValueError: for a name holding a NUL character
   ConfigError: when the file cannot be created
   TechnicalError: when it cannot be written completely
 ")
@@ -75,6 +77,7 @@ Parameters:
   fileName: where the pcap file is stored; an existing file is overwritten
 
 Raises:
+  ValueError: for a name holding a NUL character
   ConfigError: when the file cannot be opened
 
 Example:

@@ -216,6 +216,6 @@ def test_bad_save_paths_raise_and_keep_the_last_name(lw, capture, tmp_path, bad,
     snapshot = capture.ResultGet()
     good = str(tmp_path / "good.pcap")
     snapshot.PcapSave(good)
-    with pytest.raises(getattr(lw, error) if error else RuntimeError):
+    with pytest.raises(getattr(lw, error) if error else ValueError):
         snapshot.PcapSave(str(tmp_path / bad))
     assert snapshot.PcapLastFileNameGet() == good

@@ -1,7 +1,8 @@
 """A Roamlet's HTTP client: the three read policies, the ports checked
 before they are sent, the method's two forms and their errors, the
 module functions' argument errors, the session information (made again
-after a destroy, no TCP session), teardown and stale handles."""
+after a destroy, no TCP session, no request status in its description),
+teardown and stale handles."""
 
 import pytest
 
@@ -184,6 +185,15 @@ def test_session_information_is_made_again_after_a_destroy(lw, client, relay_emu
     snapshot = client.ResultGet()
     assert commands(relay_emulator)[0] == "HTTP.SessionInfo.CreateClientInfo"
     assert snapshot.this == client.HttpSessionInfoGet().ResultGet().this
+
+
+def test_session_description_shows_no_request_status_and_asks_for_none(client, relay_emulator):
+    info = client.HttpSessionInfoGet()
+    relay_emulator.journal(clear=True)
+    text = info.DescriptionGet()
+    assert "Request.Status" not in text
+    assert "Role: Client" in text and "Request.Method: GET" in text
+    assert [c for c in commands(relay_emulator) if c.endswith("GetRequestStatus")] == []
 
 
 def test_removal_destroys_the_client_before_its_session_and_leaves_stale_handles(roamlet, client, relay_emulator):

@@ -1,9 +1,11 @@
 """A Roamlet's families of children (streams, triggers, latency analysers,
 latency distributions) and its device information's monitors: one table
-for the order of Add and Get, a foreign child, a second removal, and the
-order in which a whole Roamlet's children leave the relay."""
+for the order of Add and Get, a foreign child, a second removal, creates
+the relay answers without an identifier, and the order in which a whole
+Roamlet's children leave the relay."""
 
 import pytest
+from lwemu.codec import I32, I64, L
 
 # (owner: the Roamlet or its device information, family, create command, destroy command)
 FAMILIES = [
@@ -37,6 +39,35 @@ def test_a_family(lw, relay, relay_emulator, owner_of, family, create, destroy):
     with pytest.raises(lw.ConfigError):
         add()
     assert len(get()) == 1
+
+
+# Every create on the Roamlet's side, a stream's frames included: (owner, family, create, destroy).
+CREATES = FAMILIES + [(lambda r: r.TxStreamAdd(), "Frame", "Frame.Create", "Frame.Destroy")]
+
+# Replies a create decodes to no identifier.
+NOT_AN_IDENTIFIER = {"int32": I32(7), "empty list": L(), "list of an id": L(I64(7)), "no value": None}
+
+
+@pytest.mark.parametrize("reply", sorted(NOT_AN_IDENTIFIER))
+@pytest.mark.parametrize("owner_of,family,create,destroy", CREATES, ids=[c[1] for c in CREATES])
+def test_a_create_answered_without_an_identifier_is_refused(root, relay_emulator, owner_of, family, create, destroy,
+                                                            reply):
+    relay = root.RendoraAdd("127.0.0.1", relay_emulator.port)
+    owner = owner_of(relay.DeviceGet("em-phone-1"))
+    add, get = (getattr(owner, family + op) for op in ("Add", "Get"))
+    kept = add()
+    relay_emulator.reply(create, NOT_AN_IDENTIFIER[reply])
+    relay_emulator.journal(clear=True)
+    with pytest.raises(RuntimeError) as refused:
+        add()
+    assert str(refused.value) == "std::bad_cast: std::bad_cast"
+    assert [r.command for r in relay_emulator.journal()] == [create]
+    assert [c.this for c in get()] == [kept.this]
+    # The teardown destroys the child that has an identifier, and all the rest.
+    relay_emulator.journal(clear=True)
+    root.RendoraRemove(relay)
+    relay_emulator.wait_requests(1, "MobileDevice.Destroy")
+    assert [r.command for r in relay_emulator.journal()].count(destroy) == 1
 
 
 def test_a_roamlets_children_leave_before_it(root, relay_emulator):
