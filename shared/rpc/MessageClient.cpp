@@ -3,6 +3,8 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/system/system_error.hpp>
+#include <boost/throw_exception.hpp>
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -316,7 +318,11 @@ void MessageClient::abandonDescriptor() {
 void MessageClient::close() {
     if (!socket_.is_open()) return;
     try {
-        socket_.shutdown(asio::ip::tcp::socket::shutdown_both);
+        error_code ec;
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+        // Not connected any more (the peer closed too, after a half-close
+        // that waited for it): nothing left to shut down.
+        if (ec && ec != asio::error::not_connected) boost::throw_exception(boost::system::system_error(ec, "shutdown"));
     } catch (const std::exception& e) {
         QLOG(Logging::ERROR) << "MessageClient::close: socket::shutdown: caught " << Demangle(typeid(e).name())
                              << ": " << e.what();
