@@ -19,6 +19,7 @@
 #include "api/port/LoadweaverPort.h"
 #include "api/tunnel/TunnelAcceptHook.h"
 #include "communication/TCPSocketTypes.h"
+#include "rpc/Abandoner.h"
 #include "rpc/ClientObject.h"
 #include "rpc/Logging.h"
 
@@ -247,7 +248,11 @@ public:
     TCPTunnelServer& operator=(const TCPTunnelServer&) = delete;
 
     // Ends the loop after the handler running now and waits for the thread.
+    // That handler may be waiting for the reply of a session's set-up
+    // request, which nobody needs any more: it is abandoned (the session is
+    // then not made, see the accept handler), and so is every later one.
     void Stop() noexcept {
+        fAbandoner.abandon("the tunnel is stopping");
         fLoop.stop();
         if (fThread.joinable()) fThread.join();
     }
@@ -258,6 +263,7 @@ private:
     }
 
     void run() noexcept {
+        Quandrel::RPC::Abandoner::Scope abandonable(fAbandoner);
         try {
             accept();
             fLoop.run();
@@ -317,6 +323,8 @@ private:
     asio::io_context fLoop;
     tcp::acceptor fListener;
     tcp::socket fAccepted;
+    // The thread's synchronous requests, given up by Stop.
+    Quandrel::RPC::Abandoner fAbandoner;
     std::thread fThread;
 };
 
