@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "api/core/DataSize.h"
 #include "api/detail/LocalFile.h"
 #include "api/detail/OptionalCommand.h"
@@ -94,6 +96,10 @@ public:
 
     long long BytesWritten() const noexcept { return fBytesWritten.load(); }
     bool Failed() const noexcept { return fFailed.load(); }
+    // True in a process forked from the one that started the download: the
+    // thread is missing there, and the file (let go of by the fork, see
+    // rpc/Descriptors.h) is the parent's.
+    bool Inherited() const noexcept { return ::getpid() != fStartedBy; }
 
 private:
     // "PacketDump.Stop" as fire-and-forget commands go (nothing when the
@@ -151,6 +157,7 @@ private:
         }
     }
 
+    const pid_t fStartedBy = ::getpid();
     PacketDump& fOwner;
     const std::string fPath;
     Detail::LocalFileWriter fFile;
@@ -247,6 +254,12 @@ void PacketDump::Start(const std::string& path) {
 
 void PacketDump::Stop() {
     if (!fDownload) return;
+    if (fDownload->Inherited()) {
+        // A forked child's copy: nothing to join or close, kept for good.
+        fFileSize = fDownload->BytesWritten();
+        static_cast<void>(fDownload.release());
+        return;
+    }
     const std::exception_ptr error = fDownload->Stop();
     fFileSize = fDownload->BytesWritten();
     fDownload.reset();

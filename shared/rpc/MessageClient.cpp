@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rpc/Command.h"
+#include "rpc/Descriptors.h"
 #include "rpc/Logging.h"
 
 namespace Quandrel {
@@ -70,12 +71,24 @@ void MessageClient::connect(const std::string& host, std::uint16_t port, std::ch
         self->socket_.close(ignored);
     });
 
-    error_code result = asio::error::would_block;
-    asio::async_connect(socket_, endpoints,
-                        [&result](const error_code& ec, const asio::ip::tcp::endpoint&) { result = ec; });
-    // No I/O thread yet: drive the loop here, one handler at a time.
-    while (result == asio::error::would_block) {
-        if (loop_.run_one() == 0) break;
+    // The addresses in the resolver's order, each on a new socket, until one
+    // connects; a socket the time-out closed ends the attempt. Each socket is
+    // opened here, close-on-exec (Descriptors.h), not by Asio's range
+    // connect, which opens them without the flag.
+    error_code result = asio::error::not_found;
+    for (const auto& entry : endpoints) {
+        const asio::ip::tcp::endpoint endpoint = entry.endpoint();
+        error_code ignored;
+        socket_.close(ignored);
+        result = OpenCloseOnExec(socket_, endpoint.protocol());
+        if (result) continue;
+        result = asio::error::would_block;
+        socket_.async_connect(endpoint, [&result](const error_code& ec) { result = ec; });
+        // No I/O thread yet: drive the loop here, one handler at a time.
+        while (result == asio::error::would_block) {
+            if (loop_.run_one() == 0) break;
+        }
+        if (!result || !socket_.is_open()) break;
     }
     if (result || !socket_.is_open()) {
         error_code ignored;
