@@ -14,8 +14,12 @@
 // 1 s after an empty part (Stop cuts the pause short). The first failure
 // (a request, a write) ends the thread with a WARNING; "Status" then reads
 // "Failed" and Stop raises that error once everything is cleaned up. Stop
-// sends "PacketDump.Stop" unawaited, joins the thread and closes the file;
-// what the server has not handed out by then is not fetched.
+// sends "PacketDump.Stop" (its reply unused), joins the thread and closes
+// the file; what the server has not handed out by then is not fetched. A
+// part asked for before Stop is still written when it comes before the
+// stop's reply, or within 4 s should the server answer nothing; otherwise it
+// is abandoned rather than waited for (the thread's WARNING reports it; no
+// failure: Stop raises nothing for it).
 //
 // Threads: the thread that runs API calls, besides the download thread,
 // which uses only the messaging client, the identifier and the download's

@@ -4,11 +4,13 @@
 // and the messaging client, in that declaration order.
 //
 // A connection's private record holds one core as its first member and its
-// children after it, so its teardown (PrivateRecord.h) runs: the default
-// exception mapper back (the record's destructor body calls
-// RestoreDefaultMapper, as the table the mapper reads goes with the record),
-// the children (whose destroy commands still travel over the open
-// connection), and the client last, which closes the connection.
+// children after it, so its teardown (PrivateRecord.h) runs: the requests
+// still waiting on the connection abandoned and the default exception mapper
+// back (the record's destructor body calls AbandonWaiting, as the children's
+// threads are joined next, and RestoreDefaultMapper, as the table the mapper
+// reads goes with the record), the children (whose destroy commands still
+// travel over the open connection), and the client last, which closes the
+// connection.
 //
 // Threads: the thread that runs API calls; the client's own I/O thread only
 // runs the installed mapper.
@@ -39,6 +41,18 @@ struct ConnectionCore {
     }
 
     void RestoreDefaultMapper() noexcept { client.setDefaultExceptionMapper(); }
+
+    // Fails the synchronous requests waiting for replies at this moment (the
+    // script's thread is the one tearing down: those are the children's
+    // background threads'), so that joining those threads never waits for a
+    // server that may not answer. Everything sent later is answered as usual.
+    void AbandonWaiting() noexcept {
+        try {
+            client.abandonWaiting("the connection is closing");
+        } catch (...) {
+            // Nothing to report to: the teardown goes on.
+        }
+    }
 
     [[noreturn]] void translate_and_rethrow_rpc_exception(const Quandrel::RPC::Exception& e) const {
         errors.translate_and_rethrow_rpc_exception(e);

@@ -6,13 +6,20 @@
 #include <stdexcept>
 
 #include "api/core/PrivateExceptions.h"
+#include "rpc/Descriptors.h"
 
 namespace API {
 namespace Detail {
 
+namespace {
+// Created or truncated, binary, close-on-exec ("e"): a program the script
+// starts holds none of the files being written.
+constexpr const char* kWriteMode = "wbe";
+}  // namespace
+
 void WriteLocalFile(const std::string& path, const std::string& bytes) {
     if (path.find('\0') != std::string::npos) throw std::invalid_argument("file name with an embedded NUL byte");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), kWriteMode);
     if (file == nullptr)
         throw PrivateExceptions::InvalidArgumentException("Could not open " + path + ": " + std::strerror(errno));
     const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
@@ -32,7 +39,7 @@ namespace {
 
 std::FILE* OpenForWriting(const std::string& path) {
     if (path.find('\0') != std::string::npos) throw std::invalid_argument("file name with an embedded NUL byte");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), kWriteMode);
     if (file == nullptr)
         throw PrivateExceptions::InvalidArgumentException("Could not open " + path + ": " + std::strerror(errno));
     return file;
@@ -40,10 +47,17 @@ std::FILE* OpenForWriting(const std::string& path) {
 
 }  // namespace
 
-LocalFileWriter::LocalFileWriter(const std::string& path) : fPath(path), fFile(OpenForWriting(path)) {}
+// A writer's file may stay open for long (a packet dump's): a forked child
+// lets go of it (rpc/Descriptors.h) until the writer closes it.
+LocalFileWriter::LocalFileWriter(const std::string& path) : fPath(path), fFile(OpenForWriting(path)) {
+    Quandrel::RPC::ForkedChild::LetGo(fileno(fFile));
+}
 
 LocalFileWriter::~LocalFileWriter() {
-    if (fFile != nullptr) std::fclose(fFile);
+    if (fFile == nullptr) return;
+    const int fd = fileno(fFile);
+    std::fclose(fFile);
+    Quandrel::RPC::ForkedChild::Forget(fd);
 }
 
 void LocalFileWriter::Write(const void* bytes, std::size_t count) {
@@ -63,13 +77,16 @@ void LocalFileWriter::Close() {
     std::FILE* file = fFile;
     fFile = nullptr;
     if (file == nullptr) return;
+    const int fd = fileno(file);
     errno = 0;
     const bool flushed = std::fflush(file) == 0;
     const int flushError = errno;
     errno = 0;
     const bool closed = std::fclose(file) == 0;
+    const int closeError = errno;
+    Quandrel::RPC::ForkedChild::Forget(fd);
     if (!flushed) WriteFailed(fPath, flushError);
-    if (!closed) WriteFailed(fPath, errno);
+    if (!closed) WriteFailed(fPath, closeError);
 }
 
 }  // namespace Detail

@@ -24,7 +24,9 @@ void WriteLocalFile(const std::string& path, const std::string& bytes);
 // truncated, by the constructor with the errors above; a failed write or
 // close raises TechnicalError "Could not write <path>: <system error>".
 // Close reports what the last bytes met; a writer destroyed unclosed closes
-// silently (the caller is leaving by an error already).
+// silently (the caller is leaving by an error already). Files are opened
+// close-on-exec, and a process forked while a writer is open lets go of its
+// file (rpc/Descriptors.h).
 class LocalFileWriter {
 public:
     explicit LocalFileWriter(const std::string& path);

@@ -20,8 +20,10 @@ namespace RDDaemon = Quandrel::Communication::RDDaemon;
 using Quandrel::Logging::ERROR;
 using Quandrel::Logging::TRACE;
 
-// Teardown (PrivateRecord.h, ConnectionCore.h): the mapper goes back to the
-// default first, as the table it reads goes with the record; then the
+// Teardown (PrivateRecord.h, ConnectionCore.h): the requests still waiting
+// on the connection are abandoned (the children's threads are joined next)
+// and the mapper goes back to the default, as the table it reads goes with
+// the record; then the
 // members in reverse: the Roamlets (whose destroy commands go over the still
 // open connection), the users, the service information, and last the
 // connection core, whose client closes the connection.
@@ -31,7 +33,10 @@ public:
 
     Impl(const std::string& host, int port, int64_t timeout) : core(host, port, timeout), client(core.client) {}
 
-    ~Impl() { core.RestoreDefaultMapper(); }
+    ~Impl() {
+        core.AbandonWaiting();
+        core.RestoreDefaultMapper();
+    }
 
     // Enters a Roamlet made elsewhere under `key`; a key already taken keeps
     // its Roamlet, and the new one is finalised and deleted at once.

@@ -4,6 +4,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/system/system_error.hpp>
 
+#include "rpc/Descriptors.h"
+
 namespace API {
 namespace CommunicationCompatibility {
 
@@ -22,8 +24,12 @@ bool CheckServer(const std::string& host, int port) {
             resolver.resolve(host, std::to_string(port), tcp::resolver::address_configured);
         if (addresses.empty()) return false;
         tcp::socket socket(loop);
-        // Only the first address is tried; no data is exchanged.
-        socket.connect(addresses.begin()->endpoint());
+        // Only the first address is tried; no data is exchanged. The socket
+        // is opened close-on-exec, as all of the module's.
+        const tcp::endpoint endpoint = addresses.begin()->endpoint();
+        const boost::system::error_code opened = Quandrel::RPC::OpenCloseOnExec(socket, endpoint.protocol());
+        if (opened) throw boost::system::system_error(opened);
+        socket.connect(endpoint);
         socket.close();
         return true;
     } catch (const boost::system::system_error&) {

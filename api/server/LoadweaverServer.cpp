@@ -40,8 +40,10 @@ std::vector<Quandrel::RPC::RemoteId> IdsOf(const std::vector<LoadweaverPort*>& p
 
 }  // namespace
 
-// Teardown (PrivateRecord.h, ConnectionCore.h): the mapper goes back to the
-// default first, as the table it reads goes with the record; then the
+// Teardown (PrivateRecord.h, ConnectionCore.h): the requests still waiting
+// on the connection are abandoned (the children's threads are joined next)
+// and the mapper goes back to the default, as the table it reads goes with
+// the record; then the
 // members in reverse: users, physical interfaces (whose ports send their
 // destroy commands over the still open connection), the service
 // information, and last the connection core, whose client closes the
@@ -53,7 +55,10 @@ public:
     Impl(LoadweaverServer& owner, const std::string& hostText, int port, int64_t timeout)
         : server(owner), core(hostText, port, timeout), client(core.client) {}
 
-    ~Impl() { core.RestoreDefaultMapper(); }
+    ~Impl() {
+        core.AbandonWaiting();
+        core.RestoreDefaultMapper();
+    }
 
     void Initialize() { core.InstallTranslation(Detail::LoadweaverServerErrorTranslation(core.host)); }
 

@@ -5,6 +5,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -19,7 +22,9 @@
 #include "api/port/LoadweaverPort.h"
 #include "api/tunnel/TunnelAcceptHook.h"
 #include "communication/TCPSocketTypes.h"
+#include "rpc/Abandoner.h"
 #include "rpc/ClientObject.h"
+#include "rpc/Descriptors.h"
 #include "rpc/Logging.h"
 
 namespace API {
@@ -48,6 +53,18 @@ std::string ReasonInFlight() {
     } catch (...) {
         return std::string();
     }
+}
+
+// The tunnel's sockets are opened close-on-exec, and a forked child lets go
+// of them (Descriptors.h): the listener from its opening, a local connection
+// from its accepting, each until this closes it.
+template <class Socket>
+void CloseListed(Socket& socket) noexcept {
+    if (!socket.is_open()) return;
+    const int fd = socket.native_handle();
+    boost::system::error_code ignored;
+    socket.close(ignored);
+    Quandrel::RPC::ForkedChild::Forget(fd);
 }
 
 }  // namespace
@@ -91,9 +108,8 @@ public:
         getClient().send_no_return<Sock::Destroy>(getRemoteId());
         fReceive = {};
         fSends.clear();
-        boost::system::error_code ignored;
         fPoll.cancel();
-        fLocal.close(ignored);
+        CloseListed(fLocal);
     }
 
     void start() {
@@ -148,8 +164,7 @@ private:
         try {
             bytes = fReceive.get();
         } catch (...) {
-            boost::system::error_code ignored;
-            fLocal.close(ignored);  // the local read fails and sends "TCP.Socket.Shutdown"
+            CloseListed(fLocal);  // the local read fails and sends "TCP.Socket.Shutdown"
             return;
         }
         if (bytes.empty()) {
@@ -192,9 +207,8 @@ private:
         fClosed = true;
         fSends.clear();
         shutdownRemote();
-        boost::system::error_code ignored;
         fPoll.cancel();
-        fLocal.close(ignored);
+        CloseListed(fLocal);
     }
 
     void shutdownRemote() {
@@ -224,30 +238,53 @@ private:
 // declared so that they go in the order Stop needs: the accept socket, the
 // listener (freeing the local port), then the loop, whose destruction
 // releases every session still alive.
+//
+// In a process forked from the one that built it, none of this is the
+// child's: the thread is missing there, and the loop and sockets belong to
+// the parent's thread (the fork let go of the sockets already). The child
+// keeps it for good, untouched (Inherited()).
 class TCPTunnelServer {
 public:
     TCPTunnelServer(LoadweaverPort& port, unsigned short localPort, std::string address, int remotePort)
         : fPort(port), fRemotePort(remotePort), fAddress(std::move(address)), fListener(fLoop), fAccepted(fLoop) {
         const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), localPort);
-        boost::system::error_code error;
-        fListener.open(endpoint.protocol(), error);
+        // Non-blocking: accept() takes connections itself once the listener
+        // is readable, and finds none when one went away meanwhile.
+        boost::system::error_code error = Quandrel::RPC::OpenCloseOnExec(fListener, endpoint.protocol(), SOCK_NONBLOCK);
         check(error, "open");
-        fListener.set_option(tcp::acceptor::reuse_address(true), error);
-        check(error, "set_option");
-        fListener.bind(endpoint, error);
-        check(error, "bind");
-        fListener.listen(128, error);
-        check(error, "listen");
-        fThread = std::thread([this] { run(); });
+        Quandrel::RPC::ForkedChild::LetGo(fListener.native_handle());
+        try {
+            fListener.set_option(tcp::acceptor::reuse_address(true), error);
+            check(error, "set_option");
+            fListener.bind(endpoint, error);
+            check(error, "bind");
+            fListener.listen(128, error);
+            check(error, "listen");
+            fThread = std::thread([this] { run(); });
+        } catch (...) {
+            CloseListed(fListener);
+            throw;
+        }
     }
 
-    ~TCPTunnelServer() { Stop(); }
+    ~TCPTunnelServer() {
+        Stop();
+        CloseListed(fAccepted);
+        CloseListed(fListener);
+    }
 
     TCPTunnelServer(const TCPTunnelServer&) = delete;
     TCPTunnelServer& operator=(const TCPTunnelServer&) = delete;
 
+    // True in a process forked from the one that built it.
+    bool Inherited() const noexcept { return ::getpid() != fBuiltBy; }
+
     // Ends the loop after the handler running now and waits for the thread.
+    // That handler may be waiting for the reply of a session's set-up
+    // request, which nobody needs any more: it is abandoned (the session is
+    // then not made, see the accept handler), and so is every later one.
     void Stop() noexcept {
+        fAbandoner.abandon("the tunnel is stopping");
         fLoop.stop();
         if (fThread.joinable()) fThread.join();
     }
@@ -258,6 +295,7 @@ private:
     }
 
     void run() noexcept {
+        Quandrel::RPC::Abandoner::Scope abandonable(fAbandoner);
         try {
             accept();
             fLoop.run();
@@ -271,8 +309,18 @@ private:
         }
     }
 
+    // Waits for the listener to be readable, then accepts with accept4 (close
+    // on exec): Asio's accept has no such flag.
     void accept() {
-        fListener.async_accept(fAccepted, [this](boost::system::error_code error) {
+        fListener.async_wait(tcp::acceptor::wait_read, [this](boost::system::error_code error) {
+            if (!error) {
+                error = Quandrel::RPC::AcceptCloseOnExec(fListener.native_handle(), fAccepted, tcp::v4());
+                if (error == asio::error::would_block) {  // gone again meanwhile
+                    accept();
+                    return;
+                }
+                if (!error) Quandrel::RPC::ForkedChild::LetGo(fAccepted.native_handle());
+            }
             if (const Detail::TunnelAcceptHook hook = gAcceptHook.load()) {
                 int number = error.value();
                 hook(number);
@@ -296,8 +344,7 @@ private:
                     QLOG(WARNING) << "TCP Tunnel: failed to create a connection to " << fAddress << ":" << fRemotePort
                                   << ". Reason: " << reason;
             }
-            boost::system::error_code ignored;
-            fAccepted.close(ignored);  // a connection no session took over
+            CloseListed(fAccepted);  // a connection no session took over
             accept();
         });
     }
@@ -306,17 +353,19 @@ private:
     // it: the connections in the backlog are refused (closing the listener
     // resets them) and one already accepted but not taken over is closed.
     void stopAccepting() noexcept {
-        boost::system::error_code ignored;
-        fListener.close(ignored);
-        fAccepted.close(ignored);
+        CloseListed(fListener);
+        CloseListed(fAccepted);
     }
 
+    const pid_t fBuiltBy = ::getpid();
     LoadweaverPort& fPort;
     const int fRemotePort;
     const std::string fAddress;
     asio::io_context fLoop;
     tcp::acceptor fListener;
     tcp::socket fAccepted;
+    // The thread's synchronous requests, given up by Stop.
+    Quandrel::RPC::Abandoner fAbandoner;
     std::thread fThread;
 };
 
@@ -401,6 +450,12 @@ void TCPTunnel::Start() {
 void TCPTunnel::Stop() {
     Impl& impl = fImpl.Get();
     if (!impl.server) return;
+    if (impl.server->Inherited()) {
+        // A forked child's copy: neither stopped nor destroyed (see
+        // TCPTunnelServer), kept for good.
+        static_cast<void>(impl.server.release());
+        return;
+    }
     impl.server->Stop();
     std::unique_ptr<TCPTunnelServer> server = std::move(impl.server);
     server.reset();

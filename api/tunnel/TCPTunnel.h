@@ -54,7 +54,10 @@ public:
     void Start();
     // Stops accepting, ends every relayed connection (each sending
     // "TCP.Socket.Destroy"), joins the tunnel's thread and frees the local
-    // port; nothing when stopped. Bytes in flight are not drained.
+    // port; nothing when stopped. Bytes in flight are not drained, and a
+    // connection's set-up request still waiting for its reply is abandoned
+    // (that connection is then not relayed, with the accept handler's
+    // WARNING) rather than waited for.
     void Stop();
 
     LoadweaverPort* PortGet();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "rpc/Abandoner.h"
 #include "rpc/Logging.h"
 #include "rpc/MessageClient.h"
 #include "rpc/ReplyWait.h"
@@ -36,6 +37,9 @@ Client::BadResultCode::BadResultCode(int code) {
     setMessage(std::to_string(static_cast<std::uint32_t>(code)));
     addTypeName("BadResultCode");
 }
+Client::RequestAbandoned::RequestAbandoned(const std::string& request, bool sent, const std::string& reason)
+    : std::runtime_error(request + ": request abandoned " + (sent ? "without a reply" : "before it was sent") + " (" +
+                         reason + ")") {}
 
 namespace Detail {
 
@@ -67,11 +71,15 @@ private:
 namespace {
 
 // One synchronous call's reply slot and request timer, in one allocation
-// shared by the caller and the request's callback.
+// shared by the caller and the request's callback; while its caller waits,
+// also a link in its connection's list of waiting calls (Impl::waiting_).
 struct SyncCall {
     explicit SyncCall(const std::string& name) : timer(name) {}
     Detail::ReplySlot slot;
     Detail::Benchmark timer;
+    const std::string* name = nullptr;
+    SyncCall* previous = nullptr;
+    SyncCall* next = nullptr;
 };
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
@@ -81,8 +89,9 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 // ---------------------------------------------------------------- Impl
 
 // Ownership and threads: callers touch only the hand-over state (under
-// handoverMutex_), the mapper (under mapperMutex_) and the atomics of the
-// wait (gauge_, spinners_, pollers_, outboxSize_). The message client, its
+// handoverMutex_), the mapper (under mapperMutex_), the list of waiting
+// synchronous calls (under waitingMutex_) and the atomics of the wait
+// (gauge_, spinners_, pollers_, outboxSize_). The message client, its
 // socket and tables, and the loop's own state (watchUntil_, watching_)
 // belong to the I/O thread. Members are ordered so that destruction releases
 // the message client before the loop it refers to.
@@ -133,6 +142,12 @@ public:
     std::vector<Outgoing> outbox_;
     std::atomic<std::size_t> outboxSize_{0};
 
+    // The synchronous calls waiting for their replies, for abandonWaiting();
+    // each caller links its call in before the hand-over and out after the
+    // wait.
+    std::mutex waitingMutex_;
+    SyncCall* waiting_ = nullptr;  // the first
+
     // How long the I/O thread watches the outbox after delivering replies.
     static constexpr std::chrono::microseconds WatchOutbox{50};
     // At most this many callers of the process spin at once, so that many
@@ -174,19 +189,22 @@ public:
         std::lock_guard<std::mutex> lock(r.mutex);
         r.live.insert(this);
     }
-    // Lock order: the registry, then per connection the hand-over lock, then
-    // the mapper lock. Nothing else holds one of these while taking another.
+    // Lock order: the registry, then per connection the hand-over lock, the
+    // mapper lock and the lock of the waiting calls. Nothing else holds one
+    // of these while taking another.
     static void beforeFork() {
         Registry& r = registry();
         r.mutex.lock();
         for (Impl* impl : r.live) {
             impl->handoverMutex_.lock();
             impl->mapperMutex_.lock();
+            impl->waitingMutex_.lock();
         }
     }
     static void afterForkInParent() {
         Registry& r = registry();
         for (Impl* impl : r.live) {
+            impl->waitingMutex_.unlock();
             impl->mapperMutex_.unlock();
             impl->handoverMutex_.unlock();
         }
@@ -197,6 +215,7 @@ public:
         for (Impl* impl : r.live) {
             impl->stopped_ = true;
             impl->inherited_ = true;
+            impl->waitingMutex_.unlock();
             impl->mapperMutex_.unlock();
             impl->handoverMutex_.unlock();
         }
@@ -413,8 +432,59 @@ public:
         bool held_ = false;
     };
 
+    // "<command> to <host>:<port>", for the errors of abandoned requests.
+    std::string describe(const std::string& name) const { return name + " to " + host_ + ":" + std::to_string(port_); }
+
+    // A synchronous call's registration while it waits: in the list of the
+    // connection's waiting calls, and with the abandoner of the calling
+    // thread, if it has one.
+    class Waiting {
+    public:
+        Waiting(Impl& impl, const std::shared_ptr<SyncCall>& sync, const std::string& name)
+            : impl_(impl), sync_(*sync), abandoner_(Abandoner::current()) {
+            if (abandoner_ != nullptr &&
+                !abandoner_->enter(std::shared_ptr<Detail::ReplySlot>(sync, &sync->slot), impl.describe(name)))
+                throw Client::RequestAbandoned(impl.describe(name), false, abandoner_->reason());
+            sync_.name = &name;
+            std::lock_guard<std::mutex> lock(impl_.waitingMutex_);
+            sync_.next = impl_.waiting_;
+            if (sync_.next != nullptr) sync_.next->previous = &sync_;
+            impl_.waiting_ = &sync_;
+        }
+        ~Waiting() {
+            {
+                std::lock_guard<std::mutex> lock(impl_.waitingMutex_);
+                (sync_.previous != nullptr ? sync_.previous->next : impl_.waiting_) = sync_.next;
+                if (sync_.next != nullptr) sync_.next->previous = sync_.previous;
+            }
+            if (abandoner_ != nullptr) abandoner_->leave();
+        }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        Impl& impl_;
+        SyncCall& sync_;
+        Abandoner* const abandoner_;
+    };
+
+    void abandonWaiting(const std::string& reason) {
+        {
+            // In a forked child the waiting calls are the parent threads'
+            // (and their slots may be locked for good): none of the child's.
+            std::lock_guard<std::mutex> lock(handoverMutex_);
+            if (inherited_) return;
+        }
+        std::lock_guard<std::mutex> lock(waitingMutex_);
+        for (SyncCall* call = waiting_; call != nullptr; call = call->next)
+            call->slot.complete(Expected<std::string>(
+                std::make_exception_ptr(Client::RequestAbandoned(describe(*call->name), true, reason))));
+    }
+
     // The synchronous road: like send(), but the caller waits on a reply
     // slot of its own instead of a future, spinning first when that pays.
+    // The wait ends early when the request is abandoned (abandonWaiting, or
+    // the calling thread's Abandoner).
     std::string call(const std::string& name, const RecursiveAttribute& arguments) {
         auto sync = std::make_shared<SyncCall>(name);
         Outgoing request;
@@ -423,6 +493,9 @@ public:
             sync->timer.report();
             sync->slot.complete(std::move(reply));
         };
+        // Registered before the hand-over: an abandonment can never miss a
+        // request that is out.
+        Waiting waiting(*this, sync, name);
         SpinTurn turn(*this);
         const auto start = turn.plan().spin ? clock_() : std::chrono::steady_clock::time_point();
         if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
@@ -618,6 +691,8 @@ std::uint32_t Client::sendImplWithPersistentCallback(const std::string& name, co
 }
 
 void Client::removePersistentCallback(std::uint32_t id) const { impl_->removePersistentCallback(id); }
+
+void Client::abandonWaiting(const std::string& reason) const { impl_->abandonWaiting(reason); }
 
 Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) const {
     auto next = std::make_shared<const ExceptionMapper>(std::move(mapper));

@@ -6,13 +6,16 @@
 // I/O thread that does all socket work; callers serialise their requests,
 // hand them over and wait until the reply arrives (a synchronous caller spins
 // briefly before it sleeps, see ReplyWait.h). There is no time-out, and a
-// lost connection is never re-established.
+// lost connection is never re-established; a wait that nobody needs any
+// more is abandoned instead (abandonWaiting, and Abandoner.h for the
+// requests of one background thread).
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -107,6 +110,15 @@ public:
     public:
         explicit BadResultCode(int code);
     };
+    // A synchronous request given up locally (Abandoner.h, abandonWaiting):
+    // "<command> to <host>:<port>: request abandoned without a reply
+    // (<reason>)", or "... before it was sent (<reason>)". Not a messaging
+    // Exception: like a lost connection's error it reaches its caller
+    // without passing the connection's exception mapper.
+    class RequestAbandoned : public std::runtime_error {
+    public:
+        RequestAbandoned(const std::string& request, bool sent, const std::string& reason);
+    };
 
     // Installs a mapper for its lifetime and puts the previous one back.
     class ScopedExceptionMapper {
@@ -143,6 +155,15 @@ public:
     std::uint32_t sendImplWithPersistentCallback(const std::string& name, const RecursiveAttribute& arguments,
                                                  std::function<void(Expected<std::string>)> callback) const;
     void removePersistentCallback(std::uint32_t id) const;
+
+    // Fails every synchronous request waiting for its reply on this
+    // connection at the time of the call with RequestAbandoned (`reason`
+    // completes its text); their frames have left, and their replies are
+    // dropped when they come. The connection stays up and takes requests as
+    // before. Run before joining the threads of the objects on a connection
+    // that is closing: none of them then waits for a server that may never
+    // answer.
+    void abandonWaiting(const std::string& reason) const;
 
     // The exception mapper may be replaced while other threads call it; each
     // call sees either the old or the new mapper, whole.

@@ -3,6 +3,8 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/system/system_error.hpp>
+#include <boost/throw_exception.hpp>
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "rpc/Command.h"
+#include "rpc/Descriptors.h"
 #include "rpc/Logging.h"
 
 namespace Quandrel {
@@ -68,12 +71,24 @@ void MessageClient::connect(const std::string& host, std::uint16_t port, std::ch
         self->socket_.close(ignored);
     });
 
-    error_code result = asio::error::would_block;
-    asio::async_connect(socket_, endpoints,
-                        [&result](const error_code& ec, const asio::ip::tcp::endpoint&) { result = ec; });
-    // No I/O thread yet: drive the loop here, one handler at a time.
-    while (result == asio::error::would_block) {
-        if (loop_.run_one() == 0) break;
+    // The addresses in the resolver's order, each on a new socket, until one
+    // connects; a socket the time-out closed ends the attempt. Each socket is
+    // opened here, close-on-exec (Descriptors.h), not by Asio's range
+    // connect, which opens them without the flag.
+    error_code result = asio::error::not_found;
+    for (const auto& entry : endpoints) {
+        const asio::ip::tcp::endpoint endpoint = entry.endpoint();
+        error_code ignored;
+        socket_.close(ignored);
+        result = OpenCloseOnExec(socket_, endpoint.protocol());
+        if (result) continue;
+        result = asio::error::would_block;
+        socket_.async_connect(endpoint, [&result](const error_code& ec) { result = ec; });
+        // No I/O thread yet: drive the loop here, one handler at a time.
+        while (result == asio::error::would_block) {
+            if (loop_.run_one() == 0) break;
+        }
+        if (!result || !socket_.is_open()) break;
     }
     if (result || !socket_.is_open()) {
         error_code ignored;
@@ -316,7 +331,11 @@ void MessageClient::abandonDescriptor() {
 void MessageClient::close() {
     if (!socket_.is_open()) return;
     try {
-        socket_.shutdown(asio::ip::tcp::socket::shutdown_both);
+        error_code ec;
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+        // Not connected any more (the peer closed too, after a half-close
+        // that waited for it): nothing left to shut down.
+        if (ec && ec != asio::error::not_connected) boost::throw_exception(boost::system::system_error(ec, "shutdown"));
     } catch (const std::exception& e) {
         QLOG(Logging::ERROR) << "MessageClient::close: socket::shutdown: caught " << Demangle(typeid(e).name())
                              << ": " << e.what();

@@ -52,7 +52,7 @@ public:
     using Callback = std::function<void(Expected<std::string>)>;
 
     // Resolves and connects within `timeoutSeconds` (counted from the end of
-    // resolution) and starts the read loop. Throws ConnectionError when the
+    // resolution) on a close-on-exec socket, and starts the read loop. Throws ConnectionError when the
     // host cannot be resolved, ConnectionTimeout when no address accepts in
     // time (refused and unreachable included).
     static std::shared_ptr<MessageClient> Create(boost::asio::io_context& loop, const std::string& host,

@@ -122,19 +122,24 @@ private:
     std::atomic<long long> mean_[2] = {{Unknown}, {Unknown}};  // nanoseconds: sleeping, polling
 };
 
-// The reply of one synchronous call: completed once (by the I/O thread, or
-// by whoever fails the request), taken once by the waiting caller.
+// The reply of one synchronous call: completed by the I/O thread, or by
+// whoever fails the request, whichever comes first (an abandoned request's
+// reply may still arrive and is dropped then), and taken once by the
+// waiting caller.
 class ReplySlot {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    void complete(Expected<std::string> reply) {
+    // False, keeping the first, when the slot is completed already.
+    bool complete(Expected<std::string> reply) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (done_.load(std::memory_order_relaxed)) return false;
             reply_ = std::move(reply);
             done_.store(true, std::memory_order_release);
         }
         cv_.notify_one();
+        return true;
     }
 
     // Spins until the reply is there (true) or `clock` has passed

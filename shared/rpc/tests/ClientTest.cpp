@@ -14,6 +14,7 @@
 #include "HexBytes.h"
 #include "LogCapture.h"
 #include "communication/Batch.h"
+#include "rpc/Abandoner.h"
 #include "rpc/Client.h"
 #include "rpc/Message.h"
 #include "rpc/MessageClient.h"
@@ -441,6 +442,115 @@ TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
     EXPECT_EQ(server.received().back().command, "Test.Fail");
     // The client's mapper is untouched.
     EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
+}
+
+// A server that answers "Test.Value" only when the test says so, and every
+// other command at once.
+struct HeldValues {
+    std::mutex mutex;
+    fake::Peer* peer = nullptr;
+    std::vector<fake::Request> held;
+
+    fake::Handler handler() {
+        return [this](fake::Peer& p, const fake::Request& r) {
+            if (r.command != "Test.Value") {
+                p.reply(r, r.command == "Test.Echo" ? hand::Success(hand::Int32({echoedArgument(r)}))
+                                                    : hand::Success());
+                return;
+            }
+            std::lock_guard<std::mutex> lock(mutex);
+            peer = &p;
+            held.push_back(r);
+        };
+    }
+    // Answers every held request now, "late".
+    void answer() {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& r : held) peer->reply(r, hand::Success(hand::String({"late"})));
+        held.clear();
+    }
+};
+
+std::string abandonedText(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& e) {
+        return std::string("mapped: ") + e.what();
+    } catch (const Client::RequestAbandoned& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("other: ") + e.what();
+    }
+    return "answered";
+}
+
+// A background thread's request that is never answered: abandoning it ends
+// the wait with an unmapped error naming the request; later requests of
+// that thread fail the same way without being sent, while the connection
+// serves everyone else, and the reply that comes at last is dropped.
+TEST_F(ClientTest, AnAbandonerEndsItsThreadsWaitsAndLaterRequests) {
+    LogCapture log(Quandrel::Logging::WARNING);
+    HeldValues values;
+    server.handler = values.handler();
+    auto client = connect();
+    client->setExceptionMapper(TranslatingMapper);
+    const std::string to = " to 127.0.0.1:" + std::to_string(server.port());
+    Abandoner abandoner;
+    std::promise<std::vector<std::string>> seen;
+    std::thread background([&] {
+        Abandoner::Scope scope(abandoner);
+        std::vector<std::string> texts;
+        texts.push_back(abandonedText([&] { client->send<Cmd::Value>(RemoteId(1)); }));
+        texts.push_back(abandonedText([&] { client->send<Cmd::Value>(RemoteId(2)); }));
+        texts.push_back(abandonedText([&] { client->send<Cmd::Echo>(RemoteId(3), 3); }));
+        seen.set_value(texts);
+    });
+    ASSERT_TRUE(server.waitFor(2));  // the handshake and the first request
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(9), 9), 9);  // others are served meanwhile
+    abandoner.abandon("stopping");
+    abandoner.abandon("ignored: the first reason stands");
+    background.join();
+    EXPECT_EQ(seen.get_future().get(),
+              (std::vector<std::string>{"Test.Value" + to + ": request abandoned without a reply (stopping)",
+                                        "Test.Value" + to + ": request abandoned before it was sent (stopping)",
+                                        "Test.Echo" + to + ": request abandoned before it was sent (stopping)"}));
+    EXPECT_EQ(server.count(), 3u);  // the handshake, the first Value, our Echo
+    values.answer();
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(4), 4), 4);
+    EXPECT_TRUE(log.records().empty());  // nothing logged here: the thread's owner reports
+    // A thread outside a scope is tied to no abandoner.
+    std::thread other([&] { EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(5), 5), 5); });
+    other.join();
+}
+
+// abandonWaiting fails the synchronous requests waiting at that moment, of
+// every thread, and nothing after: the connection goes on as before.
+TEST_F(ClientTest, AbandonWaitingFailsTheRequestsWaitingNowOnly) {
+    HeldValues values;
+    server.handler = values.handler();
+    auto client = connect();
+    const std::string text = "Test.Value to 127.0.0.1:" + std::to_string(server.port()) +
+                             ": request abandoned without a reply (closing)";
+    std::vector<std::future<std::string>> waits;
+    for (int i = 0; i < 3; ++i)
+        waits.push_back(std::async(std::launch::async, [&, i] {
+            return abandonedText([&] { client->send<Cmd::Value>(RemoteId(i)); });
+        }));
+    ASSERT_TRUE(server.waitFor(4));
+    auto unawaited = client->do_send_async<Cmd::Value>(std::make_tuple(RemoteId(7)));
+    ASSERT_TRUE(server.waitFor(5));
+    client->abandonWaiting("closing");
+    for (auto& w : waits) EXPECT_EQ(w.get(), text);
+    EXPECT_FALSE(unawaited.ready());  // a future: nobody blocks on it
+    std::future<std::string> after = std::async(std::launch::async, [&] {
+        return abandonedText([&] { client->send<Cmd::Value>(RemoteId(8)); });
+    });
+    ASSERT_TRUE(server.waitFor(6));
+    values.answer();
+    EXPECT_EQ(after.get(), "answered");
+    EXPECT_EQ(unawaited.get(), "late");
+    client->abandonWaiting("nothing waits");  // no-op
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 1), 1);
 }
 
 // Every request handed over arrives, in order, whether the peer closes its

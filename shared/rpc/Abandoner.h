@@ -1,0 +1,75 @@
+#pragma once
+// Giving up the requests of a background thread that is being stopped.
+//
+// A packet dump's download thread and a tunnel's thread wait for replies
+// that no script waits for. Requests have no time-out, so a server that
+// never answers one would hold the thread, and with it whoever stops and
+// joins it, for ever. The stopping thread abandons them instead: the
+// synchronous request the background thread waits for at that moment fails
+// at once with Client::RequestAbandoned (the frame has left; its reply, if
+// it ever comes, is dropped), and every later one fails the same way without
+// being sent. Asynchronous requests (futures) are not touched: nobody blocks
+// on them.
+//
+// Threads: the background thread enters a Scope for its whole run, and its
+// synchronous requests on any client are then tied to this abandoner. Any
+// thread may call abandon(), before, during or after that run; the first
+// reason given stands.
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Quandrel {
+namespace RPC {
+
+class Client;
+
+namespace Detail {
+class ReplySlot;
+}
+
+class Abandoner {
+public:
+    Abandoner() = default;
+    Abandoner(const Abandoner&) = delete;
+    Abandoner& operator=(const Abandoner&) = delete;
+
+    // Ties the calling thread's synchronous requests to `abandoner` until
+    // the scope ends. Scopes nest; the innermost counts.
+    class Scope {
+    public:
+        explicit Scope(Abandoner& abandoner) noexcept;
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Abandoner* previous_;
+    };
+
+    // `reason` completes the errors' texts ("the tunnel is stopping").
+    void abandon(const std::string& reason) noexcept;
+    bool abandoned() const;
+
+private:
+    friend class Client;
+
+    // The abandoner the calling thread's requests are tied to, or none.
+    static Abandoner* current() noexcept;
+    // Client side, around one synchronous wait. enter() registers the slot
+    // the reply will complete, with the request's description for the error
+    // ("Cmd to host:port"); false when abandoned already (nothing is
+    // registered, and the request is not to be sent).
+    bool enter(std::shared_ptr<Detail::ReplySlot> slot, const std::string& request);
+    void leave() noexcept;
+    std::string reason() const;
+
+    mutable std::mutex mutex_;
+    bool abandoned_ = false;
+    std::string reason_;
+    std::shared_ptr<Detail::ReplySlot> waiting_;
+    std::string request_;
+};
+
+}  // namespace RPC
+}  // namespace Quandrel
