@@ -13,6 +13,7 @@ import time
 
 from loadweaver import LW, LoadweaverAPIException
 
+DEFAULT_PORT = 9002
 MACS = ("02:00:5e:10:00:11", "02:00:5e:10:00:12", "02:00:5e:10:00:13")
 LOOP_COUNT = 3
 LOOP_INTERVAL_NS = 100 * 10 ** 6
@@ -69,7 +70,7 @@ def ping(source, target):
     show_echo("Echo counters on %s" % target.IpGet(), answering.SessionInfoGet())
 
 
-def run(server):
+def run(root, server):
     ports = [server.PortCreate(name) for name in ("trunk-1-1", "trunk-1-2", "trunk-1-3")]
     try:
         first = ipv4_by_dhcp(ports[0], MACS[0])
@@ -83,8 +84,9 @@ def run(server):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
 
     root = LW()
@@ -93,9 +95,9 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        run(server)
+        run(root, server)
     except LoadweaverAPIException as e:
-        sys.exit("DHCP and ping failed: %s" % e.getMessage())
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

@@ -26,6 +26,7 @@ import time
 from loadweaver import (LW, ConvertRuntimeTransmitStatus, LoadweaverAPIException,
                         StreamRuntimeStatus_transmit_status_ACTIVE as ACTIVE)
 
+DEFAULT_PORT = 9002
 FRAMES = 200
 GAP_NS = 1000000               # one frame per millisecond
 INTERVAL_NS = 1000000000       # sampling interval of the stream's history
@@ -153,7 +154,7 @@ def relay_line(port):
 
 # ---- The run -------------------------------------------------------------------
 
-def blast(root, server):
+def run(root, server):
     sender = server.PortCreate("trunk-1-1")
     receiver = server.PortCreate("trunk-1-2")
     try:
@@ -207,8 +208,9 @@ def blast(root, server):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
 
     root = LW()
@@ -217,7 +219,9 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        blast(root, server)
+        run(root, server)
+    except LoadweaverAPIException as e:
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

@@ -25,6 +25,7 @@ from loadweaver import (LW, ConvertHTTPRequestMethodToString, ConvertHTTPRequest
                         ConvertTCPConnectionStateToString, HTTPSessionInfo, LoadweaverAPIException,
                         TCPCongestionAvoidanceAlgorithm_NewReno)
 
+DEFAULT_PORT = 9002
 SIZE = 1000000
 CLIENT = ("02:00:5e:10:00:01", "198.51.100.1")
 SERVER = ("02:00:5e:10:00:02", "198.51.100.2")
@@ -103,7 +104,7 @@ def multi_session_flow(client_port, server_port):
                                                                  history.IntervalLengthGet()))
 
 
-def exchange(server):
+def run(root, server):
     client_port = server.PortCreate("trunk-1-1")
     server_port = server.PortCreate("trunk-1-2")
     try:
@@ -157,8 +158,9 @@ def exchange(server):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
 
     root = LW()
@@ -167,9 +169,9 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        exchange(server)
+        run(root, server)
     except LoadweaverAPIException as e:
-        sys.exit("HTTP exchange failed: %s" % e.getMessage())
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

@@ -15,6 +15,8 @@ import sys
 from loadweaver import (LW, AbstractRefreshableResultList, LoadweaverAPIException, MulticastSourceFilter_Include,
                         StringList)
 
+DEFAULT_PORT = 9002
+
 
 def texts(values):
     out = StringList()
@@ -69,8 +71,9 @@ def run(root, server):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
 
     root = LW()
@@ -81,7 +84,7 @@ def main():
     try:
         run(root, server)
     except LoadweaverAPIException as e:
-        sys.exit("Multicast listening failed: %s" % e.getMessage())
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

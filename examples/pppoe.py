@@ -18,11 +18,13 @@ import sys
 
 from loadweaver import LW, LoadweaverAPIException, ConvertPPPoEStatusToString
 
+DEFAULT_PORT = 9002
 MAC = "02:00:5e:10:00:21"
 PEER_ID = "demo-user"
 
 
-def run(server, password):
+def run(root, server):
+    password = os.environ.get("LW_PPP_PASSWORD") or secrets.token_urlsafe(12)
     port = server.PortCreate("trunk-1-1")
     try:
         port.Layer2EthIISet().MacSet(MAC)
@@ -50,10 +52,10 @@ def run(server, password):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
-    password = os.environ.get("LW_PPP_PASSWORD") or secrets.token_urlsafe(12)
 
     root = LW()
     try:
@@ -61,9 +63,9 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        run(server, password)
+        run(root, server)
     except LoadweaverAPIException as e:
-        sys.exit("PPPoE failed: %s" % e.getMessage())
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

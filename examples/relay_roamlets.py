@@ -15,6 +15,7 @@ from loadweaver import (LW, ConvertToString, DeviceStatus_Available, DeviceStatu
                         DeviceStatus_Starting, DeviceStatus_Unavailable, LogLevel_Warning, LoadweaverAPIException,
                         NetworkInterfaceTypeToString, RoamletList)
 
+DEFAULT_PORT = 9101
 STATUS = {DeviceStatus_Unavailable: "Unavailable", DeviceStatus_Available: "Available",
           DeviceStatus_Reserved: "Reserved", DeviceStatus_Starting: "Starting", DeviceStatus_Running: "Running"}
 OS_TYPES = ("Android", "iOS", "OSx", "Linux", "Windows", "Unknown")
@@ -77,10 +78,10 @@ def show_device(roamlet):
                 interface.WiFiRssiGet(), interface.WiFiChannelGet(), interface.SpeedGet() / 1e6))
 
 
-def run_scenario(roamlet):
+def run_scenario(root, roamlet):
     roamlets = RoamletList()
     roamlets.append(roamlet)
-    LW().RoamletsPrepare(roamlets)
+    root.RoamletsPrepare(roamlets)
     print("Scenario")
     print("  prepared:     yes")
     roamlet.Start()
@@ -97,29 +98,37 @@ def show_users(relay):
         print("  %s  %s" % (user.UUIDGet(), user.NameGet()))
 
 
+def run(root, relay):
+    show_service(relay)
+    show_devices(relay)
+    roamlet = relay.DeviceGet("em-phone-1")
+    configure(roamlet)
+    show_capabilities(roamlet)
+    show_device(roamlet)
+    run_scenario(root, roamlet)
+    show_users(relay)
+    roamlet.Lock(False)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host")
-    parser.add_argument("port", type=int, nargs="?", default=9101)
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
-    relay = LW().RendoraAdd(args.host, args.port)
+
+    root = LW()
     try:
-        show_service(relay)
-        show_devices(relay)
-        roamlet = relay.DeviceGet("em-phone-1")
-        configure(roamlet)
-        show_capabilities(roamlet)
-        show_device(roamlet)
-        run_scenario(roamlet)
-        show_users(relay)
-        roamlet.Lock(False)
-    except LoadweaverAPIException as error:
-        print("error: %s" % error.getMessage(), file=sys.stderr)
-        return 1
+        server = root.RendoraAdd(args.host, args.port)
+    except LoadweaverAPIException as e:
+        sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
+    try:
+        run(root, server)
+    except LoadweaverAPIException as e:
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
-        LW().RendoraRemove(relay)
-    return 0
+        root.RendoraRemove(server)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

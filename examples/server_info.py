@@ -15,6 +15,8 @@ import sys
 from loadweaver import (LW, ConvertLinkStatusToString, ConvertLinkTypeToString,
                         ConvertPhysicalInterfaceTypeToString, LoadweaverAPIException)
 
+DEFAULT_PORT = 9002
+
 
 def show_service(server):
     info = server.ServiceInfoGet()
@@ -80,10 +82,24 @@ def show_configured_port(server, interface):
         server.PortDestroy(port)
 
 
+def run(root, server):
+    show_service(server)
+    show_physical_interfaces(server)
+    show_port_interfaces(server)
+    first = server.PhysicalInterfacesGet()[0].LoadweaverInterfaceGet()[0]
+    port = server.PortCreate(first.NameGet())
+    try:
+        show_users(server)
+    finally:
+        server.PortDestroy(port)
+    show_configured_port(server, first)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("host", help="name or address of the traffic server")
-    parser.add_argument("port", type=int, nargs="?", default=9002, help="TCP port of the server (default 9002)")
+    parser.add_argument("host", help="name or address of the server")
+    parser.add_argument("port", type=int, nargs="?", default=DEFAULT_PORT,
+                        help="TCP port of the server (default %d)" % DEFAULT_PORT)
     args = parser.parse_args()
 
     root = LW()
@@ -92,16 +108,9 @@ def main():
     except LoadweaverAPIException as e:
         sys.exit("Cannot add %s: %s" % (args.host, e.getMessage()))
     try:
-        show_service(server)
-        show_physical_interfaces(server)
-        show_port_interfaces(server)
-        first = server.PhysicalInterfacesGet()[0].LoadweaverInterfaceGet()[0]
-        port = server.PortCreate(first.NameGet())
-        try:
-            show_users(server)
-        finally:
-            server.PortDestroy(port)
-        show_configured_port(server, first)
+        run(root, server)
+    except LoadweaverAPIException as e:
+        sys.exit("%s failed: %s" % (parser.prog, e.getMessage()))
     finally:
         root.ServerRemove(server)
 

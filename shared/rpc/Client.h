@@ -26,6 +26,7 @@
 #include "rpc/Expected.h"
 #include "rpc/Pack.h"
 #include "rpc/RemoteId.h"
+#include "rpc/SliceWatch.h"
 
 namespace Quandrel {
 namespace RPC {
@@ -56,17 +57,19 @@ public:
 
     // Waits at most `timeout` for the reply and keeps it for get(); true
     // when it has arrived. A deadline too far to be expressed on the clock
-    // waits in slices instead of expiring at once; an empty future answers
-    // false at once.
+    // waits in slices instead of expiring at once (each reported to the
+    // slice watcher of SliceWatch.h); an empty future answers false at once.
     template <class Rep, class Period>
     bool wait_for(const std::chrono::duration<Rep, Period>& timeout) const {
         if (!raw_.valid()) return false;
         const auto slice = std::chrono::duration_cast<std::chrono::duration<Rep, Period>>(std::chrono::hours(24));
         auto remaining = timeout;
         while (remaining > slice) {
+            Detail::WatchSlice(slice);
             if (raw_.wait_for(slice) == std::future_status::ready) return true;
             remaining -= slice;
         }
+        Detail::WatchSlice(remaining);
         return raw_.wait_for(remaining) == std::future_status::ready;
     }
 

@@ -8,10 +8,11 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "api/core/Exception.h"
 #include "api/detail/PendingReplies.h"
+#include "rpc/SliceWatch.h"
 
 namespace {
 namespace scenario_replies {
@@ -62,21 +63,36 @@ TEST(ScenarioReplies, AnErrorReplyEmptiesTheFieldAndAHugeBoundDoesNotExpireAtOnc
     EXPECT_THROW(starts.CollectWithin(0, huge, [] {}), std::future_error);
 }
 
+// The slice watcher stands in for the time passing: it notes each slice
+// and fulfils the reply as the first one begins.
+std::vector<double>& Slices() {
+    static std::vector<double> slices;
+    return slices;
+}
+std::promise<std::string>*& Arriving() {
+    static std::promise<std::string>* arriving = nullptr;
+    return arriving;
+}
+
 TEST(ScenarioReplies, ABoundNearTheLargestCountWaitsInsteadOfExpiringAtOnce) {
     API::Detail::PendingReplies<int, long long> starts;
     std::promise<std::string> reply;
     starts.Start(0, [&] { return Pending(reply); });
     // Twice the largest interval in milliseconds: a deadline of now plus
-    // that in nanoseconds does not fit; the wait must still wait.
+    // that in nanoseconds does not fit; the wait must still wait, a day at
+    // a time, and collect the reply that comes during the first day.
     const auto huge = std::chrono::milliseconds(2 * (std::numeric_limits<int64_t>::max() / 1000000));
-    std::thread late([&reply] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        reply.set_value("7");
+    Slices().clear();
+    Arriving() = &reply;
+    const auto previous = Quandrel::RPC::Detail::SetSliceWatcher([](std::chrono::duration<double> slice) {
+        Slices().push_back(slice.count());
+        if (Slices().size() == 1) Arriving()->set_value("7");
     });
     long long value = 0;
     EXPECT_NO_THROW(value = starts.CollectWithin(0, huge, [] { throw API::ResponseTimeout("expired at once"); }));
-    late.join();
+    Quandrel::RPC::Detail::SetSliceWatcher(previous);
     EXPECT_EQ(value, 7);
+    EXPECT_EQ(Slices(), std::vector<double>{24 * 3600.0});
 }
 
 }  // namespace scenario_replies

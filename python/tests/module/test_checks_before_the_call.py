@@ -12,7 +12,7 @@ import pytest
 from childprocess import run_python
 
 SETUP = """
-import threading, time
+import threading
 import loadweaver as lw, _loadweaver as m
 
 root = lw.LW()
@@ -45,10 +45,9 @@ class ByThread(Sneaky):
     '''As Sneaky, but another thread does the harm while "this" waits.'''
     @property
     def this(self):
-        done = threading.Event()
-        threading.Thread(target=lambda: (self.harm(), done.set())).start()
-        while not done.is_set():
-            time.sleep(0.001)
+        worker = threading.Thread(target=self.harm)
+        worker.start()
+        worker.join()
         return self.target.this
 """
 

@@ -160,26 +160,37 @@ Multi-session flow on trunk-1-1 to 198.51.100.2:8080: 4 requests at a time for 2
   connections:  804 attempted, 804 established
   sessions:     800 finished
   speed:        320.3 Mbit/s
-  history:      {samples} cumulative, {samples} interval samples
+  history:      2 cumulative, 2 interval samples
 """
 
 
 def test_http_exchange_example(emulator):
-    # The example waits with the library's own polling while the emulator's
-    # clock follows real time, as a script against real equipment would.
+    # The emulator's clock stands still but where the test moves it: past
+    # the GET once it has started, then through the flow, created and
+    # started at one reading, to half a second after its two seconds. Its
+    # history then holds the two samples closed meanwhile; the example
+    # waits with the library's own polling, as against real equipment.
+    emulator.advance(ns=0)
     env = dict(os.environ, PYTHONPATH=MODULE_DIR)
-    proc = subprocess.run([sys.executable, os.path.join(REPO, "examples", "http_exchange.py"), "127.0.0.1",
-                           str(emulator.port)], env=env, capture_output=True, text=True, timeout=60)
-    assert proc.returncode == 0, proc.stderr
-    assert proc.stderr == ""
-    [key] = [line.split()[1] for line in proc.stdout.splitlines() if line.startswith("  client:")]
+    with subprocess.Popen([sys.executable, os.path.join(REPO, "examples", "http_exchange.py"), "127.0.0.1",
+                           str(emulator.port)], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True) as proc:
+        try:
+            emulator.wait_requests(1, "HTTP.Client.StartRequest")
+            emulator.advance(seconds=1)
+            emulator.wait_requests(1, "HTTP.MultiClient.Start")
+            emulator.advance(seconds=2.5)
+            stdout, stderr = proc.communicate(timeout=60)
+        except BaseException:
+            proc.kill()
+            print("the example's output:", *proc.communicate(), sep="\n")
+            raise
+    assert proc.returncode == 0, stderr
+    assert stderr == ""
+    [key] = [line.split()[1] for line in stdout.splitlines() if line.startswith("  client:")]
     number = key.rsplit("-", 1)[1]
     assert number.isdigit()
-    # The flow's samples close each second of real time from its creation:
-    # two, or three on a machine slow between the creation and the start.
-    [samples] = [line.split()[1] for line in proc.stdout.splitlines() if line.startswith("  history:")]
-    assert samples in ("2", "3")
-    assert proc.stdout == HTTP_EXCHANGE.format(client=number, samples=samples)
+    assert stdout == HTTP_EXCHANGE.format(client=number)
     # One capturing GET of 1 MB; the server and both session informations
     # went with the ports.
     [method] = emulator.journal("HTTP.Client.SetMethod")

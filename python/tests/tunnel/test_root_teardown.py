@@ -9,7 +9,7 @@ import pytest
 from childprocess import run_python
 
 CHILD = """
-import os, socket, time
+import json, os, socket
 import loadweaver as lw
 
 root = lw.LW()
@@ -29,10 +29,11 @@ assert conn.recv(1) == b"z"
 dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
 path = os.path.join({directory!r}, "dump.pcap")
 dump.Start(path)
-end = time.monotonic() + 20
-while os.path.getsize(path) < {size} and time.monotonic() < end:
-    time.sleep(0.005)
-print(os.path.getsize(path))
+# The first part holds the whole dump, so the thread asks for the second
+# (at the dump's end) once it has written everything: the emulator says when.
+with socket.create_connection(("127.0.0.1", {control})) as control:
+    control.sendall(b'{{"op": "wait", "command": "PacketDump.DownloadPart", "count": 2}}\\n')
+    assert json.loads(control.makefile().readline())["ok"]
 {teardown}
 """
 
@@ -53,16 +54,21 @@ PCAP_SIZE = 24 + 3 * (16 + 60)  # the emulator's default dump
 
 @pytest.mark.parametrize("teardown", sorted(TEARDOWNS))
 def test_root_teardown_ends_running_tunnels_and_dumps(emulator, tmp_path, teardown):
-    proc = run_python(CHILD.format(port=emulator.port, directory=str(tmp_path), size=PCAP_SIZE,
+    proc = run_python(CHILD.format(port=emulator.port, control=emulator.control_port, directory=str(tmp_path),
                                    teardown=TEARDOWNS[teardown]))
-    expected = [str(PCAP_SIZE)] + (["True", "refused"] if teardown == "destroyed" else [])
+    expected = ["True", "refused"] if teardown == "destroyed" else []
     assert proc.stdout.split() == expected
     assert proc.stderr == ""  # no leak report, no complaint
     for last in ("Port.Destroy", "PacketDump.Destroy"):
         emulator.wait_requests(1, last)
     commands = [r.command for r in emulator.journal()]
+    # The child went on to the teardown once the thread asked at the dump's
+    # end; the stop then left the whole dump in the file.
+    parts = [r.args.items[1].items[0] for r in emulator.journal("PacketDump.DownloadPart")]
+    assert parts[:2] == [0, PCAP_SIZE], parts
     for first, then in [("TCP.Socket.Destroy", "Port.Destroy"), ("PacketDump.Stop", "PacketDump.Destroy")]:
         assert commands.count(first) == commands.count(then) == 1, commands
         assert commands.index(first) < commands.index(then)
     assert emulator.objects("TCPSocket") == emulator.objects("PacketDump") == emulator.objects("Port") == []
-    assert open(str(tmp_path / "dump.pcap"), "rb").read()[:4] == bytes.fromhex("d4c3b2a1")
+    data = open(str(tmp_path / "dump.pcap"), "rb").read()
+    assert len(data) == PCAP_SIZE and data[:4] == bytes.fromhex("d4c3b2a1")
