@@ -11,6 +11,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/PCAPWriter.h"
+#include "api/detail/SendTo.h"
 #include "api/results/detail/CounterTable.h"
 
 namespace API {
@@ -61,16 +62,11 @@ public:
     bool owesClear = false;
     ChildList<CapturedFrame> frames;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return capture.getClient().send<Cmd>(capture.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long held() const { return static_cast<long long>(frames.size()); }
 
     void sendClear() {
         owesClear = false;
-        send<CaptureCommands::Clear>();
+        Detail::SendTo<CaptureCommands::Clear>(capture);
     }
 
     void appendFrames(const std::vector<CaptureCommands::FrameInfo>& records) {
@@ -84,12 +80,12 @@ public:
     }
 
     void refresh() {
-        const CaptureCommands::StatusMap first = send<CaptureCommands::GetStatus>();
+        const CaptureCommands::StatusMap first = Detail::SendTo<CaptureCommands::GetStatus>(capture);
         const long long* packets = first.find(StatusId::PacketCount);
         long long remaining = (packets == nullptr ? 0 : *packets) - held();
         while (remaining > 0) {
             CaptureCommands::CaptureResult reply =
-                send<CaptureCommands::GetFrames>(held(), std::min(remaining, kFramesPerRequest));
+                Detail::SendTo<CaptureCommands::GetFrames>(capture, held(), std::min(remaining, kFramesPerRequest));
             // The reply is this refresh's own: its bytes move into the frames.
             for (auto& record : reply.frames)
                 frames.Adopt(new CapturedFrame(self, record.timestamp, std::move(record.bytes)));
@@ -99,7 +95,7 @@ public:
             if (reply.frames.empty()) break;
             remaining -= static_cast<long long>(reply.frames.size());
         }
-        counters = send<CaptureCommands::GetStatus>();
+        counters = Detail::SendTo<CaptureCommands::GetStatus>(capture);
     }
 
     void save(const std::string& path, Detail::PCAPPrecision precision) {
@@ -175,7 +171,7 @@ const std::string& CaptureResultSnapshot::PcapLastFileNameGet() const { return f
 void CaptureResultSnapshot::Clear() {
     Impl& impl = fImpl.Get();
     impl.frames.ReleaseAll();
-    impl.send<CaptureCommands::Clear>();
+    Detail::SendTo<CaptureCommands::Clear>(impl.capture);
     impl.counters = CaptureCommands::StatusMap();
 }
 

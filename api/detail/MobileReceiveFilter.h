@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "api/detail/SendTo.h"
 #include "communication/RangedValue.h"
 #include "rpc/ClientObject.h"
 
@@ -76,11 +77,11 @@ public:
     MobileReceiveFilter& operator=(const MobileReceiveFilter&) = delete;
 
     std::string SourceAddressGet() const {
-        if (fAddress.empty()) fAddress = send<typename Commands::GetFilterSourceAddress>();
+        if (fAddress.empty()) fAddress = SendTo<typename Commands::GetFilterSourceAddress>(fSelf);
         return fAddress;
     }
     void SourceAddressSet(const std::string& address) {
-        send<typename Commands::SetFilterSourceAddress>(address);
+        SendTo<typename Commands::SetFilterSourceAddress>(fSelf, address);
         fAddress = address;
     }
     int SourcePortGet() const { return Lazy<typename Commands::GetFilterSourceUdpPort>(fSourcePort, -1); }
@@ -115,23 +116,18 @@ public:
     }
 
 private:
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return fSelf.getClient().send<Cmd>(fSelf.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     // The answer unpacks as a ranged value, so one below 1 raises before it
     // is kept.
     template <class Get, class T>
     T Lazy(T& kept, T unknown) const {
-        if (kept == unknown) kept = send<Get>().get();
+        if (kept == unknown) kept = SendTo<Get>(fSelf).get();
         return kept;
     }
 
     template <class Cmd, class Ranged, class T>
     void Store(T& kept, T value) {
         const Ranged checked(value);
-        send<Cmd>(checked);
+        SendTo<Cmd>(fSelf, checked);
         kept = value;
     }
 

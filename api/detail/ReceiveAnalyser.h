@@ -34,6 +34,7 @@
 #include "api/detail/ChildObject.h"
 #include "api/detail/CreatedId.h"
 #include "api/detail/PrivateRecord.h"
+#include "api/detail/SendTo.h"
 #include "api/stream/FrameTagWire.h"
 #include "communication/PacketTagSupport.h"
 #include "rpc/ClientObject.h"
@@ -97,7 +98,7 @@ public:
     // connection; the new object's identifier (a reply that is none is
     // refused, CreatedId.h).
     static Quandrel::RPC::RemoteId Create(const Object& port) {
-        return CreatedId(port.getClient().send<typename Record::Create>(port.getRemoteId()));
+        return CreatedId(SendTo<typename Record::Create>(port));
     }
 
     // Runs `read`, the first requests on the server object just created by
@@ -123,9 +124,7 @@ public:
         Destroy(self);
     }
 
-    static void Destroy(const Object& self) noexcept {
-        self.getClient().send_no_return<typename Record::Destroy>(self.getRemoteId());
-    }
+    static void Destroy(const Object& self) noexcept { SendNoReturnTo<typename Record::Destroy>(self); }
 
     // `self` is the analyser whose server object the commands address.
     explicit ReceiveAnalyser(const Object& self) : fSelf(self) {}
@@ -173,7 +172,7 @@ public:
     // Any other command of the area on the analyser's server object.
     template <class Cmd, class... A>
     typename Cmd::result_type send(A&&... arguments) const {
-        return fSelf.getClient().send<Cmd>(fSelf.getRemoteId(), std::forward<A>(arguments)...);
+        return SendTo<Cmd>(fSelf, std::forward<A>(arguments)...);
     }
 
 private:

@@ -12,6 +12,7 @@
 // Threads: that of the owner; nothing is locked.
 #include <utility>
 
+#include "api/detail/SendTo.h"
 #include "rpc/ClientObject.h"
 
 namespace API {
@@ -21,7 +22,7 @@ namespace Detail {
 // `value` in `copy` after the reply, never before.
 template <class Cmd, class Copy, class Value>
 void SendThenKeep(const Quandrel::RPC::AbstractClientObject& owner, Copy& copy, const Value& value) {
-    owner.getClient().send<Cmd>(owner.getRemoteId(), value);
+    SendTo<Cmd>(owner, value);
     copy = value;
 }
 
@@ -29,7 +30,7 @@ void SendThenKeep(const Quandrel::RPC::AbstractClientObject& owner, Copy& copy, 
 // settings).
 template <class Cmd, class Value>
 void SendOnly(const Quandrel::RPC::AbstractClientObject& owner, const Value& value) {
-    owner.getClient().send<Cmd>(owner.getRemoteId(), value);
+    SendTo<Cmd>(owner, value);
 }
 
 }  // namespace Detail

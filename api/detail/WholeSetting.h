@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "api/detail/SendTo.h"
 #include "rpc/ClientObject.h"
 
 namespace API {
@@ -37,8 +38,7 @@ public:
     // object whose server object the setting belongs to), then stores them.
     // A refused command stores nothing.
     void Commit(const Quandrel::RPC::AbstractClientObject& target, const Values& values) {
-        std::apply([&target](auto... value) { target.getClient().send<Cmd>(target.getRemoteId(), value...); },
-                   values);
+        std::apply([&target](auto... value) { SendTo<Cmd>(target, value...); }, values);
         fValues = values;
     }
 

@@ -11,6 +11,7 @@
 
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/PendingReplies.h"
+#include "api/detail/SendTo.h"
 #include "rpc/ClientObject.h"
 
 namespace API {
@@ -23,7 +24,7 @@ template <class GetCurrentStats>
 class DHCPCounterSnapshot {
 public:
     void refresh(const Quandrel::RPC::AbstractClientObject& info) {
-        auto reply = info.getClient().send<GetCurrentStats>(info.getRemoteId());
+        auto reply = SendTo<GetCurrentStats>(info);
         timestamp = reply.timestamp;
         counters = std::move(reply.counters);
     }
@@ -45,27 +46,23 @@ template <class Perform>
 class DHCPPerform {
 public:
     void perform(const Quandrel::RPC::AbstractClientObject& client) {
-        fPending.Collect(0, [&] { client.getClient().send<Perform>(client.getRemoteId()); });
+        fPending.Collect(0, [&] { SendTo<Perform>(client); });
     }
 
     // Sends unless a perform is pending already.
     void start(const Quandrel::RPC::AbstractClientObject& client) {
-        fPending.Start(0, [&] { return send(client); });
+        fPending.Start(0, [&] { return SendAsyncTo<Perform>(client); });
     }
 
     // Sends; the perform pending before, if any, is dropped unread (after
     // the send, so one that cannot be handed over leaves it pending).
     void restart(const Quandrel::RPC::AbstractClientObject& client) {
-        fPending.Replace(0, [&] { return send(client); });
+        fPending.Replace(0, [&] { return SendAsyncTo<Perform>(client); });
     }
 
     void drop() noexcept { fPending.Clear(); }
 
 private:
-    static Quandrel::RPC::Future<void> send(const Quandrel::RPC::AbstractClientObject& client) {
-        return client.getClient().do_send_async<Perform>(std::make_tuple(client.getRemoteId()));
-    }
-
     PendingReplies<int, void> fPending;
 };
 

@@ -4,6 +4,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/OptionalCommand.h"
+#include "api/detail/SendTo.h"
 #include "api/dhcp/DHCPCore.h"
 #include "api/dhcp/DHCPv4SessionInfo.h"
 #include "api/dhcp/RetransmissionConversions.h"
@@ -26,11 +27,6 @@ public:
     Detail::DHCPPerform<DHCPv4Cmd::Perform> perform;
     DHCPv4Protocol& owner;
     ChildObject<DHCPv4SessionInfo> sessionInfo;
-
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return owner.getClient().send<Cmd>(owner.getRemoteId(), std::forward<A>(arguments)...);
-    }
 };
 
 DHCPv4Protocol::DHCPv4Protocol(IPv4Configuration& configuration, const Quandrel::RPC::RemoteId& id)
@@ -60,10 +56,10 @@ bool DHCPv4Protocol::Finalize() {
 
 void DHCPv4Protocol::Perform() { fImpl->perform.perform(*this); }
 void DHCPv4Protocol::PerformAsync() { fImpl->perform.start(*this); }
-void DHCPv4Protocol::Release() { fImpl->send<DHCPv4Cmd::Release>(); }
+void DHCPv4Protocol::Release() { Detail::SendTo<DHCPv4Cmd::Release>(fImpl->owner); }
 
-void DHCPv4Protocol::ReleaseEnable(bool enable) { fImpl->send<DHCPv4Cmd::SetReleaseEnabled>(enable); }
-bool DHCPv4Protocol::ReleaseIsEnabled() const { return fImpl->send<DHCPv4Cmd::GetReleaseEnabled>(); }
+void DHCPv4Protocol::ReleaseEnable(bool enable) { Detail::SendTo<DHCPv4Cmd::SetReleaseEnabled>(fImpl->owner, enable); }
+bool DHCPv4Protocol::ReleaseIsEnabled() const { return Detail::SendTo<DHCPv4Cmd::GetReleaseEnabled>(fImpl->owner); }
 
 void DHCPv4Protocol::BroadcastFlagEnable(bool enable) {
     Detail::SendOrRaise<DHCPv4Cmd::SetBroadcastFlag>(
@@ -75,22 +71,39 @@ bool DHCPv4Protocol::BroadcastFlagIsEnabled() const {
     return Detail::SendOr<DHCPv4Cmd::GetBroadcastFlag>(getClient(), true, getRemoteId());
 }
 
-void DHCPv4Protocol::DiscoverInitialTimeoutSet(int64_t ns) { fImpl->send<DHCPv4Cmd::SetInitialDiscoverTimeout>(ns); }
-int64_t DHCPv4Protocol::DiscoverInitialTimeoutGet() const { return fImpl->send<DHCPv4Cmd::GetInitialDiscoverTimeout>(); }
-void DHCPv4Protocol::DiscoverMaxRetriesSet(int32_t n) { fImpl->send<DHCPv4Cmd::SetMaximumDiscoverRetries>(n); }
-int32_t DHCPv4Protocol::DiscoverMaxRetriesGet() const { return fImpl->send<DHCPv4Cmd::GetMaximumDiscoverRetries>(); }
-void DHCPv4Protocol::RequestInitialTimeoutSet(int64_t ns) { fImpl->send<DHCPv4Cmd::SetInitialRequestTimeout>(ns); }
-int64_t DHCPv4Protocol::RequestInitialTimeoutGet() const { return fImpl->send<DHCPv4Cmd::GetInitialRequestTimeout>(); }
-void DHCPv4Protocol::RequestMaxRetriesSet(int n) { fImpl->send<DHCPv4Cmd::SetMaximumRequestRetries>(n); }
-int32_t DHCPv4Protocol::RequestMaxRetriesGet() const { return fImpl->send<DHCPv4Cmd::GetMaximumRequestRetries>(); }
+void DHCPv4Protocol::DiscoverInitialTimeoutSet(int64_t ns) {
+    Detail::SendTo<DHCPv4Cmd::SetInitialDiscoverTimeout>(fImpl->owner, ns);
+}
+int64_t DHCPv4Protocol::DiscoverInitialTimeoutGet() const {
+    return Detail::SendTo<DHCPv4Cmd::GetInitialDiscoverTimeout>(fImpl->owner);
+}
+void DHCPv4Protocol::DiscoverMaxRetriesSet(int32_t n) {
+    Detail::SendTo<DHCPv4Cmd::SetMaximumDiscoverRetries>(fImpl->owner, n);
+}
+int32_t DHCPv4Protocol::DiscoverMaxRetriesGet() const {
+    return Detail::SendTo<DHCPv4Cmd::GetMaximumDiscoverRetries>(fImpl->owner);
+}
+void DHCPv4Protocol::RequestInitialTimeoutSet(int64_t ns) {
+    Detail::SendTo<DHCPv4Cmd::SetInitialRequestTimeout>(fImpl->owner, ns);
+}
+int64_t DHCPv4Protocol::RequestInitialTimeoutGet() const {
+    return Detail::SendTo<DHCPv4Cmd::GetInitialRequestTimeout>(fImpl->owner);
+}
+void DHCPv4Protocol::RequestMaxRetriesSet(int n) {
+    Detail::SendTo<DHCPv4Cmd::SetMaximumRequestRetries>(fImpl->owner, n);
+}
+int32_t DHCPv4Protocol::RequestMaxRetriesGet() const {
+    return Detail::SendTo<DHCPv4Cmd::GetMaximumRequestRetries>(fImpl->owner);
+}
 
 void DHCPv4Protocol::RetransmissionPolicySet(RetransmissionPolicy policy) {
     const int wire = Detail::RetransmissionPolicyToWire(policy);
-    fImpl->send<DHCPv4Cmd::SetRetransmissionPolicy>(static_cast<DHCPv4Cmd::RetransmissionPolicy>(wire));
+    Detail::SendTo<DHCPv4Cmd::SetRetransmissionPolicy>(fImpl->owner,
+                                                       static_cast<DHCPv4Cmd::RetransmissionPolicy>(wire));
 }
 
 RetransmissionPolicy DHCPv4Protocol::RetransmissionPolicyGet() const {
-    return Detail::RetransmissionPolicyFromWire(fImpl->send<DHCPv4Cmd::GetRetransmissionPolicy>());
+    return Detail::RetransmissionPolicyFromWire(Detail::SendTo<DHCPv4Cmd::GetRetransmissionPolicy>(fImpl->owner));
 }
 
 DHCPv4SessionInfo* DHCPv4Protocol::DHCPv4SessionInfoGet() {

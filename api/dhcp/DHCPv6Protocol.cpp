@@ -6,6 +6,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/dhcp/DHCPCore.h"
 #include "api/dhcp/DHCPv6SessionInfo.h"
 #include "api/dhcp/RetransmissionConversions.h"
@@ -57,11 +58,6 @@ public:
     mutable Detail::RemoteSettings<kDHCPv6StageSettings> stages;
     ChildObject<DHCPv6SessionInfo> sessionInfo;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return owner.getClient().send<Cmd>(owner.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(DHCPv6Stage stage, DHCPv6StageSetting setting) const {
         return stages.Get(DHCPv6StageRow(stage, setting), owner);
     }
@@ -99,20 +95,21 @@ bool DHCPv6Protocol::Finalize() {
 
 void DHCPv6Protocol::Perform() { fImpl->perform.perform(*this); }
 void DHCPv6Protocol::PerformAsync() { fImpl->perform.restart(*this); }
-void DHCPv6Protocol::Release() { fImpl->send<DHCPv6Cmd::Release>(); }
+void DHCPv6Protocol::Release() { Detail::SendTo<DHCPv6Cmd::Release>(fImpl->owner); }
 
-void DHCPv6Protocol::ReleaseEnable(bool enable) { fImpl->send<DHCPv6Cmd::SetReleaseEnabled>(enable); }
-bool DHCPv6Protocol::ReleaseIsEnabled() const { return fImpl->send<DHCPv6Cmd::GetReleaseEnabled>(); }
+void DHCPv6Protocol::ReleaseEnable(bool enable) { Detail::SendTo<DHCPv6Cmd::SetReleaseEnabled>(fImpl->owner, enable); }
+bool DHCPv6Protocol::ReleaseIsEnabled() const { return Detail::SendTo<DHCPv6Cmd::GetReleaseEnabled>(fImpl->owner); }
 
 // Refuses Unknown and values outside the enumeration as the DHCPv4 client
 // does, rather than sending nothing and reporting success.
 void DHCPv6Protocol::RetransmissionPolicySet(RetransmissionPolicy policy) {
     const int wire = Detail::RetransmissionPolicyToWire(policy);
-    fImpl->send<DHCPv6Cmd::SetRetransmissionPolicy>(static_cast<DHCPv6Cmd::RetransmissionPolicy>(wire));
+    Detail::SendTo<DHCPv6Cmd::SetRetransmissionPolicy>(fImpl->owner,
+                                                       static_cast<DHCPv6Cmd::RetransmissionPolicy>(wire));
 }
 
 RetransmissionPolicy DHCPv6Protocol::RetransmissionPolicyGet() const {
-    return Detail::RetransmissionPolicyFromWire(fImpl->send<DHCPv6Cmd::GetRetransmissionPolicy>());
+    return Detail::RetransmissionPolicyFromWire(Detail::SendTo<DHCPv6Cmd::GetRetransmissionPolicy>(fImpl->owner));
 }
 
 #define LW_DHCPV6_STAGE_MEMBERS(Stage)                                                                            \

@@ -13,6 +13,7 @@
 #include "api/detail/ChildObject.h"
 #include "api/detail/EnumTexts.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/detail/Sleep.h"
 #include "api/detail/WaitSteps.h"
 #include "api/http/CapturedHTTPData.h"
@@ -115,11 +116,6 @@ public:
     ChildObject<HTTPSessionInfo> sessionInfo;
     ChildObject<CapturedHTTPData> capture;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return client.getClient().send<Cmd>(client.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(std::size_t setting) { return settings.Get(setting, client); }
     void set(std::size_t setting, long long value) {
         settings.Set(setting, client, value, [this] { return client.ServerGet(); });
@@ -127,9 +123,9 @@ public:
 
     void setRequest(HTTPRequestType type, long long value) {
         if (type == HTTPRequestType::Size)
-            send<HttpClientCmd::SetRequestSize>(value);
+            Detail::SendTo<HttpClientCmd::SetRequestSize>(client, value);
         else
-            send<HttpClientCmd::SetRequestDuration>(value);
+            Detail::SendTo<HttpClientCmd::SetRequestDuration>(client, value);
         requestType = type;
         requestValue = value;
     }
@@ -212,7 +208,7 @@ int64_t HTTPClient::RequestRateLimitGet() const { return fImpl->get(HttpClientSe
 
 void HTTPClient::RequestPageSet(const std::string& page) {
     Impl& impl = fImpl.Get();
-    impl.send<HttpClientCmd::SetRequestPage>(page);
+    Detail::SendTo<HttpClientCmd::SetRequestPage>(impl.client, page);
     impl.requestPage = page;
 }
 std::string HTTPClient::RequestPageGet() const { return fImpl->requestPage; }
@@ -220,7 +216,7 @@ std::string HTTPClient::RequestPageGet() const { return fImpl->requestPage; }
 void HTTPClient::RequestUriSet(const std::string& uri) {
     using Part = HttpClientCmd::UriInfoId;
     Impl& impl = fImpl.Get();
-    const auto parts = impl.send<HttpClientCmd::SetRequestURI>(uri);
+    const auto parts = Detail::SendTo<HttpClientCmd::SetRequestURI>(impl.client, uri);
     const auto address = parts.find(Part::Address);
     if (address != parts.end()) impl.remoteAddress = address->second;
     const auto port = parts.find(Part::Port);
@@ -228,19 +224,19 @@ void HTTPClient::RequestUriSet(const std::string& uri) {
     const auto page = parts.find(Part::Page);
     if (page != parts.end()) impl.requestPage = page->second;
 }
-std::string HTTPClient::RequestUriGet() const { return fImpl->send<HttpClientCmd::GetRequestURI>(); }
+std::string HTTPClient::RequestUriGet() const { return Detail::SendTo<HttpClientCmd::GetRequestURI>(fImpl->client); }
 
 // -- the TCP connection -------------------------------------------------------
 
 void HTTPClient::RemoteAddressSet(const std::string& address) {
     Impl& impl = fImpl.Get();
-    impl.send<HttpClientCmd::SetRemoteAddress>(address);
+    Detail::SendTo<HttpClientCmd::SetRemoteAddress>(impl.client, address);
     impl.remoteAddress = address;
 }
 
 std::string HTTPClient::RemoteAddressGet() const {
     Impl& impl = fImpl.Get();
-    if (impl.remoteAddress.empty()) impl.remoteAddress = impl.send<HttpClientCmd::GetRemoteAddress>();
+    if (impl.remoteAddress.empty()) impl.remoteAddress = Detail::SendTo<HttpClientCmd::GetRemoteAddress>(impl.client);
     return impl.remoteAddress;
 }
 
@@ -271,18 +267,19 @@ int HTTPClient::SlowStartThresholdGet() const {
 
 void HTTPClient::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
     const std::string text = StringToLower(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
-    fImpl->send<HttpClientCmd::SetCongestionAvoidanceAlgorithm>(text);
+    Detail::SendTo<HttpClientCmd::SetCongestionAvoidanceAlgorithm>(fImpl->client, text);
 }
 
 TCPCongestionAvoidanceAlgorithm HTTPClient::TcpCongestionAvoidanceAlgorithmGet() const {
-    return ParseTCPCongestionAvoidanceAlgorithmFromString(fImpl->send<HttpClientCmd::GetCongestionAvoidanceAlgorithm>());
+    return ParseTCPCongestionAvoidanceAlgorithmFromString(
+        Detail::SendTo<HttpClientCmd::GetCongestionAvoidanceAlgorithm>(fImpl->client));
 }
 
 // -- method, capture, latency, quality of service ------------------------------
 
 void HTTPClient::HttpMethodSet(HTTPRequestMethod method) {
     Impl& impl = fImpl.Get();
-    impl.send<HttpClientCmd::SetMethod>(ConvertHTTPRequestMethodToString(method));
+    Detail::SendTo<HttpClientCmd::SetMethod>(impl.client, ConvertHTTPRequestMethodToString(method));
     impl.method = method;
 }
 void HTTPClient::HttpMethodSet(const std::string& method) { HttpMethodSet(ParseHTTPRequestMethodFromString(method)); }
@@ -332,12 +329,12 @@ int HTTPClient::FlowLabelGet() const { return static_cast<int>(fImpl->get(HttpCl
 
 // -- identity and session information -----------------------------------------
 
-std::string HTTPClient::ClientIdGet() const { return fImpl->send<HttpClientCmd::GetClientId>(); }
-std::string HTTPClient::ServerIdGet() const { return fImpl->send<HttpClientCmd::GetServerId>(); }
+std::string HTTPClient::ClientIdGet() const { return Detail::SendTo<HttpClientCmd::GetClientId>(fImpl->client); }
+std::string HTTPClient::ServerIdGet() const { return Detail::SendTo<HttpClientCmd::GetServerId>(fImpl->client); }
 
 std::string HTTPClient::ServerClientIdGet() const {
     Impl& impl = fImpl.Get();
-    if (!impl.serverClientId) impl.serverClientId = impl.send<HttpClientCmd::GetServerClientId>();
+    if (!impl.serverClientId) impl.serverClientId = Detail::SendTo<HttpClientCmd::GetServerClientId>(impl.client);
     return *impl.serverClientId;
 }
 
@@ -354,8 +351,8 @@ HTTPResultHistory* HTTPClient::ResultHistoryGet() { return HttpSessionInfoGet()-
 
 // -- control and state ---------------------------------------------------------
 
-void HTTPClient::RequestStart() { fImpl->send<HttpClientCmd::StartRequest>(); }
-void HTTPClient::RequestStop() { fImpl->send<HttpClientCmd::StopRequest>(); }
+void HTTPClient::RequestStart() { Detail::SendTo<HttpClientCmd::StartRequest>(fImpl->client); }
+void HTTPClient::RequestStop() { Detail::SendTo<HttpClientCmd::StopRequest>(fImpl->client); }
 
 HTTPClient::RequestStartType HTTPClient::RequestStartTypeGet() const { return fImpl->startType; }
 
@@ -365,12 +362,12 @@ void HTTPClient::RequestStartTypeSet(RequestStartType type) {
     switch (type) {
         case RequestStartType::Direct:
             ScheduleRemoveAll();
-            impl.send<HttpClientCmd::SetRequestStartType>(WireStartType::Direct);
+            Detail::SendTo<HttpClientCmd::SetRequestStartType>(impl.client, WireStartType::Direct);
             impl.startType = type;
             return;
         case RequestStartType::Scheduled:
             if (ScheduleGet().empty()) addSchedule(createSchedule(typeid(HTTPScheduleRequestPage)));
-            impl.send<HttpClientCmd::SetRequestStartType>(WireStartType::Scheduled);
+            Detail::SendTo<HttpClientCmd::SetRequestStartType>(impl.client, WireStartType::Scheduled);
             impl.startType = type;
             RequestInitialTimeToWaitSet(impl.initialTimeToWait);
             return;
@@ -388,16 +385,16 @@ void HTTPClient::RequestInitialTimeToWaitSet(int64_t nanoseconds) {
 }
 
 HTTPRequestStatus HTTPClient::RequestStatusGet() const {
-    return Detail::HTTPStatusOf(fImpl->send<HttpClientCmd::GetRequestStatus>());
+    return Detail::HTTPStatusOf(Detail::SendTo<HttpClientCmd::GetRequestStatus>(fImpl->client));
 }
 
 bool HTTPClient::HasError() const { return RequestStatusGet() == HTTPRequestStatus::Error; }
-bool HTTPClient::FinishedGet() const { return fImpl->send<HttpClientCmd::IsFinished>(); }
-bool HTTPClient::HasSession() const { return fImpl->send<HttpClientCmd::HasSession>(); }
+bool HTTPClient::FinishedGet() const { return Detail::SendTo<HttpClientCmd::IsFinished>(fImpl->client); }
+bool HTTPClient::HasSession() const { return Detail::SendTo<HttpClientCmd::HasSession>(fImpl->client); }
 
 std::string HTTPClient::ErrorMessageGet() const {
     try {
-        fImpl->send<HttpClientCmd::RethrowException>();
+        Detail::SendTo<HttpClientCmd::RethrowException>(fImpl->client);
         return std::string();
     } catch (const TechnicalError&) {
         return "No error message available.";
@@ -444,7 +441,7 @@ bool HTTPClient::WaitUntilFinished(int64_t timeout) {
                     throw PrivateExceptions::InvalidActionForState(status);
                 case HTTPRequestStatus::Error:
                     HttpSessionInfoGet();  // made when the client holds none
-                    fImpl->send<HttpClientCmd::RethrowException>();
+                    Detail::SendTo<HttpClientCmd::RethrowException>(fImpl->client);
                     // The server knows no error for the request: the wait
                     // cannot end well, so it ends here instead of polling on.
                     throw TechnicalError(status);

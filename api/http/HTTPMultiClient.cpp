@@ -7,6 +7,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/HTTPMultiResultHistory.h"
 #include "api/results/HTTPMultiResultSnapshot.h"
@@ -119,11 +120,6 @@ public:
     ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
     ChildObject<HTTPMultiResultHistory> resultHistory;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return client.getClient().send<Cmd>(client.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(std::size_t setting) { return settings.Get(setting, client); }
     void set(std::size_t setting, long long value) {
         settings.Set(setting, client, value, [this] { return port.ServerGet(); });
@@ -156,11 +152,11 @@ bool HTTPMultiClient::Finalize() {
 }
 
 HTTPMultiClientStatus HTTPMultiClient::StatusGet() const {
-    return Detail::HTTPMultiClientStatusOf(fImpl->send<MultiClientCmd::GetStatus>());
+    return Detail::HTTPMultiClientStatusOf(Detail::SendTo<MultiClientCmd::GetStatus>(fImpl->client));
 }
-bool HTTPMultiClient::FinishedGet() const { return fImpl->send<MultiClientCmd::IsFinished>(); }
-void HTTPMultiClient::Start() { fImpl->send<MultiClientCmd::Start>(); }
-void HTTPMultiClient::Stop() { fImpl->send<MultiClientCmd::Stop>(); }
+bool HTTPMultiClient::FinishedGet() const { return Detail::SendTo<MultiClientCmd::IsFinished>(fImpl->client); }
+void HTTPMultiClient::Start() { Detail::SendTo<MultiClientCmd::Start>(fImpl->client); }
+void HTTPMultiClient::Stop() { Detail::SendTo<MultiClientCmd::Stop>(fImpl->client); }
 
 void HTTPMultiClient::DurationSet(int64_t nanoseconds) { fImpl->set(MultiClientSetting::Duration, nanoseconds); }
 int64_t HTTPMultiClient::DurationGet() { return fImpl->get(MultiClientSetting::Duration); }
@@ -194,7 +190,7 @@ void HTTPMultiClient::MaximumConcurrentConnectionAttemptsSet(int32_t count) {
 }
 
 void HTTPMultiClient::RemoteAddressSet(const std::string& address) {
-    fImpl->send<MultiClientCmd::SetRemoteAddress>(address);
+    Detail::SendTo<MultiClientCmd::SetRemoteAddress>(fImpl->client, address);
     fImpl->remoteAddress = address;
 }
 std::string HTTPMultiClient::RemoteAddressGet() const { return fImpl->remoteAddress; }
@@ -202,12 +198,13 @@ void HTTPMultiClient::RemotePortSet(int32_t port) { fImpl->set(MultiClientSettin
 int HTTPMultiClient::RemotePortGet() const { return static_cast<int>(fImpl->get(MultiClientSetting::RemotePort)); }
 
 void HTTPMultiClient::LocalPortRangeSet(int32_t min, int32_t max) {
-    fImpl->send<MultiClientCmd::SetLocalPortRange>(min, max);
+    Detail::SendTo<MultiClientCmd::SetLocalPortRange>(fImpl->client, min, max);
     fImpl->localPortRange = {min, max};
 }
 std::vector<int> HTTPMultiClient::LocalPortRangeGet() const {
     Impl& impl = fImpl.Get();
-    if (impl.localPortRange.empty()) impl.localPortRange = impl.send<MultiClientCmd::GetLocalPortRange>();
+    if (impl.localPortRange.empty())
+        impl.localPortRange = Detail::SendTo<MultiClientCmd::GetLocalPortRange>(impl.client);
     return impl.localPortRange;
 }
 

@@ -5,6 +5,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/HTTPMultiResultHistory.h"
 #include "api/results/HTTPMultiResultSnapshot.h"
@@ -81,11 +82,6 @@ public:
     ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
     ChildObject<HTTPMultiResultHistory> resultHistory;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return server.getClient().send<Cmd>(server.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(std::size_t setting) { return settings.Get(setting, server); }
     void set(std::size_t setting, long long value) {
         settings.Set(setting, server, value, [this] { return port.ServerGet(); });
@@ -116,11 +112,11 @@ LoadweaverPort* HTTPMultiServer::LoadweaverPortGet() { return &fImpl->port; }
 
 HTTPMultiServerStatus HTTPMultiServer::StatusGet() const { return fImpl->status; }
 void HTTPMultiServer::Start() {
-    fImpl->send<MultiServerCmd::Start>();
+    Detail::SendTo<MultiServerCmd::Start>(fImpl->server);
     fImpl->status = HTTPMultiServerStatus::Started;
 }
 void HTTPMultiServer::Stop() {
-    fImpl->send<MultiServerCmd::Stop>();
+    Detail::SendTo<MultiServerCmd::Stop>(fImpl->server);
     fImpl->status = HTTPMultiServerStatus::Stopped;
 }
 

@@ -8,6 +8,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/port/LoadweaverPort.h"
 #include "communication/HTTPTypes.h"
@@ -82,11 +83,6 @@ public:
     // By key, compared byte for byte.
     std::map<std::string, ChildObject<HTTPSessionInfo>> sessions;
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return server.getClient().send<Cmd>(server.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(std::size_t setting) { return settings.Get(setting, server); }
     void set(std::size_t setting, long long value) {
         settings.Set(setting, server, value, [this] { return port.ServerGet(); });
@@ -126,15 +122,15 @@ bool HTTPServer::Finalize() {
 LoadweaverServer* HTTPServer::LoadweaverServerGet() { return fImpl->port.ServerGet(); }
 LoadweaverPort* HTTPServer::LoadweaverPortGet() { return &fImpl->port; }
 
-void HTTPServer::Start() { fImpl->send<HttpServerCmd::Start>(); }
-void HTTPServer::Stop() { fImpl->send<HttpServerCmd::Stop>(); }
+void HTTPServer::Start() { Detail::SendTo<HttpServerCmd::Start>(fImpl->server); }
+void HTTPServer::Stop() { Detail::SendTo<HttpServerCmd::Stop>(fImpl->server); }
 
 HTTPServerStatus HTTPServer::StatusGet() const {
-    return Detail::HTTPServerStatusOf(fImpl->send<HttpServerCmd::GetStatus>());
+    return Detail::HTTPServerStatusOf(Detail::SendTo<HttpServerCmd::GetStatus>(fImpl->server));
 }
 
 std::vector<std::string> HTTPServer::ClientIdentifiersGet() const {
-    return fImpl->send<HttpServerCmd::GetClientIdentifiers>();
+    return Detail::SendTo<HttpServerCmd::GetClientIdentifiers>(fImpl->server);
 }
 
 bool HTTPServer::HasSession(const std::string& clientId) const {
@@ -193,11 +189,14 @@ int HTTPServer::SlowStartThresholdGet() const {
 }
 
 void HTTPServer::TcpCongestionAvoidanceAlgorithmSet(TCPCongestionAvoidanceAlgorithm algorithm) {
-    fImpl->send<HttpServerCmd::SetCongestionAvoidanceAlgorithm>(ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
+    Impl& impl = fImpl.Get();
+    Detail::SendTo<HttpServerCmd::SetCongestionAvoidanceAlgorithm>(
+        impl.server, ConvertTCPCongestionAvoidanceAlgorithmToString(algorithm));
 }
 
 TCPCongestionAvoidanceAlgorithm HTTPServer::TcpCongestionAvoidanceAlgorithmGet() const {
-    return ParseTCPCongestionAvoidanceAlgorithmFromString(fImpl->send<HttpServerCmd::GetCongestionAvoidanceAlgorithm>());
+    return ParseTCPCongestionAvoidanceAlgorithmFromString(
+        Detail::SendTo<HttpServerCmd::GetCongestionAvoidanceAlgorithm>(fImpl->server));
 }
 
 void HTTPServer::SessionStorageEnable(bool enable) { fImpl->set(HttpServerSetting::SessionStorage, enable); }

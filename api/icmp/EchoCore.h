@@ -12,6 +12,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/OptionalCommand.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/results/detail/ResultSource.h"
 #include "rpc/Logging.h"
 
@@ -72,13 +73,13 @@ public:
 
     void setRemoteAddress(const Session& session, const std::string& address) {
         Family::RequireAddress(address);
-        session.getClient().template send<typename Family::SetDestinationIP>(session.getRemoteId(), address);
+        SendTo<typename Family::SetDestinationIP>(session, address);
         remoteAddress = address;
     }
 
     template <class Cmd>
     void command(const Session& session) const {
-        session.getClient().template send<Cmd>(session.getRemoteId());
+        SendTo<Cmd>(session);
     }
 
     // The four settings a new session starts with, told to the server.

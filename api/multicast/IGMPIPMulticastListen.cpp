@@ -6,8 +6,7 @@
 namespace API {
 
 IGMPIPMulticastListen::IGMPIPMulticastListen(IGMPv3MemberSession& session)
-    : ScheduleHelper(session,
-                     Detail::CreateScheduleOn<Quandrel::Communication::IGMP::CreateIPMulticastListenSchedule>(session),
+    : ScheduleHelper(session, Detail::SendTo<Quandrel::Communication::IGMP::CreateIPMulticastListenSchedule>(session),
                      "IpMulticastListen") {
     try {
         SourceFilterSet(fListen.state.mode);

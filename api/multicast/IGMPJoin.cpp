@@ -9,10 +9,10 @@ namespace API {
 using CreateJoinSchedule = Quandrel::Communication::IGMP::CreateJoinSchedule;
 
 IGMPJoin::IGMPJoin(IGMPv1MemberSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<CreateJoinSchedule>(session), "IgmpJoin") {}
+    : ScheduleHelper(session, Detail::SendTo<CreateJoinSchedule>(session), "IgmpJoin") {}
 
 IGMPJoin::IGMPJoin(IGMPv2MemberSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<CreateJoinSchedule>(session), "IgmpJoin") {}
+    : ScheduleHelper(session, Detail::SendTo<CreateJoinSchedule>(session), "IgmpJoin") {}
 
 IGMPJoin::~IGMPJoin() = default;
 

@@ -9,10 +9,10 @@ namespace API {
 using CreateLeaveSchedule = Quandrel::Communication::IGMP::CreateLeaveSchedule;
 
 IGMPLeave::IGMPLeave(IGMPv1MemberSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<CreateLeaveSchedule>(session), "IGMPLeave") {}
+    : ScheduleHelper(session, Detail::SendTo<CreateLeaveSchedule>(session), "IGMPLeave") {}
 
 IGMPLeave::IGMPLeave(IGMPv2MemberSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<CreateLeaveSchedule>(session), "IGMPLeave") {}
+    : ScheduleHelper(session, Detail::SendTo<CreateLeaveSchedule>(session), "IGMPLeave") {}
 
 IGMPLeave::~IGMPLeave() = default;
 

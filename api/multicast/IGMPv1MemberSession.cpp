@@ -16,9 +16,9 @@ bool IGMPv1MemberSession::Initialize() { return IGMPMemberSession::Initialize();
 
 bool IGMPv1MemberSession::Finalize() { return IGMPMemberSession::Finalize(); }
 
-void IGMPv1MemberSession::Join() { Detail::SendOnObject<Quandrel::Communication::IGMP::Join>(*this); }
+void IGMPv1MemberSession::Join() { Detail::SendTo<Quandrel::Communication::IGMP::Join>(*this); }
 
-void IGMPv1MemberSession::Leave() { Detail::SendOnObject<Quandrel::Communication::IGMP::Leave>(*this); }
+void IGMPv1MemberSession::Leave() { Detail::SendTo<Quandrel::Communication::IGMP::Leave>(*this); }
 
 Schedule* IGMPv1MemberSession::createSchedule(const std::type_info& type) {
     if (type == typeid(IGMPJoin)) return new IGMPJoin(*this);

@@ -16,9 +16,9 @@ bool IGMPv2MemberSession::Initialize() { return IGMPMemberSession::Initialize();
 
 bool IGMPv2MemberSession::Finalize() { return IGMPMemberSession::Finalize(); }
 
-void IGMPv2MemberSession::Join() { Detail::SendOnObject<Quandrel::Communication::IGMP::Join>(*this); }
+void IGMPv2MemberSession::Join() { Detail::SendTo<Quandrel::Communication::IGMP::Join>(*this); }
 
-void IGMPv2MemberSession::Leave() { Detail::SendOnObject<Quandrel::Communication::IGMP::Leave>(*this); }
+void IGMPv2MemberSession::Leave() { Detail::SendTo<Quandrel::Communication::IGMP::Leave>(*this); }
 
 Schedule* IGMPv2MemberSession::createSchedule(const std::type_info& type) {
     if (type == typeid(IGMPJoin)) return new IGMPJoin(*this);

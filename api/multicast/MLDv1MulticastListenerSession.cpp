@@ -16,9 +16,9 @@ bool MLDv1MulticastListenerSession::Initialize() { return MLDMulticastListenerSe
 
 bool MLDv1MulticastListenerSession::Finalize() { return MLDMulticastListenerSession::Finalize(); }
 
-void MLDv1MulticastListenerSession::ListeningStart() { Detail::SendOnObject<MLD::StartListening>(*this); }
+void MLDv1MulticastListenerSession::ListeningStart() { Detail::SendTo<MLD::StartListening>(*this); }
 
-void MLDv1MulticastListenerSession::ListeningStop() { Detail::SendOnObject<MLD::StopListening>(*this); }
+void MLDv1MulticastListenerSession::ListeningStop() { Detail::SendTo<MLD::StopListening>(*this); }
 
 Schedule* MLDv1MulticastListenerSession::createSchedule(const std::type_info& type) {
     if (type == typeid(MLDv1StartListening)) return new MLDv1StartListening(*this);
@@ -27,12 +27,12 @@ Schedule* MLDv1MulticastListenerSession::createSchedule(const std::type_info& ty
 }
 
 MLDv1StartListening::MLDv1StartListening(MLDv1MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<MLD::CreateStartSchedule>(session), "MLDv1StartListening") {}
+    : ScheduleHelper(session, Detail::SendTo<MLD::CreateStartSchedule>(session), "MLDv1StartListening") {}
 
 MLDv1StartListening::~MLDv1StartListening() = default;
 
 MLDv1StopListening::MLDv1StopListening(MLDv1MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<MLD::CreateStopSchedule>(session), "MLDv1StopListening") {}
+    : ScheduleHelper(session, Detail::SendTo<MLD::CreateStopSchedule>(session), "MLDv1StopListening") {}
 
 MLDv1StopListening::~MLDv1StopListening() = default;
 

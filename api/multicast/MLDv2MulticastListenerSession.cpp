@@ -45,8 +45,7 @@ Schedule* MLDv2MulticastListenerSession::createSchedule(const std::type_info& ty
 }
 
 MLDv2IPMulticastListen::MLDv2IPMulticastListen(MLDv2MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::CreateScheduleOn<MLD::CreateIPMulticastListenSchedule>(session),
-                     "MLDv2IPMulticastListen") {
+    : ScheduleHelper(session, Detail::SendTo<MLD::CreateIPMulticastListenSchedule>(session), "MLDv2IPMulticastListen") {
     try {
         SourceFilterSet(fListen.state.mode);
     } catch (...) {

@@ -21,6 +21,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/PrivateRecord.h"
+#include "api/detail/SendTo.h"
 #include "api/multicast/MulticastSourceFilter.h"
 #include "api/results/detail/ResultSource.h"
 #include "rpc/ClientObject.h"
@@ -64,7 +65,7 @@ public:
 // The server's counter object for `owner` (a session or a protocol).
 template <class Traits>
 Quandrel::RPC::RemoteId CreateCounterObject(const Quandrel::RPC::AbstractClientObject& owner) {
-    return owner.getClient().template send<typename Traits::Create>(owner.getRemoteId());
+    return SendTo<typename Traits::Create>(owner);
 }
 
 // The constructor's first reading. Should it fail, the server object just
@@ -75,7 +76,7 @@ void TakeFirstReading(MulticastCounters<Traits>& counters, const Quandrel::RPC::
     try {
         counters.read();
     } catch (...) {
-        self.getClient().template send_no_return<typename Traits::Destroy>(self.getRemoteId());
+        SendNoReturnTo<typename Traits::Destroy>(self);
         throw;
     }
 }
@@ -86,7 +87,7 @@ void TakeFirstReading(MulticastCounters<Traits>& counters, const Quandrel::RPC::
 template <class Traits, class Record>
 void DestroyCounterObject(PrivateRecord<Record>& record, const Quandrel::RPC::AbstractClientObject& self) {
     if (Traits::kDropReadingFirst) record.Release();
-    self.getClient().template send<typename Traits::Destroy>(self.getRemoteId());
+    SendTo<typename Traits::Destroy>(self);
     record.Release();
 }
 
@@ -122,13 +123,6 @@ void CounterSlotDestroy(ChildObject<Info>& slot, const Info& info, const char* n
 }
 
 // ---- sessions ---------------------------------------------------------------
-
-// A command on the object's own server object, awaited (join, leave, start
-// and stop listening): nothing is kept, every call is sent.
-template <class Cmd>
-void SendOnObject(const Quandrel::RPC::AbstractClientObject& object) {
-    object.getClient().template send<Cmd>(object.getRemoteId());
-}
 
 // The wire filter mode of `mode`: the same number; any other byte raises
 // PrivateExceptions::ParseEnumException with the number, before anything
@@ -196,7 +190,7 @@ struct ListenScheduleState {
     void setFilter(const Schedule& schedule, MulticastSourceFilter mode) {
         schedule.RequireOwner();
         const auto wire = WireFilterMode<typename Family::FilterMode>(mode);
-        schedule.getClient().template send<typename Family::SetFilterMode>(schedule.getRemoteId(), wire);
+        SendTo<typename Family::SetFilterMode>(schedule, wire);
         state.mode = mode;
     }
 
@@ -204,16 +198,10 @@ struct ListenScheduleState {
     void setSources(const Schedule& schedule, const std::vector<std::string>& texts) {
         schedule.RequireOwner();
         const auto addresses = ParseSources<typename Family::Address>(texts);
-        schedule.getClient().template send<typename Family::SetSourceList>(schedule.getRemoteId(), addresses);
+        SendTo<typename Family::SetSourceList>(schedule, addresses);
         state.sources = texts;
     }
 };
-
-// The identifier of a new server schedule of `owner` (its create command).
-template <class Cmd>
-Quandrel::RPC::RemoteId CreateScheduleOn(const Quandrel::RPC::AbstractClientObject& owner) {
-    return owner.getClient().template send<Cmd>(owner.getRemoteId());
-}
 
 // The schedule factory's answer to a class it does not make: TechnicalError
 // "<owner>::createSchedule did not implement: <type>".

@@ -5,6 +5,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/PendingReplies.h"
+#include "api/detail/SendTo.h"
 #include "api/dhcp/DHCPv4Protocol.h"
 #include "api/icmp/ICMPProtocol.h"
 #include "api/multicast/IGMPProtocol.h"
@@ -44,12 +45,6 @@ public:
 
     Detail::PendingReplies<ResolutionKey, std::string> resolutions;
 
-    // A command of the IPv4 area on this configuration's server object.
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return owner.getClient().send<Cmd>(owner.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     // Resolve (useCache) and ProtocolArp; the started forms.
     std::string arp(const std::string& address, bool useCache);
     void arpAsync(const std::string& address, bool useCache);
@@ -58,15 +53,13 @@ public:
 std::string IPv4Configuration::Impl::arp(const std::string& address, bool useCache) {
     Detail::RequireIPv4Address(address);
     return resolutions.Collect({address, useCache},
-                               [&] { return send<IPv4::ResolveIP>(address, useCache ? 1 : 0); });
+                               [&] { return Detail::SendTo<IPv4::ResolveIP>(owner, address, useCache ? 1 : 0); });
 }
 
 void IPv4Configuration::Impl::arpAsync(const std::string& address, bool useCache) {
     Detail::RequireIPv4Address(address);
-    resolutions.Start({address, useCache}, [&] {
-        return owner.getClient().do_send_async<IPv4::ResolveIP>(
-            IPv4::ResolveIP::argument_type(owner.getRemoteId(), address, useCache ? 1 : 0));
-    });
+    resolutions.Start({address, useCache},
+                      [&] { return Detail::SendAsyncTo<IPv4::ResolveIP>(owner, address, useCache ? 1 : 0); });
 }
 
 IPv4Configuration::IPv4Configuration(LoadweaverPort& port)
@@ -92,22 +85,24 @@ bool IPv4Configuration::Finalize() {
 
 void IPv4Configuration::IpSet(const std::string& address) {
     const Detail::IPv4AddressSetting setting = Detail::ReadIPv4AddressSetting(address);
-    fImpl->send<IPv4::SetIP>(setting.address);
-    if (setting.netmask) fImpl->send<IPv4::SetNetmask>(*setting.netmask);
+    Detail::SendTo<IPv4::SetIP>(fImpl->owner, setting.address);
+    if (setting.netmask) Detail::SendTo<IPv4::SetNetmask>(fImpl->owner, *setting.netmask);
 }
 
-std::string IPv4Configuration::IpGet() const { return fImpl->send<IPv4::GetIP>(); }
+std::string IPv4Configuration::IpGet() const { return Detail::SendTo<IPv4::GetIP>(fImpl->owner); }
 
-void IPv4Configuration::NetmaskSet(const std::string& netmask) { fImpl->send<IPv4::SetNetmask>(netmask); }
+void IPv4Configuration::NetmaskSet(const std::string& netmask) {
+    Detail::SendTo<IPv4::SetNetmask>(fImpl->owner, netmask);
+}
 
-std::string IPv4Configuration::NetmaskGet() const { return fImpl->send<IPv4::GetNetmask>(); }
+std::string IPv4Configuration::NetmaskGet() const { return Detail::SendTo<IPv4::GetNetmask>(fImpl->owner); }
 
 void IPv4Configuration::GatewaySet(const std::string& gateway) {
     Detail::RequireIPv4Address(gateway);
-    fImpl->send<IPv4::SetGateway>(gateway);
+    Detail::SendTo<IPv4::SetGateway>(fImpl->owner, gateway);
 }
 
-std::string IPv4Configuration::GatewayGet() const { return fImpl->send<IPv4::GetGateway>(); }
+std::string IPv4Configuration::GatewayGet() const { return Detail::SendTo<IPv4::GetGateway>(fImpl->owner); }
 
 std::string IPv4Configuration::Resolve(const std::string& address) { return fImpl->arp(address, true); }
 
@@ -117,9 +112,9 @@ std::string IPv4Configuration::ProtocolArp(const std::string& address) { return 
 
 void IPv4Configuration::ProtocolArpAsync(const std::string& address) { fImpl->arpAsync(address, false); }
 
-void IPv4Configuration::ProtocolGratuitousArpRequest() { fImpl->send<IPv4::SendGratuitousARPRequest>(); }
+void IPv4Configuration::ProtocolGratuitousArpRequest() { Detail::SendTo<IPv4::SendGratuitousARPRequest>(fImpl->owner); }
 
-void IPv4Configuration::ProtocolGratuitousArpReply() { fImpl->send<IPv4::SendGratuitousARPReply>(); }
+void IPv4Configuration::ProtocolGratuitousArpReply() { Detail::SendTo<IPv4::SendGratuitousARPReply>(fImpl->owner); }
 
 LoadweaverPort* IPv4Configuration::GetLoadweaverPort() { return &fImpl->port; }
 

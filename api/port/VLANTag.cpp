@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/port/TagProtocolIdText.h"
 #include "communication/VLANTypes.h"
@@ -32,12 +33,7 @@ public:
     virtual void setDropEligible(bool enable) = 0;
 
 protected:
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A... arguments) const {
-        return fPort.getClient().send<Cmd>(fPort.getRemoteId(), arguments...);
-    }
-
-private:
+    // The port whose server object carries the tag commands.
     LoadweaverPort& fPort;
 };
 
@@ -47,14 +43,16 @@ class RemoteVLANTag_WithStacking : public RemoteVLANTag {
 public:
     RemoteVLANTag_WithStacking(LoadweaverPort& port, int32_t index) : RemoteVLANTag(port), fIndex(index) {}
 
-    int32_t getProtocolId() override { return send<VLAN::GetProtocolIdByIndex>(fIndex); }
-    void setProtocolId(int32_t protocolId) override { send<VLAN::SetProtocolIdByIndex>(fIndex, protocolId); }
-    int32_t getId() override { return send<VLAN::GetIdByIndex>(fIndex); }
-    void setId(int32_t id) override { send<VLAN::SetIdByIndex>(fIndex, id); }
-    int32_t getPriority() override { return send<VLAN::GetPriorityByIndex>(fIndex); }
-    void setPriority(int32_t priority) override { send<VLAN::SetPriorityByIndex>(fIndex, priority); }
-    bool getDropEligible() override { return send<VLAN::GetDropEligibleByIndex>(fIndex); }
-    void setDropEligible(bool enable) override { send<VLAN::SetDropEligibleByIndex>(fIndex, enable); }
+    int32_t getProtocolId() override { return Detail::SendTo<VLAN::GetProtocolIdByIndex>(fPort, fIndex); }
+    void setProtocolId(int32_t protocolId) override {
+        Detail::SendTo<VLAN::SetProtocolIdByIndex>(fPort, fIndex, protocolId);
+    }
+    int32_t getId() override { return Detail::SendTo<VLAN::GetIdByIndex>(fPort, fIndex); }
+    void setId(int32_t id) override { Detail::SendTo<VLAN::SetIdByIndex>(fPort, fIndex, id); }
+    int32_t getPriority() override { return Detail::SendTo<VLAN::GetPriorityByIndex>(fPort, fIndex); }
+    void setPriority(int32_t priority) override { Detail::SendTo<VLAN::SetPriorityByIndex>(fPort, fIndex, priority); }
+    bool getDropEligible() override { return Detail::SendTo<VLAN::GetDropEligibleByIndex>(fPort, fIndex); }
+    void setDropEligible(bool enable) override { Detail::SendTo<VLAN::SetDropEligibleByIndex>(fPort, fIndex, enable); }
 
 private:
     // Fixed at creation: the server never renumbers its tags (none is ever
@@ -72,12 +70,12 @@ public:
 
     int32_t getProtocolId() override { return fProtocolId; }
     void setProtocolId(int32_t protocolId) override { fProtocolId = protocolId; }
-    int32_t getId() override { return send<VLAN::GetId>(); }
-    void setId(int32_t id) override { send<VLAN::SetId>(id); }
-    int32_t getPriority() override { return send<VLAN::GetPriority>(); }
-    void setPriority(int32_t priority) override { send<VLAN::SetPriority>(priority); }
-    bool getDropEligible() override { return send<VLAN::GetDropEligible>(); }
-    void setDropEligible(bool enable) override { send<VLAN::SetDropEligible>(enable); }
+    int32_t getId() override { return Detail::SendTo<VLAN::GetId>(fPort); }
+    void setId(int32_t id) override { Detail::SendTo<VLAN::SetId>(fPort, id); }
+    int32_t getPriority() override { return Detail::SendTo<VLAN::GetPriority>(fPort); }
+    void setPriority(int32_t priority) override { Detail::SendTo<VLAN::SetPriority>(fPort, priority); }
+    bool getDropEligible() override { return Detail::SendTo<VLAN::GetDropEligible>(fPort); }
+    void setDropEligible(bool enable) override { Detail::SendTo<VLAN::SetDropEligible>(fPort, enable); }
 
 private:
     int32_t fProtocolId = kDefaultProtocolId;

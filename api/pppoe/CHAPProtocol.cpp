@@ -31,7 +31,7 @@ bool CHAPProtocol::Finalize() {
 
 void CHAPProtocol::SecretSet(const std::string& secret) {
     Impl& impl = fImpl.Get();
-    Detail::SendOnPPP<Quandrel::Communication::PPP::CHAP::SetSecret>(impl.ppp, secret);
+    Detail::SendTo<Quandrel::Communication::PPP::CHAP::SetSecret>(impl.ppp, secret);
     impl.secret = secret;
 }
 

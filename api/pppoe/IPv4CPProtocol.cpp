@@ -29,17 +29,15 @@ bool IPv4CPProtocol::Finalize() {
     return AbstractObject::Finalize();
 }
 
-std::string IPv4CPProtocol::IpAddressGet() const { return Detail::SendOnPPP<IPv4CPCmd::GetLocalIPAddress>(fImpl->ppp); }
+std::string IPv4CPProtocol::IpAddressGet() const { return Detail::SendTo<IPv4CPCmd::GetLocalIPAddress>(fImpl->ppp); }
 void IPv4CPProtocol::IpAddressSet(const std::string& address) {
-    Detail::SendOnPPP<IPv4CPCmd::SetLocalIPAddress>(fImpl->ppp, address);
+    Detail::SendTo<IPv4CPCmd::SetLocalIPAddress>(fImpl->ppp, address);
 }
 std::string IPv4CPProtocol::IpAddressRemoteGet() const {
-    return Detail::SendOnPPP<IPv4CPCmd::GetRemoteIPAddress>(fImpl->ppp);
+    return Detail::SendTo<IPv4CPCmd::GetRemoteIPAddress>(fImpl->ppp);
 }
-void IPv4CPProtocol::IpAddressPeerProvided() {
-    Detail::SendOnPPP<IPv4CPCmd::SetLocalIPAddressPeerProvided>(fImpl->ppp);
-}
-void IPv4CPProtocol::Open() { Detail::SendOnPPP<IPv4CPCmd::Open>(fImpl->ppp); }
-void IPv4CPProtocol::Close() { Detail::SendOnPPP<IPv4CPCmd::Close>(fImpl->ppp); }
+void IPv4CPProtocol::IpAddressPeerProvided() { Detail::SendTo<IPv4CPCmd::SetLocalIPAddressPeerProvided>(fImpl->ppp); }
+void IPv4CPProtocol::Open() { Detail::SendTo<IPv4CPCmd::Open>(fImpl->ppp); }
+void IPv4CPProtocol::Close() { Detail::SendTo<IPv4CPCmd::Close>(fImpl->ppp); }
 
 }  // namespace API

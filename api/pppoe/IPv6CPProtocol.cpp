@@ -30,12 +30,12 @@ bool IPv6CPProtocol::Finalize() {
 }
 
 std::string IPv6CPProtocol::InterfaceIdentifierGet() const {
-    return Detail::SendOnPPP<IPv6CPCmd::GetLocalInterfaceId>(fImpl->ppp);
+    return Detail::SendTo<IPv6CPCmd::GetLocalInterfaceId>(fImpl->ppp);
 }
 std::string IPv6CPProtocol::InterfaceIdentifierRemoteGet() const {
-    return Detail::SendOnPPP<IPv6CPCmd::GetRemoteInterfaceId>(fImpl->ppp);
+    return Detail::SendTo<IPv6CPCmd::GetRemoteInterfaceId>(fImpl->ppp);
 }
-void IPv6CPProtocol::Open() { Detail::SendOnPPP<IPv6CPCmd::Open>(fImpl->ppp); }
-void IPv6CPProtocol::Close() { Detail::SendOnPPP<IPv6CPCmd::Close>(fImpl->ppp); }
+void IPv6CPProtocol::Open() { Detail::SendTo<IPv6CPCmd::Open>(fImpl->ppp); }
+void IPv6CPProtocol::Close() { Detail::SendTo<IPv6CPCmd::Close>(fImpl->ppp); }
 
 }  // namespace API

@@ -15,8 +15,7 @@ public:
 
     // Sends the pair once both values have been set.
     void sendIfComplete() const {
-        if (peerId && password)
-            Detail::SendOnPPP<Quandrel::Communication::PPP::PAP::SetConfig>(ppp, *peerId, *password);
+        if (peerId && password) Detail::SendTo<Quandrel::Communication::PPP::PAP::SetConfig>(ppp, *peerId, *password);
     }
 
     PPPProtocol& ppp;

@@ -5,6 +5,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/PendingReplies.h"
+#include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/pppoe/PPPProtocol.h"
 #include "communication/PPPoETypes.h"
@@ -29,15 +30,6 @@ public:
     Detail::PendingReplies<int, int> start;
     int sessionId = 0;
     std::string serviceName;
-
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return owner.getClient().send<Cmd>(owner.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
-    Quandrel::RPC::Future<int> sendStart() const {
-        return owner.getClient().do_send_async<PPPoECmd::Start>(std::make_tuple(owner.getRemoteId()));
-    }
 };
 
 PPPoEClient::PPPoEClient(LoadweaverPort& port)
@@ -62,7 +54,7 @@ bool PPPoEClient::Finalize() {
 }
 
 void PPPoEClient::ServiceNameSet(const std::string& serviceName) {
-    fImpl->send<PPPoECmd::SetServiceName>(serviceName);
+    Detail::SendTo<PPPoECmd::SetServiceName>(fImpl->owner, serviceName);
     fImpl->serviceName = serviceName;
 }
 
@@ -70,13 +62,13 @@ std::string PPPoEClient::ServiceNameGet() const { return fImpl->serviceName; }
 
 void PPPoEClient::StartAsync() {
     Impl& impl = fImpl.Get();
-    impl.start.Start(0, [&impl] { return impl.sendStart(); });
+    impl.start.Start(0, [&impl] { return Detail::SendAsyncTo<PPPoECmd::Start>(impl.owner); });
 }
 
 int PPPoEClient::Start() {
     Impl& impl = fImpl.Get();
-    impl.start.Start(0, [&impl] { return impl.sendStart(); });
-    const int id = impl.start.Collect(0, [&impl] { return impl.send<PPPoECmd::Start>(); });
+    impl.start.Start(0, [&impl] { return Detail::SendAsyncTo<PPPoECmd::Start>(impl.owner); });
+    const int id = impl.start.Collect(0, [&impl] { return Detail::SendTo<PPPoECmd::Start>(impl.owner); });
     impl.sessionId = id;
     return id;
 }
@@ -84,13 +76,13 @@ int PPPoEClient::Start() {
 int PPPoEClient::SessionIdGet() const { return fImpl->sessionId; }
 
 PPPoEStatus PPPoEClient::StatusGet() const {
-    const int wire = fImpl->send<PPPoECmd::GetStatus>();
+    const int wire = Detail::SendTo<PPPoECmd::GetStatus>(fImpl->owner);
     if (wire < static_cast<int>(PPPoEStatus::Initial) || wire > static_cast<int>(PPPoEStatus::Terminated))
         throw InvalidEnumException<PPPoECmd::Status>(static_cast<PPPoECmd::Status>(wire));
     return static_cast<PPPoEStatus>(wire);
 }
 
-void PPPoEClient::Terminate() { fImpl->send<PPPoECmd::Terminate>(); }
+void PPPoEClient::Terminate() { Detail::SendTo<PPPoECmd::Terminate>(fImpl->owner); }
 
 PPPProtocol* PPPoEClient::PppGet() { return fImpl->ppp.Get(); }
 

@@ -2,6 +2,7 @@
 
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/SendTo.h"
 #include "api/roamlet/NetworkInfo.h"
 #include "api/roamlet/NetworkInfoMonitor.h"
 #include "api/roamlet/Roamlet.h"
@@ -20,11 +21,6 @@ public:
     static constexpr const char* kFinalized = "DeviceInfo: the device information has been finalized.";
 
     explicit Impl(Roamlet& owner) : roamlet(owner) {}
-
-    template <class Cmd>
-    typename Cmd::result_type Ask() const {
-        return roamlet.getClient().send<Cmd>(roamlet.getRemoteId());
-    }
 
     Roamlet& roamlet;
     ChildObject<NetworkInfo> networkInfo;
@@ -51,15 +47,17 @@ bool DeviceInfo::Finalize() {
     return AbstractObject::Finalize();
 }
 
-std::string DeviceInfo::TypeGet() const { return fImpl->Ask<MD::DeviceTypeGet>(); }
+std::string DeviceInfo::TypeGet() const { return Detail::SendTo<MD::DeviceTypeGet>(fImpl->roamlet); }
 
-DeviceOsType DeviceInfo::OsTypeGet() const { return Detail::OsTypeFromWire(fImpl->Ask<MD::DeviceOsTypeGet>()); }
+DeviceOsType DeviceInfo::OsTypeGet() const {
+    return Detail::OsTypeFromWire(Detail::SendTo<MD::DeviceOsTypeGet>(fImpl->roamlet));
+}
 
-int64_t DeviceInfo::BatteryLevelGet() const { return fImpl->Ask<MD::DeviceBatteryLevelGet>(); }
+int64_t DeviceInfo::BatteryLevelGet() const { return Detail::SendTo<MD::DeviceBatteryLevelGet>(fImpl->roamlet); }
 
-std::string DeviceInfo::OsVersionGet() const { return fImpl->Ask<MD::DeviceOsVersionGet>(); }
+std::string DeviceInfo::OsVersionGet() const { return Detail::SendTo<MD::DeviceOsVersionGet>(fImpl->roamlet); }
 
-std::string DeviceInfo::GivenNameGet() const { return fImpl->Ask<MD::DeviceGivenNameGet>(); }
+std::string DeviceInfo::GivenNameGet() const { return Detail::SendTo<MD::DeviceGivenNameGet>(fImpl->roamlet); }
 
 NetworkInfo* DeviceInfo::NetworkInfoGet() const { return fImpl->networkInfo.Get(); }
 

@@ -6,6 +6,7 @@
 #include "api/detail/ChildObject.h"
 #include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/roamlet/Roamlet.h"
 #include "communication/HTTPTypes.h"
@@ -59,11 +60,6 @@ public:
 
     explicit Impl(HTTPClientMobile& self) : client(self) {}
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return client.getClient().send<Cmd>(client.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     long long get(MobileHttpSetting setting) { return settings.Get(setting, client); }
     void set(MobileHttpSetting setting, long long value) { settings.Set(setting, client, value); }
 
@@ -113,7 +109,7 @@ long long HTTPClientMobile::RequestRateLimitGet() const { return fImpl->get(kMob
 
 void HTTPClientMobile::HttpMethodSet(HTTPRequestMethod method) {
     Impl& impl = fImpl.Get();
-    impl.send<MobileHttpCmd::SetMethod>(ConvertHTTPRequestMethodToString(method));
+    Detail::SendTo<MobileHttpCmd::SetMethod>(impl.client, ConvertHTTPRequestMethodToString(method));
     impl.method = method;
 }
 void HTTPClientMobile::HttpMethodSet(const std::string& method) {
@@ -138,25 +134,25 @@ int HTTPClientMobile::RemotePortGet() const { return static_cast<int>(fImpl->get
 
 void HTTPClientMobile::RemoteAddressSet(const std::string& address) {
     Impl& impl = fImpl.Get();
-    impl.send<MobileHttpCmd::SetRemoteAddress>(address);
+    Detail::SendTo<MobileHttpCmd::SetRemoteAddress>(impl.client, address);
     impl.remoteAddress = address;
 }
 std::string HTTPClientMobile::RemoteAddressGet() const {
     Impl& impl = fImpl.Get();
-    if (impl.remoteAddress.empty()) impl.remoteAddress = impl.send<MobileHttpCmd::GetRemoteAddress>();
+    if (impl.remoteAddress.empty()) impl.remoteAddress = Detail::SendTo<MobileHttpCmd::GetRemoteAddress>(impl.client);
     return impl.remoteAddress;
 }
 
-std::string HTTPClientMobile::ClientIdGet() const { return fImpl->send<MobileHttpCmd::GetClientId>(); }
-std::string HTTPClientMobile::ServerIdGet() const { return fImpl->send<MobileHttpCmd::GetServerId>(); }
+std::string HTTPClientMobile::ClientIdGet() const { return Detail::SendTo<MobileHttpCmd::GetClientId>(fImpl->client); }
+std::string HTTPClientMobile::ServerIdGet() const { return Detail::SendTo<MobileHttpCmd::GetServerId>(fImpl->client); }
 std::string HTTPClientMobile::ServerClientIdGet() const {
     Impl& impl = fImpl.Get();
-    if (!impl.serverClientId) impl.serverClientId = impl.send<MobileHttpCmd::GetServerClientId>();
+    if (!impl.serverClientId) impl.serverClientId = Detail::SendTo<MobileHttpCmd::GetServerClientId>(impl.client);
     return *impl.serverClientId;
 }
 
 HTTPRequestStatus HTTPClientMobile::RequestStatusGet() const {
-    return Detail::HTTPStatusOf(fImpl->send<MobileHttpCmd::GetRequestStatus>());
+    return Detail::HTTPStatusOf(Detail::SendTo<MobileHttpCmd::GetRequestStatus>(fImpl->client));
 }
 std::string HTTPClientMobile::ErrorMessageGet() const { return std::string(); }
 

@@ -9,6 +9,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/OptionalCommand.h"
 #include "api/detail/PendingReplies.h"
+#include "api/detail/SendTo.h"
 #include "api/relay/Rendora.h"
 #include "api/roamlet/DeviceInfo.h"
 #include "api/roamlet/HTTPClientMobile.h"
@@ -94,7 +95,7 @@ public:
             deviceInfo = AdoptChild(new DeviceInfo(self));
             SetUpCapabilities();
         } catch (...) {
-            if (created) self.getClient().send_no_return<MD::Destroy>(self.getRemoteId());
+            if (created) Detail::SendNoReturnTo<MD::Destroy>(self);
             throw;
         }
     }
@@ -102,7 +103,7 @@ public:
     void SetUpCapabilities() {
         if (!capabilities.empty()) return;
         if (roamlet.getClient().offers<MD::CapabilitiesGet>())
-            capabilityList = roamlet.getClient().send<MD::CapabilitiesGet>(roamlet.getRemoteId());
+            capabilityList = Detail::SendTo<MD::CapabilitiesGet>(roamlet);
         for (const BoolDefault& row : kBooleanDefaults) {
             AddDefault(capabilityList.booleans(), row.type, row.value, row.version);
             if (row.type == 2) AddDefault(capabilityList.integers(), kVlanStacking, 0LL, "1.0.0");
@@ -112,24 +113,14 @@ public:
         for (const auto& record : capabilityList.strings()) capabilities.Create(&roamlet, record);
     }
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type Ask(A&&... arguments) const {
-        return roamlet.getClient().send<Cmd>(roamlet.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
-    template <class Cmd>
-    Quandrel::RPC::Future<typename Cmd::result_type> SendAsync() const {
-        return roamlet.getClient().do_send_async<Cmd>(typename Cmd::argument_type(roamlet.getRemoteId()));
-    }
-
     void StopHalf() {
         if (!roamlet.getClient().offers<MD::Stop>())
             throw UnsupportedFeature("This Rendora does not support stopping the Roamlet.");
-        replies.Start(Step::Stop, [this] { return SendAsync<MD::Stop>(); });
+        replies.Start(Step::Stop, [this] { return Detail::SendAsyncTo<MD::Stop>(roamlet); });
     }
 
     void StartHalf() {
-        starts.Start(0, [this] { return SendAsync<MD::Start>(); });
+        starts.Start(0, [this] { return Detail::SendAsyncTo<MD::Start>(roamlet); });
     }
 
     // Asks the heartbeat interval first, then the scenario's (one statement
@@ -248,7 +239,7 @@ void Roamlet::Prepare() {
 
 void Roamlet::PrepareAsync() {
     Impl& impl = fImpl.Get();
-    impl.replies.Start(Step::Prepare, [&impl] { return impl.SendAsync<MD::Prepare>(); });
+    impl.replies.Start(Step::Prepare, [&impl] { return Detail::SendAsyncTo<MD::Prepare>(impl.roamlet); });
 }
 
 long long Roamlet::Start() {
@@ -272,29 +263,46 @@ void Roamlet::ResultGet() {
 
 void Roamlet::ResultAsyncGet() {
     Impl& impl = fImpl.Get();
-    impl.replies.Start(Step::Result, [&impl] { return impl.SendAsync<MD::GetResult>(); });
+    impl.replies.Start(Step::Result, [&impl] { return Detail::SendAsyncTo<MD::GetResult>(impl.roamlet); });
 }
 
-void Roamlet::ResultClear() { fImpl->Ask<MD::ClearResult>(); }
+void Roamlet::ResultClear() { Detail::SendTo<MD::ClearResult>(fImpl->roamlet); }
 
-DeviceStatus Roamlet::StatusGet() const { return Detail::StatusFromWire(fImpl->Ask<MD::StateGet>()); }
-std::string Roamlet::LogGet() const { return fImpl->Ask<MD::LogGet>(); }
-void Roamlet::LogClear() const { fImpl->Ask<MD::LogClear>(); }
-LogLevel Roamlet::LogLevelGet() const { return Detail::LogLevelFromWire(fImpl->Ask<MD::LogLevelGet>()); }
-void Roamlet::LogLevelSet(LogLevel level) const { fImpl->Ask<MD::LogLevelSet>(Detail::LogLevelToWire(level)); }
-void Roamlet::Lock(bool lock) const { fImpl->Ask<MD::Lock>(lock); }
-bool Roamlet::LockGet() const { return fImpl->Ask<MD::LockGet>(); }
-bool Roamlet::LockIsOwner() const { return fImpl->Ask<MD::LockIsOwner>(); }
-std::string Roamlet::LockOwnerGet() const { return fImpl->Ask<MD::LockOwnerGet>(); }
-bool Roamlet::LockTry(bool lock, bool expectedState) const { return fImpl->Ask<MD::TryLock>(lock, expectedState); }
-int64_t Roamlet::HeartbeatIntervalGet() const { return fImpl->Ask<MD::GetHeartbeatInterval>(); }
-void Roamlet::HeartbeatIntervalSet(int64_t interval) { fImpl->Ask<MD::SetHeartbeatInterval>(interval); }
-int64_t Roamlet::HeartbeatMaxFailcountGet() const { return fImpl->Ask<MD::GetHeartbeatMaxFailCount>(); }
-void Roamlet::HeartbeatMaxFailcountSet(int64_t count) { fImpl->Ask<MD::SetHeartbeatMaxFailCount>(count); }
-int64_t Roamlet::HeartbeatCountGet() const { return fImpl->Ask<MD::GetHeartbeatCount>(); }
-int64_t Roamlet::HeartbeatTimestampLastGet() const { return fImpl->Ask<MD::GetHeartbeatLastTimestamp>(); }
-int64_t Roamlet::ScenarioDurationGet() const { return fImpl->Ask<MD::ScenarioDurationGet>(); }
-void Roamlet::ScenarioDurationSet(int64_t duration) const { fImpl->Ask<MD::ScenarioDurationSet>(duration); }
+DeviceStatus Roamlet::StatusGet() const { return Detail::StatusFromWire(Detail::SendTo<MD::StateGet>(fImpl->roamlet)); }
+std::string Roamlet::LogGet() const { return Detail::SendTo<MD::LogGet>(fImpl->roamlet); }
+void Roamlet::LogClear() const { Detail::SendTo<MD::LogClear>(fImpl->roamlet); }
+LogLevel Roamlet::LogLevelGet() const {
+    return Detail::LogLevelFromWire(Detail::SendTo<MD::LogLevelGet>(fImpl->roamlet));
+}
+void Roamlet::LogLevelSet(LogLevel level) const {
+    const Impl& impl = fImpl.Get();
+    Detail::SendTo<MD::LogLevelSet>(impl.roamlet, Detail::LogLevelToWire(level));
+}
+void Roamlet::Lock(bool lock) const { Detail::SendTo<MD::Lock>(fImpl->roamlet, lock); }
+bool Roamlet::LockGet() const { return Detail::SendTo<MD::LockGet>(fImpl->roamlet); }
+bool Roamlet::LockIsOwner() const { return Detail::SendTo<MD::LockIsOwner>(fImpl->roamlet); }
+std::string Roamlet::LockOwnerGet() const { return Detail::SendTo<MD::LockOwnerGet>(fImpl->roamlet); }
+bool Roamlet::LockTry(bool lock, bool expectedState) const {
+    return Detail::SendTo<MD::TryLock>(fImpl->roamlet, lock, expectedState);
+}
+int64_t Roamlet::HeartbeatIntervalGet() const { return Detail::SendTo<MD::GetHeartbeatInterval>(fImpl->roamlet); }
+void Roamlet::HeartbeatIntervalSet(int64_t interval) {
+    Detail::SendTo<MD::SetHeartbeatInterval>(fImpl->roamlet, interval);
+}
+int64_t Roamlet::HeartbeatMaxFailcountGet() const {
+    return Detail::SendTo<MD::GetHeartbeatMaxFailCount>(fImpl->roamlet);
+}
+void Roamlet::HeartbeatMaxFailcountSet(int64_t count) {
+    Detail::SendTo<MD::SetHeartbeatMaxFailCount>(fImpl->roamlet, count);
+}
+int64_t Roamlet::HeartbeatCountGet() const { return Detail::SendTo<MD::GetHeartbeatCount>(fImpl->roamlet); }
+int64_t Roamlet::HeartbeatTimestampLastGet() const {
+    return Detail::SendTo<MD::GetHeartbeatLastTimestamp>(fImpl->roamlet);
+}
+int64_t Roamlet::ScenarioDurationGet() const { return Detail::SendTo<MD::ScenarioDurationGet>(fImpl->roamlet); }
+void Roamlet::ScenarioDurationSet(int64_t duration) const {
+    Detail::SendTo<MD::ScenarioDurationSet>(fImpl->roamlet, duration);
+}
 
 int64_t Roamlet::ScenarioHeartbeatIntervalGet() const {
     return Detail::SendOr<MD::GetScenarioHeartbeatInterval>(getClient(), 0LL, getRemoteId());
@@ -302,9 +310,9 @@ int64_t Roamlet::ScenarioHeartbeatIntervalGet() const {
 
 void Roamlet::ScenarioHeartbeatIntervalSet(int64_t interval) {
     if (!getClient().offers<MD::SetScenarioHeartbeatInterval>()) throw UnsupportedFeature();
-    fImpl->Ask<MD::SetScenarioHeartbeatInterval>(interval);
+    Detail::SendTo<MD::SetScenarioHeartbeatInterval>(fImpl->roamlet, interval);
 }
 
-std::string Roamlet::AppVersionGet() const { return fImpl->Ask<MD::AppVersionGet>(); }
+std::string Roamlet::AppVersionGet() const { return Detail::SendTo<MD::AppVersionGet>(fImpl->roamlet); }
 
 }  // namespace API

@@ -5,6 +5,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
+#include "api/detail/SendTo.h"
 #include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/roamlet/FrameMobile.h"
@@ -42,14 +43,9 @@ public:
 
     explicit Impl(StreamMobile& self) : stream(self) {}
 
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return stream.getClient().send<Cmd>(stream.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     template <class Cmd, class Field, class Value>
     void set(Field& field, Value value) {
-        send<Cmd>(value);
+        Detail::SendTo<Cmd>(stream, value);
         field = value;
     }
 
@@ -110,7 +106,7 @@ void StreamMobile::InitialTimeToWaitSet(int64 nanoseconds) {
 }
 
 void StreamMobile::ResultClear() {
-    fImpl->send<StreamCmd::ClearCounters>();
+    Detail::SendTo<StreamCmd::ClearCounters>(fImpl->stream);
     if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
     if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
 }
@@ -147,7 +143,8 @@ void StreamMobile::DestinationAddressSet(const std::string& address) {
 
 std::string StreamMobile::DestinationAddressGet() const {
     Impl& impl = fImpl.Get();
-    if (impl.destinationAddress.empty()) impl.destinationAddress = impl.send<StreamCmd::GetRemoteAddress>();
+    if (impl.destinationAddress.empty())
+        impl.destinationAddress = Detail::SendTo<StreamCmd::GetRemoteAddress>(impl.stream);
     return impl.destinationAddress;
 }
 

@@ -6,6 +6,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ChildSlot.h"
+#include "api/detail/SendTo.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/FrameResultSnapshot.h"
 #include "api/stream/FrameBytes.h"
@@ -53,22 +54,16 @@ public:
     ChildObject<FrameResultSnapshot> resultSnapshot;
     ChildObject<FrameResultHistory> resultHistory;
 
-    // A command of the Frame area on this frame's server object.
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return frame.getClient().send<Cmd>(frame.getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     // The switch as the server reports it, where it offers the command.
     template <class Get>
     void read(bool& field) {
-        if (frame.getClient().offers<Get>()) field = send<Get>();
+        if (frame.getClient().offers<Get>()) field = Detail::SendTo<Get>(frame);
     }
 
     // Sends the switch, then stores it: a refused value leaves the old one.
     template <class Set>
     void set(bool& field, bool enable) {
-        send<Set>(enable);
+        Detail::SendTo<Set>(frame, enable);
         field = enable;
     }
 };
@@ -116,7 +111,7 @@ const Stream* Frame::StreamGet() const { return &fImpl->stream; }
 
 void Frame::BytesSet(const std::string& text) {
     fImpl->contents = Detail::FrameBytesFromText(text);
-    fImpl->send<FrameCmd::SetBytes>(fImpl->contents);
+    Detail::SendTo<FrameCmd::SetBytes>(fImpl->frame, fImpl->contents);
 }
 
 std::string Frame::BytesGet() const { return Detail::FrameBytesToText(fImpl->contents); }
@@ -160,7 +155,7 @@ bool Frame::L4AutoLengthGet() const { return IsL4AutoLengthEnabled(); }
 // The local results follow the server's clear, so a refused clear leaves
 // them as they were.
 void Frame::ResultClear() {
-    fImpl->send<FrameCmd::ClearCounters>();
+    Detail::SendTo<FrameCmd::ClearCounters>(fImpl->frame);
     if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
     if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
     if (fImpl->sizeModifier.IsSet()) fImpl->sizeModifier.Get()->ResultClear();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "api/detail/SendTo.h"
 #include "api/roamlet/FrameMobile.h"
 #include "api/stream/Frame.h"
 #include "api/stream/FrameTagWire.h"
@@ -29,7 +30,7 @@ public:
     template <class Cmd, class... A>
     typename Cmd::result_type send(A&&... arguments) const {
         const packet::TagType wireType = Detail::ToPacketTagType(type);
-        return getClient().send<Cmd>(getRemoteId(), wireType, std::forward<A>(arguments)...);
+        return Detail::SendTo<Cmd>(*this, wireType, std::forward<A>(arguments)...);
     }
 
     const FrameTagType type;

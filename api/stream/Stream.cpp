@@ -3,6 +3,7 @@
 #include "api/core/Duration.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
@@ -54,16 +55,10 @@ public:
     ChildObject<StreamResultHistory> resultHistory;
     ChildObject<StreamRuntimeStatus> runtimeStatus;
 
-    // A command of the Stream area on this stream's server object.
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(A&&... arguments) const {
-        return stream->getClient().send<Cmd>(stream->getRemoteId(), std::forward<A>(arguments)...);
-    }
-
     // Sends the value, then stores it: a refused value leaves the old one.
     template <class Cmd>
     void set(long long& field, long long value) {
-        send<Cmd>(value);
+        Detail::SendTo<Cmd>(*stream, value);
         field = value;
     }
 };
@@ -111,7 +106,7 @@ void Stream::InitialTimeToWaitSet(int64 nanoseconds) {
 }
 
 void Stream::ResultClear() {
-    fImpl->send<StreamCmd::ClearCounters>();
+    Detail::SendTo<StreamCmd::ClearCounters>(*fImpl->stream);
     if (fImpl->resultSnapshot.IsSet()) fImpl->resultSnapshot.Get()->Clear();
     if (fImpl->resultHistory.IsSet()) fImpl->resultHistory.Get()->Clear();
 }
@@ -135,9 +130,9 @@ LoadweaverPort* Stream::PortGet() { return fImpl->port; }
 
 const LoadweaverPort* Stream::PortGet() const { return fImpl->port; }
 
-void Stream::Start() { fImpl->send<StreamCmd::Start>(); }
+void Stream::Start() { Detail::SendTo<StreamCmd::Start>(*fImpl->stream); }
 
-void Stream::Stop() { fImpl->send<StreamCmd::Stop>(); }
+void Stream::Stop() { Detail::SendTo<StreamCmd::Stop>(*fImpl->stream); }
 
 Frame* Stream::FrameAdd() { return fImpl->frames.Create(*this); }
 

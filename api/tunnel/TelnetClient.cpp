@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/SendTo.h"
 #include "api/detail/TryInstantiate.h"
 #include "api/port/Layer3AddressForms.h"
 #include "api/port/LoadweaverPort.h"
@@ -22,7 +23,7 @@ bool IsIPv4Port(LoadweaverPort& port, const Quandrel::RPC::AbstractClientObject&
     try {
         return port.Layer3IPv4Get() != nullptr;
     } catch (...) {
-        self.getClient().send_no_return<TelnetCmd::Destroy>(self.getRemoteId());
+        Detail::SendNoReturnTo<TelnetCmd::Destroy>(self);
         throw;
     }
 }
@@ -34,18 +35,14 @@ class TelnetClient::Impl {
 public:
     static constexpr const char* kFinalized = "TelnetClient: the client has been removed.";
 
-    Impl(LoadweaverPort& p, bool v4) : port(p), ipv4(v4) {}
-
-    template <class Cmd, class... A>
-    typename Cmd::result_type send(const TelnetClient& self, A&&... arguments) const {
-        return self.getClient().send<Cmd>(self.getRemoteId(), std::forward<A>(arguments)...);
-    }
+    Impl(TelnetClient& owner, LoadweaverPort& p, bool v4) : self(owner), port(p), ipv4(v4) {}
 
     // The port check of both port setters.
     int checkedPort(std::int32_t value) const {
         return try_instantiate<Quandrel::Communication::HTTP::PortNumber, int>(*port.ServerGet(), value).get();
     }
 
+    TelnetClient& self;
     LoadweaverPort& port;
     const bool ipv4;
     mutable std::string remoteAddress;
@@ -58,7 +55,7 @@ TelnetClient::TelnetClient(LoadweaverPort& port)
     : AbstractObject(port, "TelnetClient"),
       Quandrel::RPC::ClientObject<TelnetClient>(port.getClient(),
                                                 port.getClient().send<TelnetCmd::Create>(port.getRemoteId())),
-      fImpl(port, IsIPv4Port(port, *this)) {}
+      fImpl(*this, port, IsIPv4Port(port, *this)) {}
 
 TelnetClient::~TelnetClient() = default;
 
@@ -77,7 +74,7 @@ bool TelnetClient::Finalize() {
     return AbstractObject::Finalize();
 }
 
-void TelnetClient::RefreshImpl() { fImpl->counters = fImpl->send<TelnetCmd::GetByteCounters>(*this); }
+void TelnetClient::RefreshImpl() { fImpl->counters = Detail::SendTo<TelnetCmd::GetByteCounters>(fImpl->self); }
 
 LoadweaverPort* TelnetClient::PortGet() { return &fImpl->port; }
 
@@ -86,49 +83,49 @@ void TelnetClient::RemoteAddressSet(const std::string& address) {
     if (impl.ipv4 && !Quandrel::IPv4Address::IsValidAddress(address))
         throw PrivateExceptions::BadIPv4Address(address);
     if (!impl.ipv4 && !Detail::IsValidIPv6Address(address)) throw PrivateExceptions::BadIPv6Address(address);
-    impl.send<TelnetCmd::SetRemoteAddress>(*this, address);
+    Detail::SendTo<TelnetCmd::SetRemoteAddress>(impl.self, address);
     impl.remoteAddress = address;
 }
 
 std::string TelnetClient::RemoteAddressGet() const {
     Impl& impl = fImpl.Get();
-    if (impl.remoteAddress.empty()) impl.remoteAddress = impl.send<TelnetCmd::GetRemoteAddress>(*this);
+    if (impl.remoteAddress.empty()) impl.remoteAddress = Detail::SendTo<TelnetCmd::GetRemoteAddress>(impl.self);
     return impl.remoteAddress;
 }
 
 void TelnetClient::RemotePortSet(std::int32_t port) {
     Impl& impl = fImpl.Get();
-    impl.send<TelnetCmd::SetRemotePort>(*this, impl.checkedPort(port));
+    Detail::SendTo<TelnetCmd::SetRemotePort>(impl.self, impl.checkedPort(port));
     impl.remotePort = port;
 }
 
 std::int32_t TelnetClient::RemotePortGet() const {
     Impl& impl = fImpl.Get();
-    if (!impl.remotePort) impl.remotePort = impl.send<TelnetCmd::GetRemotePort>(*this);
+    if (!impl.remotePort) impl.remotePort = Detail::SendTo<TelnetCmd::GetRemotePort>(impl.self);
     return *impl.remotePort;
 }
 
 void TelnetClient::LocalPortSet(std::int32_t port) {
     Impl& impl = fImpl.Get();
-    impl.send<TelnetCmd::SetLocalPort>(*this, impl.checkedPort(port));
+    Detail::SendTo<TelnetCmd::SetLocalPort>(impl.self, impl.checkedPort(port));
     impl.localPort = port;
 }
 
 std::int32_t TelnetClient::LocalPortGet() const {
     Impl& impl = fImpl.Get();
-    if (!impl.localPort) impl.localPort = impl.send<TelnetCmd::GetLocalPort>(*this);
+    if (!impl.localPort) impl.localPort = Detail::SendTo<TelnetCmd::GetLocalPort>(impl.self);
     return *impl.localPort;
 }
 
-void TelnetClient::Open() { fImpl->send<TelnetCmd::Open>(*this); }
+void TelnetClient::Open() { Detail::SendTo<TelnetCmd::Open>(fImpl->self); }
 
-void TelnetClient::Send(const std::string& data) { fImpl->send<TelnetCmd::Send>(*this, data); }
+void TelnetClient::Send(const std::string& data) { Detail::SendTo<TelnetCmd::Send>(fImpl->self, data); }
 
-std::string TelnetClient::Receive() const { return fImpl->send<TelnetCmd::Receive>(*this); }
+std::string TelnetClient::Receive() const { return Detail::SendTo<TelnetCmd::Receive>(fImpl->self); }
 
 void TelnetClient::Close() { getClient().send_no_return<TelnetCmd::Close>(getRemoteId()); }
 
-int TelnetClient::ConnectionStateGet() const { return fImpl->send<TelnetCmd::GetConnectionState>(*this); }
+int TelnetClient::ConnectionStateGet() const { return Detail::SendTo<TelnetCmd::GetConnectionState>(fImpl->self); }
 
 std::int64_t TelnetClient::RxBytesGet() const { return fImpl->counters.rxBytes; }
 

@@ -8,6 +8,7 @@
 // Threads: the thread that runs API calls.
 #include <utility>
 
+#include "api/detail/SendTo.h"
 #include "communication/Batch.h"
 #include "rpc/ClientObject.h"
 
@@ -27,7 +28,7 @@ public:
     // Another command on the owner (a history's sampling settings).
     template <class Other, class... A>
     typename Other::result_type Send(A&&... arguments) const {
-        return fOwner.getClient().template send<Other>(fOwner.getRemoteId(), std::forward<A>(arguments)...);
+        return SendTo<Other>(fOwner, std::forward<A>(arguments)...);
     }
 
     // This result's part of a batched read: the owner's identifier.
