@@ -28,12 +28,16 @@
 //     RemoteSettings<1> settings(rows);
 //     settings.Set(0, target, 1460, serverOf);   // sends, then keeps 1460
 //
+// A class's private record that keeps the table of its server object
+// derives from RemoteSettingOwner (below), which gives it the get/set pair.
+//
 // Threads: that of its owner; nothing is locked.
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "api/detail/TryInstantiate.h"
 #include "communication/RangedValue.h"
@@ -142,6 +146,55 @@ private:
 
     const RemoteSettingRow (&fRows)[N];
     std::array<std::optional<long long>, N> fValues{};
+};
+
+template <class Owner, class = void>
+struct HasSettingServer : std::false_type {};
+template <class Owner>
+struct HasSettingServer<Owner, std::void_t<decltype(std::declval<const Owner&>().settingServer())>>
+    : std::true_type {};
+
+// The get/set pair of a record that keeps the settings of one server
+// object (a class's private record), over one table of N rows. The record
+// derives from RemoteSettingOwner<Record, N> and gives
+//
+//   const Quandrel::RPC::AbstractClientObject& settingTarget() const;
+//       the server object the rows' commands go to;
+//   LoadweaverServer* settingServer() const;   (optional)
+//       the server connection whose error translation raises for a port
+//       number below 1, asked only then (a record without it keeps no
+//       SettingCheck::PortNumber row).
+//
+//     class Thing::Impl : public Detail::RemoteSettingOwner<Thing::Impl, 2> {
+//     public:
+//         Impl(Thing& t) : RemoteSettingOwner(kThingSettingRows), thing(t) {}
+//         const Quandrel::RPC::AbstractClientObject& settingTarget() const { return thing; }
+//         Thing& thing;
+//     };
+//     impl.set(kThingPort, 8080);   // as RemoteSettings::Set
+//     impl.get(kThingPort);         // as RemoteSettings::Get
+template <class Owner, std::size_t N>
+class RemoteSettingOwner {
+public:
+    long long get(std::size_t setting) const { return fSettings.Get(setting, owner().settingTarget()); }
+
+    void set(std::size_t setting, long long value) const {
+        if constexpr (HasSettingServer<Owner>::value)
+            fSettings.Set(setting, owner().settingTarget(), value, [this] { return owner().settingServer(); });
+        else
+            fSettings.Set(setting, owner().settingTarget(), value);
+    }
+
+    // As RemoteSettings::Keep.
+    void keep(std::size_t setting, long long value) const { fSettings.Keep(setting, value); }
+
+protected:
+    explicit RemoteSettingOwner(const RemoteSettingRow (&rows)[N]) : fSettings(rows) {}
+
+private:
+    const Owner& owner() const { return static_cast<const Owner&>(*this); }
+
+    mutable RemoteSettings<N> fSettings;
 };
 
 }  // namespace Detail

@@ -2,6 +2,7 @@
 #include "api/http/RequestStartTypeTexts.h"
 
 #include <boost/lexical_cast.hpp>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -96,11 +97,11 @@ const Detail::EnumText<HTTPClient::RequestStartType> kRequestStartTypeTexts[] = 
 
 // Teardown (PrivateRecord.h) runs bottom-up: the captured data, then the
 // session information, then the kept values.
-class HTTPClient::Impl {
+class HTTPClient::Impl : public Detail::RemoteSettingOwner<HTTPClient::Impl, std::size(kHttpClientSettingRows)> {
 public:
     static constexpr const char* kFinalized = "HTTPClient: the client has been removed.";
 
-    explicit Impl(HTTPClient& c) : client(c), settings(kHttpClientSettingRows) {}
+    explicit Impl(HTTPClient& c) : RemoteSettingOwner(kHttpClientSettingRows), client(c) {}
 
     HTTPClient& client;
     RequestStartType startType = RequestStartType::Direct;
@@ -111,15 +112,12 @@ public:
     std::string remoteAddress;  // empty: not known yet
     HTTPRequestMethod method = HTTPRequestMethod::Get;
     std::optional<std::string> serverClientId;
-    Detail::RemoteSettings<sizeof(kHttpClientSettingRows) / sizeof(kHttpClientSettingRows[0])> settings;
 
     ChildObject<HTTPSessionInfo> sessionInfo;
     ChildObject<CapturedHTTPData> capture;
 
-    long long get(std::size_t setting) { return settings.Get(setting, client); }
-    void set(std::size_t setting, long long value) {
-        settings.Set(setting, client, value, [this] { return client.ServerGet(); });
-    }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return client; }
+    LoadweaverServer* settingServer() const { return client.ServerGet(); }
 
     void setRequest(HTTPRequestType type, long long value) {
         if (type == HTTPRequestType::Size)
@@ -220,7 +218,7 @@ void HTTPClient::RequestUriSet(const std::string& uri) {
     const auto address = parts.find(Part::Address);
     if (address != parts.end()) impl.remoteAddress = address->second;
     const auto port = parts.find(Part::Port);
-    if (port != parts.end()) impl.settings.Keep(HttpClientSetting::RemotePort, boost::lexical_cast<int>(port->second));
+    if (port != parts.end()) impl.keep(HttpClientSetting::RemotePort, boost::lexical_cast<int>(port->second));
     const auto page = parts.find(Part::Page);
     if (page != parts.end()) impl.requestPage = page->second;
 }

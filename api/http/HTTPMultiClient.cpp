@@ -1,5 +1,6 @@
 #include "api/http/HTTPMultiClient.h"
 
+#include <iterator>
 #include <utility>
 
 #include "api/core/DataSize.h"
@@ -103,15 +104,15 @@ const Detail::RemoteSettingRow kMultiClientSettingRows[] = {
 
 }  // namespace
 
-class HTTPMultiClient::Impl {
+class HTTPMultiClient::Impl
+    : public Detail::RemoteSettingOwner<HTTPMultiClient::Impl, std::size(kMultiClientSettingRows)> {
 public:
     static constexpr const char* kFinalized = "HTTPMultiClient: the client has been removed.";
 
-    Impl(HTTPMultiClient& c, LoadweaverPort& p) : client(c), port(p), settings(kMultiClientSettingRows) {}
+    Impl(HTTPMultiClient& c, LoadweaverPort& p) : RemoteSettingOwner(kMultiClientSettingRows), client(c), port(p) {}
 
     HTTPMultiClient& client;
     LoadweaverPort& port;
-    Detail::RemoteSettings<sizeof(kMultiClientSettingRows) / sizeof(kMultiClientSettingRows[0])> settings;
     std::string remoteAddress;
     // Empty until set or answered non-empty.
     std::vector<int> localPortRange;
@@ -120,10 +121,8 @@ public:
     ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
     ChildObject<HTTPMultiResultHistory> resultHistory;
 
-    long long get(std::size_t setting) { return settings.Get(setting, client); }
-    void set(std::size_t setting, long long value) {
-        settings.Set(setting, client, value, [this] { return port.ServerGet(); });
-    }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return client; }
+    LoadweaverServer* settingServer() const { return port.ServerGet(); }
 };
 
 HTTPMultiClient::HTTPMultiClient(LoadweaverPort& port)

@@ -1,5 +1,6 @@
 #include "api/http/HTTPMultiServer.h"
 
+#include <iterator>
 #include <utility>
 
 #include "api/detail/ChildList.h"
@@ -67,25 +68,23 @@ const Detail::RemoteSettingRow kMultiServerSettingRows[] = {
 
 }  // namespace
 
-class HTTPMultiServer::Impl {
+class HTTPMultiServer::Impl
+    : public Detail::RemoteSettingOwner<HTTPMultiServer::Impl, std::size(kMultiServerSettingRows)> {
 public:
     static constexpr const char* kFinalized = "HTTPMultiServer: the server has been removed.";
 
-    Impl(HTTPMultiServer& s, LoadweaverPort& p) : server(s), port(p), settings(kMultiServerSettingRows) {}
+    Impl(HTTPMultiServer& s, LoadweaverPort& p) : RemoteSettingOwner(kMultiServerSettingRows), server(s), port(p) {}
 
     HTTPMultiServer& server;
     LoadweaverPort& port;
     HTTPMultiServerStatus status = HTTPMultiServerStatus::Stopped;
-    Detail::RemoteSettings<sizeof(kMultiServerSettingRows) / sizeof(kMultiServerSettingRows[0])> settings;
 
     // Released history first, then the snapshot.
     ChildObject<HTTPMultiResultSnapshot> resultSnapshot;
     ChildObject<HTTPMultiResultHistory> resultHistory;
 
-    long long get(std::size_t setting) { return settings.Get(setting, server); }
-    void set(std::size_t setting, long long value) {
-        settings.Set(setting, server, value, [this] { return port.ServerGet(); });
-    }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return server; }
+    LoadweaverServer* settingServer() const { return port.ServerGet(); }
 };
 
 HTTPMultiServer::HTTPMultiServer(LoadweaverPort& port)

@@ -1,6 +1,7 @@
 #include "api/http/HTTPServer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -68,25 +69,22 @@ const Detail::RemoteSettingRow kHttpServerSettingRows[] = {
 
 // Teardown (PrivateRecord.h) runs bottom-up: the session information, in
 // key order, then the kept values.
-class HTTPServer::Impl {
+class HTTPServer::Impl : public Detail::RemoteSettingOwner<HTTPServer::Impl, std::size(kHttpServerSettingRows)> {
 public:
     static constexpr const char* kFinalized = "HTTPServer: the server has been removed.";
 
-    Impl(HTTPServer& s, LoadweaverPort& p) : server(s), port(p), settings(kHttpServerSettingRows) {}
+    Impl(HTTPServer& s, LoadweaverPort& p) : RemoteSettingOwner(kHttpServerSettingRows), server(s), port(p) {}
     ~Impl() {
         while (!sessions.empty()) sessions.erase(sessions.begin());
     }
 
     HTTPServer& server;
     LoadweaverPort& port;
-    Detail::RemoteSettings<sizeof(kHttpServerSettingRows) / sizeof(kHttpServerSettingRows[0])> settings;
     // By key, compared byte for byte.
     std::map<std::string, ChildObject<HTTPSessionInfo>> sessions;
 
-    long long get(std::size_t setting) { return settings.Get(setting, server); }
-    void set(std::size_t setting, long long value) {
-        settings.Set(setting, server, value, [this] { return port.ServerGet(); });
-    }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return server; }
+    LoadweaverServer* settingServer() const { return port.ServerGet(); }
 };
 
 HTTPServer::HTTPServer(LoadweaverPort& port)

@@ -51,25 +51,26 @@ const RemoteSettingRow (&EchoSettingRows())[5] {
 // accepted set (none is asked back). Declared so that the destination goes
 // before the statistics child.
 template <class Family>
-class EchoSessionRecord {
+class EchoSessionRecord : public RemoteSettingOwner<EchoSessionRecord<Family>, 5> {
 public:
     using Session = typename Family::Session;
     using Protocol = typename Family::Protocol;
     using Info = typename Family::Info;
 
-    EchoSessionRecord(Protocol& p, int id) : protocol(p), identifier(id), settings(EchoSettingRows<Family>()) {}
+    EchoSessionRecord(const Session& s, Protocol& p, int id)
+        : RemoteSettingOwner<EchoSessionRecord<Family>, 5>(EchoSettingRows<Family>()),
+          self(s),
+          protocol(p),
+          identifier(id) {}
 
     ChildObject<Info> info;
+    const Session& self;  // the session the record belongs to
     Protocol& protocol;
     int identifier;
     std::string remoteAddress;
-    mutable RemoteSettings<5> settings;
 
-    long long get(std::size_t setting, const Session& session) const { return settings.Get(setting, session); }
-
-    void set(std::size_t setting, const Session& session, long long value) const {
-        settings.Set(setting, session, value, [this] { return protocol.PortGet()->ServerGet(); });
-    }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return self; }
+    LoadweaverServer* settingServer() const { return protocol.PortGet()->ServerGet(); }
 
     void setRemoteAddress(const Session& session, const std::string& address) {
         Family::RequireAddress(address);
@@ -83,9 +84,9 @@ public:
     }
 
     // The four settings a new session starts with, told to the server.
-    void pushDefaults(const Session& session) const {
+    void pushDefaults() const {
         for (std::size_t setting : {kEchoDataSize, kEchoLoopCount, kEchoLoopInterval, kEchoHopLimit})
-            set(setting, session, get(setting, session));
+            this->set(setting, this->get(setting));
     }
 
     Info* sessionInfo(Session& session) {

@@ -19,12 +19,12 @@ public:
 ICMPEchoSession::ICMPEchoSession(ICMPProtocol& protocol, const Quandrel::RPC::RemoteId& id, int32_t identifier)
     : AbstractObject(protocol, "ICMPSession"),
       Quandrel::RPC::ClientObject<ICMPEchoSession>(protocol.PortGet()->getClient(), id),
-      fImpl(protocol, identifier) {}
+      fImpl(*this, protocol, identifier) {}
 
 ICMPEchoSession::~ICMPEchoSession() = default;
 
 bool ICMPEchoSession::Initialize() {
-    fImpl->pushDefaults(*this);
+    fImpl->pushDefaults();
     RegisterAttribute("PacketSize", &ICMPEchoSession::DataSizeGet);
     RegisterAttribute("DestinationIP", &ICMPEchoSession::RemoteAddressGet);
     return AbstractObject::Initialize();
@@ -39,16 +39,16 @@ bool ICMPEchoSession::Finalize() {
 
 void ICMPEchoSession::RemoteAddressSet(const std::string& ipv4Address) { fImpl->setRemoteAddress(*this, ipv4Address); }
 std::string ICMPEchoSession::RemoteAddressGet() const { return fImpl->remoteAddress; }
-void ICMPEchoSession::DataSizeSet(int32_t dataSize) { fImpl->set(Detail::kEchoDataSize, *this, dataSize); }
-int ICMPEchoSession::DataSizeGet() const { return static_cast<int>(fImpl->get(Detail::kEchoDataSize, *this)); }
-void ICMPEchoSession::TtlSet(int32_t ttl) { fImpl->set(Detail::kEchoHopLimit, *this, ttl); }
-int ICMPEchoSession::TtlGet() const { return static_cast<int>(fImpl->get(Detail::kEchoHopLimit, *this)); }
-void ICMPEchoSession::TypeOfServiceSet(int32_t value) const { fImpl->set(Detail::kEchoClass, *this, value); }
-int ICMPEchoSession::TypeOfServiceGet() const { return static_cast<int>(fImpl->get(Detail::kEchoClass, *this)); }
-void ICMPEchoSession::EchoLoopIntervalSet(int64_t interval) { fImpl->set(Detail::kEchoLoopInterval, *this, interval); }
-int64_t ICMPEchoSession::EchoLoopIntervalGet() const { return fImpl->get(Detail::kEchoLoopInterval, *this); }
-void ICMPEchoSession::EchoLoopCountSet(int64_t count) { fImpl->set(Detail::kEchoLoopCount, *this, count); }
-int64_t ICMPEchoSession::EchoLoopCountGet() const { return fImpl->get(Detail::kEchoLoopCount, *this); }
+void ICMPEchoSession::DataSizeSet(int32_t dataSize) { fImpl->set(Detail::kEchoDataSize, dataSize); }
+int ICMPEchoSession::DataSizeGet() const { return static_cast<int>(fImpl->get(Detail::kEchoDataSize)); }
+void ICMPEchoSession::TtlSet(int32_t ttl) { fImpl->set(Detail::kEchoHopLimit, ttl); }
+int ICMPEchoSession::TtlGet() const { return static_cast<int>(fImpl->get(Detail::kEchoHopLimit)); }
+void ICMPEchoSession::TypeOfServiceSet(int32_t value) const { fImpl->set(Detail::kEchoClass, value); }
+int ICMPEchoSession::TypeOfServiceGet() const { return static_cast<int>(fImpl->get(Detail::kEchoClass)); }
+void ICMPEchoSession::EchoLoopIntervalSet(int64_t interval) { fImpl->set(Detail::kEchoLoopInterval, interval); }
+int64_t ICMPEchoSession::EchoLoopIntervalGet() const { return fImpl->get(Detail::kEchoLoopInterval); }
+void ICMPEchoSession::EchoLoopCountSet(int64_t count) { fImpl->set(Detail::kEchoLoopCount, count); }
+int64_t ICMPEchoSession::EchoLoopCountGet() const { return fImpl->get(Detail::kEchoLoopCount); }
 int ICMPEchoSession::IdentifierGet() const { return fImpl->identifier; }
 
 void ICMPEchoSession::EchoRequestSend() { fImpl->command<ICMPv4::SendEchoRequest>(*this); }

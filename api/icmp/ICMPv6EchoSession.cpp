@@ -21,12 +21,12 @@ ICMPv6EchoSession::ICMPv6EchoSession(ICMPv6Protocol& protocol, int32_t identifie
       Quandrel::RPC::ClientObject<ICMPv6EchoSession>(
           protocol.PortGet()->getClient(),
           protocol.PortGet()->getClient().send<ICMPv6::CreateSession>(protocol.PortGet()->getRemoteId(), identifier)),
-      fImpl(protocol, identifier) {}
+      fImpl(*this, protocol, identifier) {}
 
 ICMPv6EchoSession::~ICMPv6EchoSession() = default;
 
 bool ICMPv6EchoSession::Initialize() {
-    fImpl->pushDefaults(*this);
+    fImpl->pushDefaults();
     RegisterAttribute("PacketSize", &ICMPv6EchoSession::DataSizeGet);
     RegisterAttribute("Remote Address", &ICMPv6EchoSession::RemoteAddressGet);
     return AbstractObject::Initialize();
@@ -42,16 +42,16 @@ bool ICMPv6EchoSession::Finalize() {
 
 void ICMPv6EchoSession::RemoteAddressSet(const std::string& address) { fImpl->setRemoteAddress(*this, address); }
 std::string ICMPv6EchoSession::RemoteAddressGet() const { return fImpl->remoteAddress; }
-void ICMPv6EchoSession::DataSizeSet(int32_t dataSize) { fImpl->set(Detail::kEchoDataSize, *this, dataSize); }
-int ICMPv6EchoSession::DataSizeGet() const { return static_cast<int>(fImpl->get(Detail::kEchoDataSize, *this)); }
-void ICMPv6EchoSession::HopLimitSet(int32_t hopLimit) { fImpl->set(Detail::kEchoHopLimit, *this, hopLimit); }
-int ICMPv6EchoSession::HopLimitGet() const { return static_cast<int>(fImpl->get(Detail::kEchoHopLimit, *this)); }
-void ICMPv6EchoSession::TrafficClassSet(int32_t trafficClass) { fImpl->set(Detail::kEchoClass, *this, trafficClass); }
-int ICMPv6EchoSession::TrafficClassGet() const { return static_cast<int>(fImpl->get(Detail::kEchoClass, *this)); }
-void ICMPv6EchoSession::EchoLoopIntervalSet(int64_t interval) { fImpl->set(Detail::kEchoLoopInterval, *this, interval); }
-int64_t ICMPv6EchoSession::EchoLoopIntervalGet() const { return fImpl->get(Detail::kEchoLoopInterval, *this); }
-void ICMPv6EchoSession::EchoLoopCountSet(int64_t count) { fImpl->set(Detail::kEchoLoopCount, *this, count); }
-int64_t ICMPv6EchoSession::EchoLoopCountGet() const { return fImpl->get(Detail::kEchoLoopCount, *this); }
+void ICMPv6EchoSession::DataSizeSet(int32_t dataSize) { fImpl->set(Detail::kEchoDataSize, dataSize); }
+int ICMPv6EchoSession::DataSizeGet() const { return static_cast<int>(fImpl->get(Detail::kEchoDataSize)); }
+void ICMPv6EchoSession::HopLimitSet(int32_t hopLimit) { fImpl->set(Detail::kEchoHopLimit, hopLimit); }
+int ICMPv6EchoSession::HopLimitGet() const { return static_cast<int>(fImpl->get(Detail::kEchoHopLimit)); }
+void ICMPv6EchoSession::TrafficClassSet(int32_t trafficClass) { fImpl->set(Detail::kEchoClass, trafficClass); }
+int ICMPv6EchoSession::TrafficClassGet() const { return static_cast<int>(fImpl->get(Detail::kEchoClass)); }
+void ICMPv6EchoSession::EchoLoopIntervalSet(int64_t interval) { fImpl->set(Detail::kEchoLoopInterval, interval); }
+int64_t ICMPv6EchoSession::EchoLoopIntervalGet() const { return fImpl->get(Detail::kEchoLoopInterval); }
+void ICMPv6EchoSession::EchoLoopCountSet(int64_t count) { fImpl->set(Detail::kEchoLoopCount, count); }
+int64_t ICMPv6EchoSession::EchoLoopCountGet() const { return fImpl->get(Detail::kEchoLoopCount); }
 int ICMPv6EchoSession::IdentifierGet() const { return fImpl->identifier; }
 
 void ICMPv6EchoSession::EchoRequestSend() { fImpl->command<ICMPv6::SendEchoRequest>(*this); }

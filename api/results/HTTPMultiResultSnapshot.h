@@ -24,6 +24,7 @@
 #include "api/core/DataRate.h"
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/Proxy.h"
+#include "api/results/HTTPMultiResultCounterGetters.h"
 #include "communication/HTTPTypes.h"
 #include "rpc/ClientObject.h"
 
@@ -54,49 +55,7 @@ public:
     // taken in.
     int64_t RefreshTimestampGet() const;
 
-    // The counters of the table; a missing one raises
-    // PrivateExceptions::CounterUnavailable naming it.
-    int64_t TimestampGet() const;
-    int64_t IntervalDurationGet() const;
-    bool FinishedGet() const;
-    int64_t RxByteCountGet() const;
-    int64_t TxByteCountGet() const;
-    int64_t TcpRxByteCountGet() const;
-    int64_t TcpTxByteCountGet() const;
-    int64_t TcpRxSegmentCountGet() const;
-    int64_t TcpTxSegmentCountGet() const;
-    int64_t RetransmissionsGet() const;
-    int64_t ConnectionsAttemptedGet() const;
-    int64_t ConnectionsEstablishedGet() const;
-    int64_t ConnectionsAbortedGet() const;
-    int64_t ConnectionsRefusedGet() const;
-    int64_t SessionsFinishedGet() const;
-    int64_t SessionsAbortedGet() const;
-    int64_t SessionsResetByPeerGet() const;
-    // HTTP bytes over the duration (read first): the HTTP one, or the TCP
-    // one for the Tcp speeds.
-    DataRate RxSpeedGet() const;
-    DataRate TxSpeedGet() const;
-    DataRate TcpRxSpeedGet() const;
-    DataRate TcpTxSpeedGet() const;
-    // `defaultValue` while the direction's byte count (TCP: segment count)
-    // is 0; a missing count raises as a missing time stamp does.
-    int64_t RxTimestampFirstGet(int64_t defaultValue) const;
-    int64_t RxTimestampLastGet(int64_t defaultValue) const;
-    int64_t TxTimestampFirstGet(int64_t defaultValue) const;
-    int64_t TxTimestampLastGet(int64_t defaultValue) const;
-    int64_t TcpRxTimestampFirstGet(int64_t defaultValue) const;
-    int64_t TcpRxTimestampLastGet(int64_t defaultValue) const;
-    int64_t TcpTxTimestampFirstGet(int64_t defaultValue) const;
-    int64_t TcpTxTimestampLastGet(int64_t defaultValue) const;
-    // `defaultValue` for a round-trip time of 0.
-    int64_t RoundTripTimeAverageGet(int64_t defaultValue) const;
-    int64_t RoundTripTimeMinimumGet(int64_t defaultValue) const;
-    int64_t RoundTripTimeMaximumGet(int64_t defaultValue) const;
-    // Every counter of the last map by its printed name; a name never
-    // received raises CounterUnavailable naming it.
-    std::vector<std::string> DebugCountersNamesGet() const;
-    int64_t DebugCountersGetByName(const std::string& name) const;
+    LW_HTTP_MULTI_COUNTER_GETTER_DECLARATIONS
 
     // The refresh time stamp's clock (the host's wall clock, ns since the
     // epoch); tests put their own in place and null back. Not for scripts.

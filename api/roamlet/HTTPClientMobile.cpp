@@ -1,5 +1,6 @@
 #include "api/roamlet/HTTPClientMobile.h"
 
+#include <iterator>
 #include <optional>
 
 #include "api/core/Duration.h"
@@ -54,20 +55,19 @@ const Detail::RemoteSettingRow kMobileHttpSettings[] = {
 
 // Teardown (PrivateRecord.h), bottom-up: the session information (its
 // "HTTP.SessionInfo.Destroy" after the client's own), then the kept values.
-class HTTPClientMobile::Impl {
+class HTTPClientMobile::Impl
+    : public Detail::RemoteSettingOwner<HTTPClientMobile::Impl, std::size(kMobileHttpSettings)> {
 public:
     static constexpr const char* kFinalized = "HTTPClientMobile: the client has been removed.";
 
-    explicit Impl(HTTPClientMobile& self) : client(self) {}
+    explicit Impl(HTTPClientMobile& self) : RemoteSettingOwner(kMobileHttpSettings), client(self) {}
 
-    long long get(MobileHttpSetting setting) { return settings.Get(setting, client); }
-    void set(MobileHttpSetting setting, long long value) { settings.Set(setting, client, value); }
+    const Quandrel::RPC::AbstractClientObject& settingTarget() const { return client; }
 
     HTTPClientMobile& client;
     HTTPRequestMethod method = HTTPRequestMethod::Get;
     std::string remoteAddress;  // empty: not known yet
     std::optional<std::string> serverClientId;
-    Detail::RemoteSettings<sizeof(kMobileHttpSettings) / sizeof(kMobileHttpSettings[0])> settings{kMobileHttpSettings};
     ChildObject<HTTPSessionInfo> sessionInfo;
 };
 

@@ -15,6 +15,8 @@
 
 %include "results/families.i"
 %include "docs/results/http_multi_results_docs.i"
+/* The getters both classes declare. */
+%include "api/results/HTTPMultiResultCounterGetters.h"
 
 LW_API_CLASS(HTTPMultiResultSnapshot)
 %ignore API::HTTPMultiResultSnapshot::Create;
