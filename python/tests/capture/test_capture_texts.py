@@ -8,6 +8,8 @@ import re
 
 import pytest
 
+from doctables import check_text, check_argument_type, type_row_ids
+
 # (function, fragments its text holds, line breaks aside); None: the function
 # carries no text.
 TEXTS = [
@@ -73,17 +75,7 @@ CLASSES = ("Capture_", "CaptureRawPacket_", "CaptureResultSnapshot_", "CapturedF
 
 @pytest.mark.parametrize("function,fragments", TEXTS, ids=[t[0] for t in TEXTS])
 def test_texts(raw, function, fragments):
-    text = getattr(raw, function).__doc__
-    if fragments is None:
-        assert text is None
-        return
-    flowing = " ".join(text.split())
-    for fragment in fragments:
-        assert fragment in flowing
-    # The area's own texts give the version as a directive, the port's in a
-    # sentence of their own.
-    versions = re.findall(r"^(?:\.\. versionadded:: (\S+)|Added in version (\S+)\.)$", text, re.M)
-    assert ["".join(v) for v in versions] == ([VERSIONS[function]] if function in VERSIONS else [])
+    check_text(raw, function, fragments, VERSIONS.get(function))
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
@@ -123,10 +115,6 @@ TYPES = [
 ]
 
 
-@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES,
-                         ids=["%s-%r" % (t[0], t[1][t[2] - 1]) for t in TYPES])
+@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES, ids=type_row_ids(TYPES))
 def test_argument_type_names(raw, objects, function, arguments, number, error, declared):
-    arguments = [objects.get(a, a) if isinstance(a, str) else a for a in arguments]
-    with pytest.raises(error) as caught:
-        getattr(raw, function)(*arguments)
-    assert str(caught.value).endswith("in method '%s', argument %d of type '%s'" % (function, number, declared))
+    check_argument_type(raw, objects, function, arguments, number, error, declared)

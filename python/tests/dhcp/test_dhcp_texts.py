@@ -4,9 +4,9 @@ hand the clients out: each text's facts (fragments, not whole texts), the
 functions that carry none, the "added in" and "deprecated" versions, and
 the type each argument error names."""
 
-import re
-
 import pytest
+
+from doctables import check_text, check_argument_type, type_row_ids
 
 STAGES = ("Solicit", "Request", "Confirm", "Renew", "Inform")
 
@@ -95,15 +95,7 @@ CLASSES = ("DHCPv4Protocol_", "DHCPv4SessionInfo_", "DHCPv6Protocol_", "DHCPv6Se
 
 @pytest.mark.parametrize("function,fragments", TEXTS, ids=[t[0] for t in TEXTS])
 def test_texts(raw, function, fragments):
-    text = getattr(raw, function).__doc__
-    if fragments is None:
-        assert text is None
-        return
-    flowing = " ".join(text.split())
-    for fragment in fragments:
-        assert fragment in flowing
-    assert re.findall(r"^\.\. versionadded:: (\S+)$", text, re.M) == (
-        [VERSIONS[function]] if function in VERSIONS else [])
+    check_text(raw, function, fragments, VERSIONS.get(function))
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
@@ -148,10 +140,6 @@ TYPES = [
 ]
 
 
-@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES,
-                         ids=["%s-%r" % (t[0], t[1][t[2] - 1]) for t in TYPES])
+@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES, ids=type_row_ids(TYPES))
 def test_argument_type_names(raw, objects, function, arguments, number, error, declared):
-    arguments = [objects.get(a, a) if isinstance(a, str) else a for a in arguments]
-    with pytest.raises(error) as caught:
-        getattr(raw, function)(*arguments)
-    assert str(caught.value).endswith("in method '%s', argument %d of type '%s'" % (function, number, declared))
+    check_argument_type(raw, objects, function, arguments, number, error, declared)

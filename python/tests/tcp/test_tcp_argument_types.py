@@ -4,6 +4,8 @@ and sampling values, and the two conversions of connection states."""
 
 import pytest
 
+from doctables import check_argument_type, type_row_ids
+
 
 @pytest.fixture
 def objects(tcp):
@@ -37,10 +39,6 @@ TYPES = [
 ]
 
 
-@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES,
-                         ids=["%s-%r" % (t[0], t[1][t[2] - 1]) for t in TYPES])
+@pytest.mark.parametrize("function,arguments,number,error,declared", TYPES, ids=type_row_ids(TYPES))
 def test_argument_type_names(raw, objects, function, arguments, number, error, declared):
-    arguments = [objects.get(a, a) if isinstance(a, str) else a for a in arguments]
-    with pytest.raises(error) as caught:
-        getattr(raw, function)(*arguments)
-    assert str(caught.value).endswith("in method '%s', argument %d of type '%s'" % (function, number, declared))
+    check_argument_type(raw, objects, function, arguments, number, error, declared)
