@@ -39,15 +39,7 @@ public:
     explicit Impl(const LatencyBasic& self) : analyser(self) {}
 
     LatencyBasicAnalyser analyser;
-    ChildObject<LatencyBasicResultHistory> resultHistory;
-    ChildObject<LatencyBasicResultSnapshot> resultSnapshot;
-
-    // The local results, the history before the snapshot, each when it
-    // exists.
-    void clearResults() {
-        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
-        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
-    }
+    Detail::AnalyserResults<LatencyBasicResultSnapshot, LatencyBasicResultHistory> results;
 };
 
 LatencyBasic::LatencyBasic(LoadweaverPort& port)
@@ -69,18 +61,18 @@ bool LatencyBasic::Finalize() {
 
 void LatencyBasic::FilterSet(const std::string& filter) {
     Impl& impl = fImpl.Get();
-    impl.analyser.FilterSet(filter, [&impl] { impl.clearResults(); });
+    impl.analyser.FilterSet(filter, [&impl] { impl.results.Clear(); });
 }
 
 std::string LatencyBasic::FilterGet() const { return fImpl->analyser.Filter(); }
 
 void LatencyBasic::ResultClear() {
     Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
 }
 
-LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultSnapshot, ResultGet, resultSnapshot)
-LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultHistory, ResultHistoryGet, resultHistory)
+LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultSnapshot, ResultGet, results.snapshot)
+LW_ANALYSER_RESULT_ONCE(LatencyBasic, LatencyBasicResultHistory, ResultHistoryGet, results.history)
 
 LW_RECEIVE_TAG_FORWARDERS(LatencyBasic)
 

@@ -38,17 +38,10 @@ public:
     explicit Impl(const TriggerBasic& self) : analyser(self) {}
 
     TriggerBasicAnalyser analyser;
-    ChildObject<TriggerBasicResultHistory> resultHistory;
-    ChildObject<TriggerBasicResultSnapshot> resultSnapshot;
-
-    // The local results, the history before the snapshot, each when it
-    // exists. The snapshot's clear builds a sample that asks the history
-    // for its interval (making the history when there is none), so it can
-    // fail; the error reaches the caller before the clear command goes.
-    void clearResults() {
-        if (resultHistory.IsSet()) resultHistory.Get()->Clear();
-        if (resultSnapshot.IsSet()) resultSnapshot.Get()->Clear();
-    }
+    // The local results. The snapshot's clear builds a sample that asks the
+    // history for its interval (making the history when there is none), so
+    // it can fail; the error reaches the caller before the clear command goes.
+    Detail::AnalyserResults<TriggerBasicResultSnapshot, TriggerBasicResultHistory> results;
 };
 
 TriggerBasic::TriggerBasic(LoadweaverPort& port)
@@ -70,17 +63,17 @@ bool TriggerBasic::Finalize() {
 
 void TriggerBasic::FilterSet(const std::string& filter) {
     Impl& impl = fImpl.Get();
-    impl.analyser.FilterSet(filter, [&impl] { impl.clearResults(); });
+    impl.analyser.FilterSet(filter, [&impl] { impl.results.Clear(); });
 }
 
 std::string TriggerBasic::FilterGet() const { return fImpl->analyser.Filter(); }
 
 void TriggerBasic::ResultClear() {
     Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.clearResults(); });
+    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
 }
 
-LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultSnapshot, ResultGet, resultSnapshot)
-LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultHistory, ResultHistoryGet, resultHistory)
+LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultSnapshot, ResultGet, results.snapshot)
+LW_ANALYSER_RESULT_ONCE(TriggerBasic, TriggerBasicResultHistory, ResultHistoryGet, results.history)
 
 }  // namespace API

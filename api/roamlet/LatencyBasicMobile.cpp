@@ -1,7 +1,7 @@
 #include "api/roamlet/LatencyBasicMobile.h"
 
 #include "api/detail/ChildList.h"
-#include "api/detail/ReceiveAnalyser.h"
+#include "api/detail/MobileBasicAnalyser.h"
 #include "api/results/LatencyBasicResultHistory.h"
 #include "api/results/LatencyBasicResultSnapshot.h"
 #include "api/roamlet/Roamlet.h"
@@ -29,16 +29,12 @@ using MobileLatencyAnalyser = Detail::ReceiveAnalyser<MobileLatencyRecord>;
 
 }  // namespace
 
-// Teardown (PrivateRecord.h), bottom-up: the snapshot, then the history.
-class LatencyBasicMobile::Impl {
+class LatencyBasicMobile::Impl
+    : public Detail::MobileBasicAnalyserParts<MobileLatencyRecord, LatencyBasicResultSnapshot, LatencyBasicResultHistory> {
 public:
     static constexpr const char* kFinalized = "LatencyBasicMobile: the analyser has been removed.";
 
-    explicit Impl(const LatencyBasicMobile& self) : analyser(self), filter(self) {}
-
-    MobileLatencyAnalyser analyser;
-    Detail::MobileReceiveFilter<MobileLatencyRecord> filter;
-    Detail::AnalyserResults<LatencyBasicResultSnapshot, LatencyBasicResultHistory> results;
+    using MobileBasicAnalyserParts::MobileBasicAnalyserParts;
 };
 
 LatencyBasicMobile::LatencyBasicMobile(Roamlet& roamlet)
@@ -60,10 +56,7 @@ bool LatencyBasicMobile::Finalize() {
 
 LW_MOBILE_FILTER_FORWARDERS(LatencyBasicMobile)
 
-void LatencyBasicMobile::ResultClear() {
-    Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
-}
+void LatencyBasicMobile::ResultClear() { fImpl.Get().ResultClear(); }
 
 LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultSnapshot, ResultGet, results.snapshot)
 LW_ANALYSER_RESULT_ONCE(LatencyBasicMobile, LatencyBasicResultHistory, ResultHistoryGet, results.history)

@@ -1,7 +1,7 @@
 #include "api/roamlet/TriggerBasicMobile.h"
 
 #include "api/detail/ChildList.h"
-#include "api/detail/ReceiveAnalyser.h"
+#include "api/detail/MobileBasicAnalyser.h"
 #include "api/results/TriggerBasicResultHistory.h"
 #include "api/results/TriggerBasicResultSnapshot.h"
 #include "api/roamlet/Roamlet.h"
@@ -28,16 +28,12 @@ using MobileTriggerAnalyser = Detail::ReceiveAnalyser<MobileTriggerRecord>;
 
 }  // namespace
 
-// Teardown (PrivateRecord.h), bottom-up: the snapshot, then the history.
-class TriggerBasicMobile::Impl {
+class TriggerBasicMobile::Impl
+    : public Detail::MobileBasicAnalyserParts<MobileTriggerRecord, TriggerBasicResultSnapshot, TriggerBasicResultHistory> {
 public:
     static constexpr const char* kFinalized = "TriggerBasicMobile: the trigger has been removed.";
 
-    explicit Impl(const TriggerBasicMobile& self) : analyser(self), filter(self) {}
-
-    MobileTriggerAnalyser analyser;
-    Detail::MobileReceiveFilter<MobileTriggerRecord> filter;
-    Detail::AnalyserResults<TriggerBasicResultSnapshot, TriggerBasicResultHistory> results;
+    using MobileBasicAnalyserParts::MobileBasicAnalyserParts;
 };
 
 TriggerBasicMobile::TriggerBasicMobile(Roamlet& roamlet)
@@ -59,10 +55,7 @@ bool TriggerBasicMobile::Finalize() {
 
 LW_MOBILE_FILTER_FORWARDERS(TriggerBasicMobile)
 
-void TriggerBasicMobile::ResultClear() {
-    Impl& impl = fImpl.Get();
-    impl.analyser.ResultClear([&impl] { impl.results.Clear(); });
-}
+void TriggerBasicMobile::ResultClear() { fImpl.Get().ResultClear(); }
 
 LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultSnapshot, ResultGet, results.snapshot)
 LW_ANALYSER_RESULT_ONCE(TriggerBasicMobile, TriggerBasicResultHistory, ResultHistoryGet, results.history)
