@@ -1,6 +1,8 @@
 """What the IGMP and MLD areas share (`igmp.py`, `mld.py`): counters kept
 per session and host, the counter objects' reading, the filter mode and
-source list arguments, and the schedule kinds of the sessions.
+source list arguments, the schedule kinds of the sessions, and, by a
+`Family` table each, their sessions' reports, source-filtered listening and
+the messages that arrive at their hosts.
 
 Not an area of its own (the leading underscore keeps `load_all` away).
 """
@@ -87,3 +89,75 @@ def register_reads(registry, reads):
     _results.register_common(registry)
     for command, cls, ids in reads:
         registry.read_command(command, _results.reader(command, cls, 'snapshot', reading(ids)))
+
+
+class Family:
+    """One protocol's table: `name` its host class and command area ('IGMP',
+    'MLD'), `ip` its host's parent class, `parse` its addresses (None: not
+    one), `word` the word of its query and report counters ('' or
+    'Listener'), `versions` its message versions (and their text),
+    `listen_versions` those of its sessions that listen with a source
+    filter, `session_reports` those whose sessions count a received report;
+    `session_ids`/`protocol_ids` its counter ids."""
+
+    def __init__(self, name, ip, parse, word, versions, versions_text, listen_versions, session_reports,
+                 session_ids, protocol_ids):
+        self.name, self.ip, self.parse, self.word = name, ip, parse, word
+        self.session_cls = name + 'Session'
+        self.versions, self.versions_text = versions, versions_text
+        self.listen_versions, self.session_reports = listen_versions, session_reports
+        self.session_ids, self.protocol_ids = session_ids, protocol_ids
+
+    def session(self, ctx, args, versions):
+        """The session of the command's first argument, of one of `versions`."""
+        session = ctx.store.get(codec.read_id(codec.arg(args, 0, 'session')), self.session_cls)
+        if session.data['version'] not in versions:
+            raise ServerError('NotAllowed', 'not for an %s version %d session' % (self.name, session.data['version']))
+        return session
+
+    def report(self, store, session):
+        """One report sent by the session, of its own version."""
+        host = store.get(session.parent, self.name)
+        key = 'TxVersion%d%sReports' % (session.data['version'], self.word)
+        count(session, self.session_ids, 'Tx', key)
+        count(host, self.protocol_ids, 'Tx', 'Tx%sReports' % self.word, key)
+
+    def sources(self, node):
+        return sources(node, self.parse)
+
+    def listen(self, ctx, args):
+        """The source-filtered listen [session id, mode, sources]: kept, and
+        one report sent."""
+        session = self.session(ctx, args, self.listen_versions)
+        mode_ = mode(codec.arg(args, 1, 'filter mode'))
+        sources_ = self.sources(codec.arg(args, 2, 'source list'))
+        session.data.update(mode=mode_, sources=sources_, member=not (mode_ == 1 and not sources_))
+        self.report(ctx.store, session)
+
+    def message_op(self, emulation, request):
+        """The control request `<name>_message`: a query or a report that
+        arrives at the hosts of one port or of every port."""
+        kind = request.get('kind')
+        version = request.get('version')
+        if kind not in ('query', 'report') or version not in self.versions:
+            raise ValueError('%s_message: kind "query" or "report", version %s'
+                             % (self.name.lower(), self.versions_text))
+        port = request.get('port')
+        word = self.word
+        for host in emulation.store.objects(self.name):
+            ip = emulation.store.get(host.parent, self.ip)
+            if port is not None and codec.id_text(ip.parent) != str(port):
+                continue
+            sessions = emulation.store.children(host.id, self.session_cls)
+            if kind == 'query':
+                count(host, self.protocol_ids, 'Rx', 'Rx%sQueries' % word, 'RxVersion%d%sQueries' % (version, word))
+                for session in sessions:
+                    count(session, self.session_ids, 'Rx', 'Rx%sQueries' % word)
+                    if session.data['member']:
+                        self.report(emulation.store, session)
+            else:
+                count(host, self.protocol_ids, 'Rx', 'Rx%sReports' % word, 'RxVersion%d%sReports' % (version, word))
+                if version in self.session_reports:
+                    for session in sessions:
+                        count(session, self.session_ids, 'Rx', 'RxVersion%d%sReports' % (version, word))
+        return {}

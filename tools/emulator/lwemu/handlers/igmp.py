@@ -63,21 +63,9 @@ PROTOCOL_IDS = {'Rx': 100, 'RxQueries': 101, 'RxReports': 102, 'RxVersion1Querie
                 'TxVersion2Leaves': 204, 'TxVersion3Reports': 205}
 
 
+FAMILY = _multicast.Family('IGMP', 'IPv4', _link.parse_ipv4, '', (1, 2, 3), '1..3', (3,), (1, 2),
+                           SESSION_IDS, PROTOCOL_IDS)
 _counters = _multicast.counters
-_count = _multicast.count
-
-
-def _transmit(ctx, session, message):
-    """`message`: 'report' or 'leave' of the session's version."""
-    version = session.data['version']
-    host = ctx.store.get(session.parent, 'IGMP')
-    if message == 'leave':
-        _count(session, SESSION_IDS, 'Tx', 'TxVersion2Leaves')
-        _count(host, PROTOCOL_IDS, 'Tx', 'TxVersion2Leaves')
-        return
-    key = 'TxVersion%dReports' % version
-    _count(session, SESSION_IDS, 'Tx', key)
-    _count(host, PROTOCOL_IDS, 'Tx', 'TxReports', key)
 
 
 def _group(node):
@@ -100,63 +88,18 @@ def _on_create_session(ctx, session, args):
     _counters(session, SESSION_IDS)
 
 
-def _session(ctx, args, versions):
-    session = ctx.store.get(codec.read_id(codec.arg(args, 0, 'session')), 'IGMPSession')
-    if session.data['version'] not in versions:
-        raise ServerError('NotAllowed', 'not for an IGMP version %d session' % session.data['version'])
-    return session
-
-
 def _join(ctx, args):
-    session = _session(ctx, args, (1, 2))
+    session = FAMILY.session(ctx, args, (1, 2))
     session.data['member'] = True
-    _transmit(ctx, session, 'report')
+    FAMILY.report(ctx.store, session)
 
 
 def _leave(ctx, args):
-    session = _session(ctx, args, (1, 2))
+    session = FAMILY.session(ctx, args, (1, 2))
     session.data['member'] = False
     if session.data['version'] == 2:
-        _transmit(ctx, session, 'leave')
-
-
-def _sources(node):
-    return _multicast.sources(node, _link.parse_ipv4)
-
-
-def _listen(ctx, args):
-    session = _session(ctx, args, (3,))
-    mode = _multicast.mode(codec.arg(args, 1, 'filter mode'))
-    sources = _sources(codec.arg(args, 2, 'source list'))
-    session.data.update(mode=mode, sources=sources, member=not (mode == 1 and not sources))
-    _transmit(ctx, session, 'report')
-
-
-def _message_op(emulation, request):
-    kind = request.get('kind')
-    version = request.get('version')
-    if kind not in ('query', 'report') or version not in (1, 2, 3):
-        raise ValueError('igmp_message: kind "query" or "report", version 1..3')
-    port = request.get('port')
-    for host in emulation.store.objects('IGMP'):
-        ipv4 = emulation.store.get(host.parent, 'IPv4')
-        if port is not None and codec.id_text(ipv4.parent) != str(port):
-            continue
-        sessions = emulation.store.children(host.id, 'IGMPSession')
-        if kind == 'query':
-            _count(host, PROTOCOL_IDS, 'Rx', 'RxQueries', 'RxVersion%dQueries' % version)
-            for session in sessions:
-                _count(session, SESSION_IDS, 'Rx', 'RxQueries')
-                if session.data['member']:
-                    key = 'TxVersion%dReports' % session.data['version']
-                    _count(session, SESSION_IDS, 'Tx', key)
-                    _count(host, PROTOCOL_IDS, 'Tx', 'TxReports', key)
-        else:
-            _count(host, PROTOCOL_IDS, 'Rx', 'RxReports', 'RxVersion%dReports' % version)
-            for session in sessions:
-                if version in (1, 2):
-                    _count(session, SESSION_IDS, 'Rx', 'RxVersion%dReports' % version)
-    return {}
+        _multicast.count(session, SESSION_IDS, 'Tx', 'TxVersion2Leaves')
+        _multicast.count(ctx.store.get(session.parent, 'IGMP'), PROTOCOL_IDS, 'Tx', 'TxVersion2Leaves')
 
 
 SCHEDULES = ('IGMPJoin', 'IGMPLeave', 'IGMPIPMulticastListen')
@@ -179,12 +122,12 @@ def register(registry):
         registry.object_class(cls)
     registry.command('IGMP.Join', _join)
     registry.command('IGMP.Leave', _leave)
-    registry.command('IGMP.IPMulticastListen', _listen)
+    registry.command('IGMP.IPMulticastListen', FAMILY.listen)
     registry.command('IGMP.Schedule.SetFilterMode', _multicast.schedule_setter(SCHEDULES, 'mode', _multicast.mode))
-    registry.command('IGMP.Schedule.SetSourceList', _multicast.schedule_setter(SCHEDULES, 'sources', _sources))
+    registry.command('IGMP.Schedule.SetSourceList', _multicast.schedule_setter(SCHEDULES, 'sources', FAMILY.sources))
     registry.command('IGMP.SessionInfo.Destroy', _multicast.destroy_counters('IGMPSessionInfo'))
     registry.command('IGMP.ProtocolInfo.Destroy', _multicast.destroy_counters('IGMPProtocolInfo'))
     _multicast.register_reads(registry, (
         ('IGMP.SessionInfo.GetCumulativeSnapshot', 'IGMPSessionInfo', SESSION_IDS),
         ('IGMP.ProtocolInfo.GetCumulativeSnapshot', 'IGMPProtocolInfo', PROTOCOL_IDS)))
-    registry.control_op('igmp_message', _message_op)
+    registry.control_op('igmp_message', FAMILY.message_op)

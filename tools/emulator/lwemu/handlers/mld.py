@@ -70,16 +70,8 @@ def _parse(text):
         return None
 
 
-def _transmit(ctx, session, message):
-    """`message`: 'report' or 'done' of the session's version."""
-    host = ctx.store.get(session.parent, 'MLD')
-    if message == 'done':
-        _multicast.count(session, SESSION_IDS, 'Tx', 'TxVersion1ListenerDones')
-        _multicast.count(host, PROTOCOL_IDS, 'Tx', 'TxVersion1ListenerDones')
-        return
-    key = 'TxVersion%dListenerReports' % session.data['version']
-    _multicast.count(session, SESSION_IDS, 'Tx', key)
-    _multicast.count(host, PROTOCOL_IDS, 'Tx', 'TxListenerReports', key)
+FAMILY = _multicast.Family('MLD', 'IPv6', _parse, 'Listener', (1, 2), '1 or 2', (2,), (1,),
+                           SESSION_IDS, PROTOCOL_IDS)
 
 
 def _on_create_session(ctx, session, args):
@@ -93,35 +85,17 @@ def _on_create_session(ctx, session, args):
     _multicast.counters(session, SESSION_IDS)
 
 
-def _session(ctx, args, versions):
-    session = ctx.store.get(codec.read_id(codec.arg(args, 0, 'session')), 'MLDSession')
-    if session.data['version'] not in versions:
-        raise ServerError('NotAllowed', 'not for an MLD version %d session' % session.data['version'])
-    return session
-
-
 def _start(ctx, args):
-    session = _session(ctx, args, (1,))
+    session = FAMILY.session(ctx, args, (1,))
     session.data['member'] = True
-    _transmit(ctx, session, 'report')
+    FAMILY.report(ctx.store, session)
 
 
 def _stop(ctx, args):
-    session = _session(ctx, args, (1,))
+    session = FAMILY.session(ctx, args, (1,))
     session.data['member'] = False
-    _transmit(ctx, session, 'done')
-
-
-def _sources(node):
-    return _multicast.sources(node, _parse)
-
-
-def _listen(ctx, args):
-    session = _session(ctx, args, (2,))
-    mode = _multicast.mode(codec.arg(args, 1, 'filter mode'))
-    sources = _sources(codec.arg(args, 2, 'source list'))
-    session.data.update(mode=mode, sources=sources, member=not (mode == 1 and not sources))
-    _transmit(ctx, session, 'report')
+    _multicast.count(session, SESSION_IDS, 'Tx', 'TxVersion1ListenerDones')
+    _multicast.count(ctx.store.get(session.parent, 'MLD'), PROTOCOL_IDS, 'Tx', 'TxVersion1ListenerDones')
 
 
 def _destroy_host(ctx, args):
@@ -135,33 +109,6 @@ def _destroy_host(ctx, args):
 def _destroy_session(ctx, args):
     session = ctx.store.get(codec.read_id(codec.arg(args, 0, 'session')), 'MLDSession')
     ctx.store.destroy(session.id)
-
-
-def _message_op(emulation, request):
-    kind = request.get('kind')
-    version = request.get('version')
-    if kind not in ('query', 'report') or version not in (1, 2):
-        raise ValueError('mld_message: kind "query" or "report", version 1 or 2')
-    port = request.get('port')
-    for host in emulation.store.objects('MLD'):
-        ipv6 = emulation.store.get(host.parent, 'IPv6')
-        if port is not None and codec.id_text(ipv6.parent) != str(port):
-            continue
-        sessions = emulation.store.children(host.id, 'MLDSession')
-        if kind == 'query':
-            _multicast.count(host, PROTOCOL_IDS, 'Rx', 'RxListenerQueries', 'RxVersion%dListenerQueries' % version)
-            for session in sessions:
-                _multicast.count(session, SESSION_IDS, 'Rx', 'RxListenerQueries')
-                if session.data['member']:
-                    key = 'TxVersion%dListenerReports' % session.data['version']
-                    _multicast.count(session, SESSION_IDS, 'Tx', key)
-                    _multicast.count(host, PROTOCOL_IDS, 'Tx', 'TxListenerReports', key)
-        else:
-            _multicast.count(host, PROTOCOL_IDS, 'Rx', 'RxListenerReports', 'RxVersion%dListenerReports' % version)
-            if version == 1:
-                for session in sessions:
-                    _multicast.count(session, SESSION_IDS, 'Rx', 'RxVersion1ListenerReports')
-    return {}
 
 
 MLD_HOST = ObjectClass('MLD', create='MLD.Create', parents='IPv6',
@@ -183,12 +130,12 @@ def register(registry):
     registry.command('MLD.DestroySession', _destroy_session)
     registry.command('MLD.StartListening', _start)
     registry.command('MLD.StopListening', _stop)
-    registry.command('MLD.IPv6MulticastListen', _listen)
+    registry.command('MLD.IPv6MulticastListen', FAMILY.listen)
     registry.command('MLD.Schedule.SetFilterMode', _multicast.schedule_setter(SCHEDULES, 'mode', _multicast.mode))
-    registry.command('MLD.Schedule.SetSourceList', _multicast.schedule_setter(SCHEDULES, 'sources', _sources))
+    registry.command('MLD.Schedule.SetSourceList', _multicast.schedule_setter(SCHEDULES, 'sources', FAMILY.sources))
     registry.command('MLD.SessionInfo.Destroy', _multicast.destroy_counters('MLDSessionInfo'))
     registry.command('MLD.ProtocolInfo.Destroy', _multicast.destroy_counters('MLDProtocolInfo'))
     _multicast.register_reads(registry, (
         ('MLD.SessionInfo.GetCumulativeSnapshot', 'MLDSessionInfo', SESSION_IDS),
         ('MLD.ProtocolInfo.GetCumulativeSnapshot', 'MLDProtocolInfo', PROTOCOL_IDS)))
-    registry.control_op('mld_message', _message_op)
+    registry.control_op('mld_message', FAMILY.message_op)
