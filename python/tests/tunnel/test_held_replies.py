@@ -14,7 +14,7 @@ import os
 import pytest
 
 from childprocess import SteppedChild
-from tunnelchild import journal_wait
+from tunnelchild import TUNNEL_CONNECTED, journal_wait
 
 CHILD_SECONDS = 20
 PCAP_SIZE = 24 + 3 * (16 + 60)  # the emulator's default dump
@@ -50,19 +50,6 @@ dump.Start(second)
 {wait}
 dump.Stop()
 print("again", os.path.getsize(second))
-"""
-
-TUNNEL = """
-port = server.PortCreate("trunk-1-2")
-tunnel = port.TunnelTcpAdd()
-with socket.socket() as probe:
-    probe.bind(("127.0.0.1", 0))
-    local = probe.getsockname()[1]
-tunnel.LocalPortSet(local)
-tunnel.RemoteAddressSet("127.0.0.1")
-tunnel.RemotePortSet(7)
-tunnel.Start()
-conn = socket.create_connection(("127.0.0.1", local), timeout=20)
 """
 
 # The local program that was never relayed sees its connection end; after
@@ -146,7 +133,7 @@ def test_a_dump_waiting_for_a_part_ends_without_it(emulator, tmp_path, ending):
 @pytest.mark.parametrize("ending", sorted(ENDINGS))
 def test_a_tunnel_waiting_for_an_open_ends_without_it(emulator, ending):
     after = "" if ending == "exit" else (TUNNEL_AGAIN if ending == "stop" else TUNNEL_AFTER) + LOGS
-    lines = run_child(emulator, "TCP.Socket.Open", TUNNEL, ENDINGS[ending].format(thing="tunnel"), after)
+    lines = run_child(emulator, "TCP.Socket.Open", TUNNEL_CONNECTED, ENDINGS[ending].format(thing="tunnel"), after)
     assert lines[0] == "ended"
     if ending != "exit":
         assert lines[1] == "ends True"

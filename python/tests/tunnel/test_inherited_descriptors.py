@@ -15,7 +15,7 @@ import pytest
 
 from background import DEADLINE_SECONDS as DEADLINE
 from childprocess import run_python
-from tunnelchild import journal_wait
+from tunnelchild import TUNNEL, journal_wait
 
 ECHO = 7
 CHILD_SECONDS = 20
@@ -170,14 +170,7 @@ import json, os, signal, socket, sys
 import loadweaver as lw
 root = lw.LW()
 server = root.ServerAdd("127.0.0.1", {port})
-tunnel = server.PortCreate("trunk-1-2").TunnelTcpAdd()
-with socket.socket() as probe:
-    probe.bind(("127.0.0.1", 0))
-    local = probe.getsockname()[1]
-tunnel.LocalPortSet(local)
-tunnel.RemoteAddressSet("127.0.0.1")
-tunnel.RemotePortSet(7)
-tunnel.Start()
+{tunnel}
 dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
 path = os.path.join({directory!r}, "dump.pcap")
 dump.Start(path)
@@ -201,7 +194,8 @@ with socket.create_connection(("127.0.0.1", local), timeout=20) as conn:
 @pytest.mark.xfail(reason="a forked child's exit can wait on a lock another thread held at the fork", strict=False)
 def test_a_forked_childs_exit_leaves_the_running_tunnel_and_dump_alone(emulator, tmp_path):
     wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 3)
-    proc = run_python(FORKED.format(port=emulator.port, directory=str(tmp_path), alarm=CHILD_SECONDS, wait=wait),
+    proc = run_python(FORKED.format(port=emulator.port, tunnel=TUNNEL, directory=str(tmp_path), alarm=CHILD_SECONDS,
+                                    wait=wait),
                       timeout=2 * CHILD_SECONDS + 10)
     assert proc.stdout.splitlines() == ["child 0", "parent True %d" % PCAP_SIZE], proc.stderr
     assert proc.stderr == ""

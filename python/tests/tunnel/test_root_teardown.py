@@ -7,7 +7,7 @@ process ends cleanly, leaving no API object behind."""
 import pytest
 
 from childprocess import run_python
-from tunnelchild import journal_wait
+from tunnelchild import TUNNEL_CONNECTED, journal_wait
 
 CHILD = """
 import json, os, socket
@@ -15,16 +15,7 @@ import loadweaver as lw
 
 root = lw.LW()
 server = root.ServerAdd("127.0.0.1", {port})
-port = server.PortCreate("trunk-1-2")
-tunnel = port.TunnelTcpAdd()
-with socket.socket() as probe:
-    probe.bind(("127.0.0.1", 0))
-    local = probe.getsockname()[1]
-tunnel.LocalPortSet(local)
-tunnel.RemoteAddressSet("127.0.0.1")
-tunnel.RemotePortSet(7)
-tunnel.Start()
-conn = socket.create_connection(("127.0.0.1", local), timeout=20)
+{tunnel}
 conn.sendall(b"z")
 assert conn.recv(1) == b"z"
 dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
@@ -54,7 +45,7 @@ PCAP_SIZE = 24 + 3 * (16 + 60)  # the emulator's default dump
 @pytest.mark.parametrize("teardown", sorted(TEARDOWNS))
 def test_root_teardown_ends_running_tunnels_and_dumps(emulator, tmp_path, teardown):
     wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 2)
-    proc = run_python(CHILD.format(port=emulator.port, wait=wait, directory=str(tmp_path),
+    proc = run_python(CHILD.format(port=emulator.port, tunnel=TUNNEL_CONNECTED, wait=wait, directory=str(tmp_path),
                                    teardown=TEARDOWNS[teardown]))
     expected = ["True", "refused"] if teardown == "destroyed" else []
     assert proc.stdout.split() == expected
