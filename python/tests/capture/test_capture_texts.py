@@ -4,11 +4,9 @@ functions that make and remove them: each text's facts (fragments, not
 whole texts), the functions that carry none, the "added in" versions, and
 the type each argument error names."""
 
-import re
-
 import pytest
 
-from doctables import check_text, check_argument_type, type_row_ids
+from doctables import check_text, check_argument_type, check_table_lists_every_function, type_row_ids
 
 # (function, fragments its text holds, line breaks aside); None: the function
 # carries no text.
@@ -79,8 +77,7 @@ def test_texts(raw, function, fragments):
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
-    names = {n for n in dir(raw) if n.startswith(CLASSES) and "swig" not in n}
-    assert names == {f for f, _ in TEXTS if f.startswith(CLASSES)}
+    check_table_lists_every_function(raw, [f for f, _ in TEXTS], CLASSES, others=True)
 
 
 @pytest.fixture

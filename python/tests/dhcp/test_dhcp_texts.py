@@ -6,7 +6,7 @@ the type each argument error names."""
 
 import pytest
 
-from doctables import check_text, check_argument_type, type_row_ids
+from doctables import check_text, check_argument_type, check_table_lists_every_function, type_row_ids
 
 STAGES = ("Solicit", "Request", "Confirm", "Renew", "Inform")
 
@@ -99,8 +99,7 @@ def test_texts(raw, function, fragments):
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
-    names = {n for n in dir(raw) if n.startswith(CLASSES) and "swig" not in n}
-    assert names == {f for f, _ in TEXTS if f.startswith(CLASSES)}
+    check_table_lists_every_function(raw, [f for f, _ in TEXTS], CLASSES, others=True)
 
 
 @pytest.fixture

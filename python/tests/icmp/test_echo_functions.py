@@ -6,6 +6,7 @@ import re
 
 import pytest
 
+from doctables import check_table_lists_every_function
 from echosupport import FAMILIES, addressed
 
 PREFIXES = ("ICMPProtocol_", "ICMPEchoSession_", "ICMPEchoSessionInfo_", "ICMPv6Protocol_", "ICMPv6EchoSession_",
@@ -123,10 +124,9 @@ def test_the_icmp_session_add_text_holds_its_description_once_per_form(raw):
 
 
 def test_every_function_has_its_text_but_those_without(raw):
-    names = {n for n in dir(raw) if n.startswith(PREFIXES) and not n.endswith(("swigregister", "swiginit"))}
-    described = {t[0] for t in TEXTS} | {"%s_%s" % (info, s[0]) for s in STATISTICS
-                                         for info in ("ICMPEchoSessionInfo", "ICMPv6EchoSessionInfo")}
-    assert names == described | {n for n in WITHOUT_TEXT if n.startswith(PREFIXES)}
+    described = [t[0] for t in TEXTS] + ["%s_%s" % (info, s[0]) for s in STATISTICS
+                                         for info in ("ICMPEchoSessionInfo", "ICMPv6EchoSessionInfo")]
+    check_table_lists_every_function(raw, described + [n for n in WITHOUT_TEXT if n.startswith(PREFIXES)], PREFIXES)
     assert [n for n in WITHOUT_TEXT if getattr(raw, n).__doc__ is not None] == []
 
 

@@ -7,6 +7,8 @@ import re
 
 import pytest
 
+from doctables import check_table_lists_every_function
+
 PREFIXES = ("PPPoEClient_", "PPPProtocol_", "PAPProtocol_", "CHAPProtocol_", "IPv4CPProtocol_",
             "IPv6CPProtocol_", "PPPAuthProtocol_", "PPPNetworkControlProtocol_")
 
@@ -101,8 +103,8 @@ def test_the_sub_protocols_examples_are_empty(raw, function):
 
 
 def test_every_function_has_its_text_but_those_without(raw):
-    names = {n for n in dir(raw) if n.startswith(PREFIXES) and not n.endswith(("swigregister", "swiginit"))}
-    assert names == {t[0] for t in TEXTS + SUB_PROTOCOL_TEXTS} | {n for n in WITHOUT_TEXT if n.startswith(PREFIXES)}
+    listed = [t[0] for t in TEXTS + SUB_PROTOCOL_TEXTS] + [n for n in WITHOUT_TEXT if n.startswith(PREFIXES)]
+    check_table_lists_every_function(raw, listed, PREFIXES)
     assert [n for n in WITHOUT_TEXT if getattr(raw, n).__doc__ is not None] == []
 
 

@@ -8,6 +8,8 @@ import re
 
 import pytest
 
+from doctables import check_table_lists_every_function
+
 SNAPSHOT = "Gets the snapshot timestamp [NS]."
 FIRST = "Gets the timestamp [NS] of the first packet in this snapshot."
 LAST = "Gets the current timestamp [NS] of the last packet in this snapshot."
@@ -140,11 +142,8 @@ ROWS = [(cls + "_" + op, first, added) for cls, rows in TEXTS.items() for op, fi
 
 
 def test_the_table_covers_every_function_of_these_classes_once(raw):
-    names = [name for name, _, _ in ROWS]
-    assert len(names) == len(set(names)) == 129
-    listed = {n for n in dir(raw) if n.split("_", 1)[0] in TEXTS and callable(getattr(raw, n))
-              and not n.endswith(("_swigregister", "_swiginit"))}
-    assert listed == set(names)
+    assert len(ROWS) == 129
+    check_table_lists_every_function(raw, [name for name, _, _ in ROWS], tuple(cls + "_" for cls in TEXTS), once=True)
 
 
 @pytest.mark.parametrize("name,first,added", ROWS, ids=[name for name, _, _ in ROWS])

@@ -10,6 +10,8 @@ import re
 
 import pytest
 
+from doctables import check_table_lists_every_function
+
 CLASSES = ("Rendora", "RendoraServiceInfo", "UserMobile", "Roamlet", "DeviceInfo", "NetworkInfo", "NetworkInterface",
            "NetworkInfoMonitor", "NetworkInfoMonitorResultHistory", "NetworkInfoMonitorResultData", "StreamMobile",
            "FrameMobile", "TriggerBasicMobile", "LatencyBasicMobile", "LatencyDistributionMobile", "HTTPClientMobile")
@@ -332,9 +334,7 @@ VERSIONS = {
 
 
 def test_the_table_has_a_row_for_every_function(raw):
-    names = {n for n in dir(raw) if n.split("_")[0] in CLASSES and not n.endswith(("swigregister", "swiginit"))}
-    names |= {n for n in dir(raw) if n.startswith(ROOT_PREFIXES)}
-    assert names == set(TEXTS)
+    check_table_lists_every_function(raw, TEXTS, tuple(cls + "_" for cls in CLASSES) + ROOT_PREFIXES)
 
 
 @pytest.mark.parametrize("function", sorted(TEXTS))

@@ -14,12 +14,13 @@ import os
 import pytest
 
 from childprocess import SteppedChild
+from tunnelchild import TUNNEL_CONNECTED, journal_wait
 
 CHILD_SECONDS = 20
 PCAP_SIZE = 24 + 3 * (16 + 60)  # the emulator's default dump
 
 CHILD = """
-import os, socket, sys, time
+import json, os, socket, sys
 import loadweaver as lw
 import lwtest
 
@@ -39,28 +40,16 @@ dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
 dump.Start(os.path.join({directory!r}, "first.pcap"))
 """
 
-# After Stop the dump starts again, and the next download is answered.
+# After Stop the dump starts again, and the next download is answered: its
+# first part holds the whole dump, so once the thread asks for the second
+# (the third of the journal, after the first download's held part) the
+# whole dump has been written, and Stop leaves it in the file.
 DUMP_AGAIN = """
 second = os.path.join({directory!r}, "second.pcap")
 dump.Start(second)
-end = time.monotonic() + 20
-while os.path.getsize(second) < {size} and time.monotonic() < end:
-    time.sleep(0.005)
+{wait}
 dump.Stop()
 print("again", os.path.getsize(second))
-"""
-
-TUNNEL = """
-port = server.PortCreate("trunk-1-2")
-tunnel = port.TunnelTcpAdd()
-with socket.socket() as probe:
-    probe.bind(("127.0.0.1", 0))
-    local = probe.getsockname()[1]
-tunnel.LocalPortSet(local)
-tunnel.RemoteAddressSet("127.0.0.1")
-tunnel.RemotePortSet(7)
-tunnel.Start()
-conn = socket.create_connection(("127.0.0.1", local), timeout=20)
 """
 
 # The local program that was never relayed sees its connection end; after
@@ -116,7 +105,8 @@ def reason(ending, thing):
 def test_a_dump_waiting_for_a_part_ends_without_it(emulator, tmp_path, ending):
     after = "" if ending == "exit" else LOGS
     if ending == "stop":
-        after = DUMP_AGAIN.format(directory=str(tmp_path), size=PCAP_SIZE) + after
+        wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 3)
+        after = DUMP_AGAIN.format(directory=str(tmp_path), wait=wait) + after
     lines = run_child(emulator, "PacketDump.DownloadPart", DUMP.format(directory=str(tmp_path)),
                       ENDINGS[ending].format(thing="dump"), after)
     assert lines[0] == "ended"
@@ -143,7 +133,7 @@ def test_a_dump_waiting_for_a_part_ends_without_it(emulator, tmp_path, ending):
 @pytest.mark.parametrize("ending", sorted(ENDINGS))
 def test_a_tunnel_waiting_for_an_open_ends_without_it(emulator, ending):
     after = "" if ending == "exit" else (TUNNEL_AGAIN if ending == "stop" else TUNNEL_AFTER) + LOGS
-    lines = run_child(emulator, "TCP.Socket.Open", TUNNEL, ENDINGS[ending].format(thing="tunnel"), after)
+    lines = run_child(emulator, "TCP.Socket.Open", TUNNEL_CONNECTED, ENDINGS[ending].format(thing="tunnel"), after)
     assert lines[0] == "ended"
     if ending != "exit":
         assert lines[1] == "ends True"

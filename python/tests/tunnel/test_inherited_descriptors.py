@@ -13,8 +13,9 @@ import sys
 
 import pytest
 
-from background import DEADLINE_SECONDS as DEADLINE, until
+from background import DEADLINE_SECONDS as DEADLINE
 from childprocess import run_python
+from tunnelchild import TUNNEL, journal_wait
 
 ECHO = 7
 CHILD_SECONDS = 20
@@ -128,7 +129,10 @@ def test_a_lingering_child_keeps_no_tunnel_port_nor_dump_file(emulator, server, 
     dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
     path = str(tmp_path / "dump.pcap")
     dump.Start(path)
-    until(lambda: os.path.getsize(path) == PCAP_SIZE, "download")
+    # The first part holds the whole dump; the thread writes it out when the
+    # second comes back empty, before it asks for the third.
+    emulator.wait_requests(3, "PacketDump.DownloadPart")
+    assert os.path.getsize(path) == PCAP_SIZE
     mine = own_targets()
     tunnel_sockets = tcp_sockets(local_port=local) & mine  # the listener and the relayed connection
     connection = tcp_sockets(remote_port=emulator.port) & mine
@@ -156,45 +160,43 @@ def test_a_lingering_child_keeps_no_tunnel_port_nor_dump_file(emulator, server, 
         assert child.end() == 0
 
 
+# The grandchild leaves through the interpreter's exit, which tears down the
+# root it inherited with a tunnel and a dump running: their threads are the
+# parent's, so nothing is joined, and the parent goes on. The parent's dump
+# thread writes the whole dump out (its first part) when the second part
+# comes back empty, before it asks for the third.
+FORKED = """
+import json, os, signal, socket, sys
+import loadweaver as lw
+root = lw.LW()
+server = root.ServerAdd("127.0.0.1", {port})
+{tunnel}
+dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
+path = os.path.join({directory!r}, "dump.pcap")
+dump.Start(path)
+pid = os.fork()
+if pid == 0:
+    signal.alarm({alarm})
+    sys.exit(0)
+_, status = os.waitpid(pid, 0)
+print("child", os.WEXITSTATUS(status) if os.WIFEXITED(status) else "signal %d" % os.WTERMSIG(status))
+{wait}
+with socket.create_connection(("127.0.0.1", local), timeout=20) as conn:
+    conn.sendall(b"p")
+    print("parent", conn.recv(1) == b"p", os.path.getsize(path))
+"""
+
+
 # A child forked while the tunnel's and the dump's threads run inherits
 # whatever lock those threads held at the fork: its exit, which tears the
 # inherited root down, now and then waits on one for ever (seen under the
 # sanitizers: the alarm ends the child). Known, not yet mended.
 @pytest.mark.xfail(reason="a forked child's exit can wait on a lock another thread held at the fork", strict=False)
 def test_a_forked_childs_exit_leaves_the_running_tunnel_and_dump_alone(emulator, tmp_path):
-    # The grandchild leaves through the interpreter's exit, which tears down
-    # the root it inherited with a tunnel and a dump running: their threads
-    # are the parent's, so nothing is joined, and the parent goes on.
-    proc = run_python("""
-        import os, signal, socket, sys, time
-        import loadweaver as lw
-        root = lw.LW()
-        server = root.ServerAdd("127.0.0.1", %(port)d)
-        tunnel = server.PortCreate("trunk-1-2").TunnelTcpAdd()
-        with socket.socket() as probe:
-            probe.bind(("127.0.0.1", 0))
-            local = probe.getsockname()[1]
-        tunnel.LocalPortSet(local)
-        tunnel.RemoteAddressSet("127.0.0.1")
-        tunnel.RemotePortSet(7)
-        tunnel.Start()
-        dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
-        path = os.path.join(%(directory)r, "dump.pcap")
-        dump.Start(path)
-        pid = os.fork()
-        if pid == 0:
-            signal.alarm(%(alarm)d)
-            sys.exit(0)
-        _, status = os.waitpid(pid, 0)
-        print("child", os.WEXITSTATUS(status) if os.WIFEXITED(status) else "signal %%d" %% os.WTERMSIG(status))
-        end = time.monotonic() + 20
-        while os.path.getsize(path) < %(size)d and time.monotonic() < end:
-            time.sleep(0.005)
-        with socket.create_connection(("127.0.0.1", local), timeout=20) as conn:
-            conn.sendall(b"p")
-            print("parent", conn.recv(1) == b"p", os.path.getsize(path))
-    """ % {"port": emulator.port, "directory": str(tmp_path), "alarm": CHILD_SECONDS, "size": PCAP_SIZE},
-        timeout=2 * CHILD_SECONDS + 10)
+    wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 3)
+    proc = run_python(FORKED.format(port=emulator.port, tunnel=TUNNEL, directory=str(tmp_path), alarm=CHILD_SECONDS,
+                                    wait=wait),
+                      timeout=2 * CHILD_SECONDS + 10)
     assert proc.stdout.splitlines() == ["child 0", "parent True %d" % PCAP_SIZE], proc.stderr
     assert proc.stderr == ""
     # Only the parent's teardown reached the server.

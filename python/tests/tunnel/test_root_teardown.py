@@ -7,6 +7,7 @@ process ends cleanly, leaving no API object behind."""
 import pytest
 
 from childprocess import run_python
+from tunnelchild import TUNNEL_CONNECTED, journal_wait
 
 CHILD = """
 import json, os, socket
@@ -14,16 +15,7 @@ import loadweaver as lw
 
 root = lw.LW()
 server = root.ServerAdd("127.0.0.1", {port})
-port = server.PortCreate("trunk-1-2")
-tunnel = port.TunnelTcpAdd()
-with socket.socket() as probe:
-    probe.bind(("127.0.0.1", 0))
-    local = probe.getsockname()[1]
-tunnel.LocalPortSet(local)
-tunnel.RemoteAddressSet("127.0.0.1")
-tunnel.RemotePortSet(7)
-tunnel.Start()
-conn = socket.create_connection(("127.0.0.1", local), timeout=20)
+{tunnel}
 conn.sendall(b"z")
 assert conn.recv(1) == b"z"
 dump = server.InterfaceGetByName("trunk-1-1").PacketDumpCreate()
@@ -31,9 +23,7 @@ path = os.path.join({directory!r}, "dump.pcap")
 dump.Start(path)
 # The first part holds the whole dump, so the thread asks for the second
 # (at the dump's end) once it has written everything: the emulator says when.
-with socket.create_connection(("127.0.0.1", {control})) as control:
-    control.sendall(b'{{"op": "wait", "command": "PacketDump.DownloadPart", "count": 2}}\\n')
-    assert json.loads(control.makefile().readline())["ok"]
+{wait}
 {teardown}
 """
 
@@ -54,7 +44,8 @@ PCAP_SIZE = 24 + 3 * (16 + 60)  # the emulator's default dump
 
 @pytest.mark.parametrize("teardown", sorted(TEARDOWNS))
 def test_root_teardown_ends_running_tunnels_and_dumps(emulator, tmp_path, teardown):
-    proc = run_python(CHILD.format(port=emulator.port, control=emulator.control_port, directory=str(tmp_path),
+    wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 2)
+    proc = run_python(CHILD.format(port=emulator.port, tunnel=TUNNEL_CONNECTED, wait=wait, directory=str(tmp_path),
                                    teardown=TEARDOWNS[teardown]))
     expected = ["True", "refused"] if teardown == "destroyed" else []
     assert proc.stdout.split() == expected

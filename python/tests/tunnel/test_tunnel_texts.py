@@ -6,7 +6,7 @@ the "added in" versions, and the type each argument error names."""
 
 import pytest
 
-from doctables import check_text, check_argument_type, type_row_ids
+from doctables import check_text, check_argument_type, check_table_lists_every_function, type_row_ids
 
 # (function, fragments its text holds, line breaks aside); None: the function
 # carries no text.
@@ -66,8 +66,7 @@ def test_texts(raw, function, fragments):
 
 
 def test_every_function_of_the_classes_is_in_the_table(raw):
-    names = {n for n in dir(raw) if n.startswith(("TCPTunnel_", "TelnetClient_")) and "swig" not in n}
-    assert names == {f for f, _ in TEXTS if f.startswith(("TCPTunnel_", "TelnetClient_"))}
+    check_table_lists_every_function(raw, [f for f, _ in TEXTS], ("TCPTunnel_", "TelnetClient_"), others=True)
 
 
 @pytest.fixture
