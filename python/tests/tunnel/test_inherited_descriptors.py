@@ -187,11 +187,15 @@ with socket.create_connection(("127.0.0.1", local), timeout=20) as conn:
 """
 
 
-# A child forked while the tunnel's and the dump's threads run inherits
-# whatever lock those threads held at the fork: its exit, which tears the
-# inherited root down, now and then waits on one for ever (seen under the
-# sanitizers: the alarm ends the child). Known, not yet mended.
-@pytest.mark.xfail(reason="a forked child's exit can wait on a lock another thread held at the fork", strict=False)
+# The sanitizer runtime's allocator has no fork handlers: a fork copies its
+# locks as the parent's other threads held them, and the child's interpreter
+# then waits for ever in a free of its own finalisation (no lock of the
+# module's involved). The C library's allocator hands a child unlocked ones,
+# so the test runs against the normal build only.
+UNDER_ASAN = "libasan" in os.environ.get("LD_PRELOAD", "")
+
+
+@pytest.mark.skipif(UNDER_ASAN, reason="the sanitizer's allocator keeps its locks across a fork")
 def test_a_forked_childs_exit_leaves_the_running_tunnel_and_dump_alone(emulator, tmp_path):
     wait = journal_wait(emulator.control_port, "PacketDump.DownloadPart", 3)
     proc = run_python(FORKED.format(port=emulator.port, tunnel=TUNNEL, directory=str(tmp_path), alarm=CHILD_SECONDS,
