@@ -1,7 +1,8 @@
 """Waiting on the library's own background threads (a tunnel's relay, a
 packet dump's download). They run on real time, not on the emulated
-server's clock, so a test polls what they leave behind: the journal, a
-file, a log record, a status."""
+server's clock. The requests they send are waited for through the
+emulator's own wait on its journal (`emulator.wait_requests`); what else
+they leave behind (a log record, a status) a test polls here."""
 
 import time
 

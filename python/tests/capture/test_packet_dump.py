@@ -3,9 +3,10 @@ download into a local file part by part, starts and restarts, failures of
 the server or of the local file, and teardown.
 
 The download thread runs on its own; the tests wait for what it leaves
-behind (the journal, the file's size) with a generous deadline that only a
-hang reaches, never for a duration. After an empty part the thread pauses,
-and Stop cuts that pause short."""
+behind (the parts it asked for, which the emulator's journal receives, and
+the dump's status) with a generous deadline that only a hang reaches, never
+for a duration. After an empty part the thread pauses, and Stop cuts that
+pause short."""
 
 import os
 
@@ -35,9 +36,13 @@ def parts(emulator):
     return [tuple(x.items[0] for x in r.args.items[1:]) for r in emulator.journal("PacketDump.DownloadPart")]
 
 
-def reached_end(emulator, size):
-    """The thread asked past `size` bytes: everything before is written."""
-    return any(offset == size for offset, _ in parts(emulator))
+def wait_for_end(emulator, size):
+    """Waits until the thread asked past `size` bytes: everything before is
+    written. The source is served whole, so each part before that one is a
+    full one."""
+    count = len(range(0, size, PART)) + 1
+    emulator.wait_requests(count, "PacketDump.DownloadPart")
+    assert parts(emulator)[count - 1][0] == size
 
 
 def sent_stop(emulator, count=1):
@@ -100,7 +105,7 @@ def test_parts_follow_each_other_and_the_file_holds_what_was_served(emulator, du
     served = {"pcap": emulated._default_pcap(), "empty": b""}.get(source) if isinstance(source, str) \
         else pattern(source["size"])
     size = len(served)
-    until(lambda: reached_end(emulator, size), "download")
+    wait_for_end(emulator, size)
     assert description(dump)["Status"] == "Active"
     assert dump.FileSizeGet() == size
     dump.Stop()
@@ -135,7 +140,7 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     first, ignored, second = (str(tmp_path / n) for n in ("first.pcap", "ignored.pcap", "second.pcap"))
     dump.Start(first)
     dump.Start(ignored)
-    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
+    wait_for_end(emulator, PCAP_SIZE)
     assert not os.path.exists(ignored)
     assert names(emulator).count("PacketDump.Start") == 1
     assert dump.FileNameGet() == first
@@ -143,7 +148,7 @@ def test_a_second_start_is_a_no_op_and_a_restart_writes_a_new_file(emulator, dum
     sent_stop(emulator)  # arrived: the journal is cleared after it
     emulator.journal(clear=True)
     dump.Start(second)
-    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
+    wait_for_end(emulator, PCAP_SIZE)
     dump.Stop()
     sent = sent_stop(emulator)
     assert parts(emulator)[0] == (0, PART)  # a new file starts from the first byte
@@ -170,7 +175,7 @@ def test_removal_stops_the_download_then_destroys_the_dump(root, emulator, serve
     port = interface.PortCreate()
     assert port is not None
     dump.Start(str(tmp_path / "dump.pcap"))
-    until(lambda: reached_end(emulator, PCAP_SIZE), "download")
+    wait_for_end(emulator, PCAP_SIZE)
     remove(root, server, interface, dump)
     emulator.wait_requests(1, "PacketDump.Destroy")
     sent = names(emulator)

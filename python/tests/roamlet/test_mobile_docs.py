@@ -296,7 +296,8 @@ TEXTS = {
     "HTTPClientMobile_RequestRateLimitSet": (
         "Method which will limit the rate of the HTTP traffic to a certain amount..", "bytes per second",
         "0 disables the limit"),
-    "HTTPClientMobile_RequestRateLimitGet": ("Method which will return the configured rate-limit of the HTTP traffic.",),
+    "HTTPClientMobile_RequestRateLimitGet": (
+        "Method which will return the configured rate-limit of the HTTP traffic.",),
     "HTTPClientMobile_RestartIsEnabled": (
         "Method which will return whether or not the HTTP Client will restart the",),
     "HTTPClientMobile_RestartEnable": ("Let the HTTP Client try to restart the session when a connection fails.",

@@ -4,8 +4,10 @@ endpoints (echo on 7, counting sink on 9, scripted sender on 19 of
 127.0.0.1), with the socket commands each connection causes.
 
 The tunnel's thread polls the server every 20 ms of real time and there is
-no seam for it: the tests wait for what a local program sees (with a
-generous deadline that only a hang reaches), never for a duration."""
+no seam for it: the tests wait for what a local program sees, for the
+requests the emulator's journal receives (the emulator answers the wait) or
+for a log record, each with a generous deadline that only a hang reaches,
+never for a duration."""
 
 import socket
 
@@ -152,13 +154,13 @@ def test_three_bytes_make_the_socket_commands_in_order(emulator, tunnel):
     emulator.journal(clear=True)
     with connect(local) as conn:
         conn.sendall(b"abc")
-        until(lambda: "TCP.Socket.Send" in socket_commands(emulator), "tunnel")
+        emulator.wait_requests(1, "TCP.Socket.Send")
         sends = [r for r in emulator.journal() if r.command == "TCP.Socket.Send"]
         assert socket_commands(emulator)[:6] == [
             "TCP.Socket.Create", "TCP.Socket.SetRemotePort", "TCP.Socket.SetRemoteAddress", "TCP.Socket.Open",
             "TCP.Socket.Receive", "TCP.Socket.Send"]
         assert sends[0].args.items[1].items == (b"abc",)
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    emulator.wait_requests(1, "TCP.Socket.Destroy")
     assert socket_commands(emulator).count("TCP.Socket.Shutdown") == 1
 
 
@@ -171,7 +173,7 @@ def test_three_mebibytes_echo_intact_in_sends_of_at_most_one(emulator, tunnel):
         assert echoed == payload
         conn.shutdown(socket.SHUT_WR)
         assert read_until_end(conn) == b""  # the echo ends after our end
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    emulator.wait_requests(1, "TCP.Socket.Destroy")
     sends = [len(r.args.items[1].items[0]) for r in emulator.journal("TCP.Socket.Send")]
     assert sum(sends) == len(payload)
     assert max(sends) <= 1048576
@@ -183,10 +185,10 @@ def test_half_closes_both_ways(emulator, lwtest, tunnel):
     with connect(local) as conn:
         assert read_until_end(conn) == b"hello"  # the remote side finished: our end of stream
         conn.sendall(b"still")  # we can still send
-        until(lambda: "TCP.Socket.Send" in socket_commands(emulator), "tunnel")
+        emulator.wait_requests(1, "TCP.Socket.Send")
         assert "TCP.Socket.Shutdown" not in socket_commands(emulator)
         conn.shutdown(socket.SHUT_WR)
-        until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+        emulator.wait_requests(1, "TCP.Socket.Destroy")
     commands = socket_commands(emulator)
     assert commands.count("TCP.Socket.Shutdown") == 1
     assert commands.index("TCP.Socket.Shutdown") < commands.index("TCP.Socket.Destroy")
@@ -202,7 +204,7 @@ def test_receive_error_closes_the_local_connection(emulator, tunnel):
         except ConnectionResetError:
             pass
         assert got in (b"", b"xy")
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    emulator.wait_requests(1, "TCP.Socket.Destroy")
     commands = socket_commands(emulator)
     assert commands[-2:] == ["TCP.Socket.Shutdown", "TCP.Socket.Destroy"]
 
@@ -212,7 +214,8 @@ def test_refused_open_closes_the_connection_and_accepting_goes_on(emulator, tunn
     for _ in range(2):
         with connect(local) as conn:
             assert read_until_end(conn) == b""
-    until(lambda: len(logs()) == 2 and socket_commands(emulator).count("TCP.Socket.Destroy") == 2, "tunnel")
+    emulator.wait_requests(2, "TCP.Socket.Destroy")
+    until(lambda: len(logs()) == 2, "tunnel")
     assert all(line.startswith("WARNING TCP Tunnel: failed to create a connection to 127.0.0.1:4444. Reason: ")
                for line in logs())
     commands = socket_commands(emulator)
@@ -263,7 +266,7 @@ def test_accepting_that_stops_leaves_no_program_waiting(lwtest, emulator, tunnel
     assert socket_commands(emulator).count("TCP.Socket.Create") == 1  # none for the waiting programs
     emulator.journal(clear=True)
     tunnel.Stop()
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    emulator.wait_requests(1, "TCP.Socket.Destroy")
     assert socket_commands(emulator).count("TCP.Socket.Destroy") == 1  # the running session's
     running.settimeout(DEADLINE)
     assert ends(running)
@@ -294,7 +297,7 @@ def test_stop_with_live_sessions_destroys_each_once(emulator, tunnel):
                                                    if r.command and r.command.startswith("TCP")])
     emulator.journal(clear=True)
     tunnel.Stop()
-    until(lambda: socket_commands(emulator).count("TCP.Socket.Destroy") == 3, "tunnel")
+    assert len(emulator.wait_requests(3, "TCP.Socket.Destroy")) == 3
     for conn in conns:
         conn.settimeout(DEADLINE)
         try:
@@ -310,13 +313,13 @@ def test_failing_send_closes_the_session_with_one_warning(emulator, tunnel, logs
     local = started(tunnel, SINK)
     with connect(local) as conn:
         conn.sendall(b"first")
-        until(lambda: socket_commands(emulator).count("TCP.Socket.Send") == 1, "tunnel")
+        assert len(emulator.wait_requests(1, "TCP.Socket.Send")) == 1
         conn.sendall(b"second")
         try:
             assert read_until_end(conn) == b""
         except ConnectionResetError:
             pass
-    until(lambda: "TCP.Socket.Destroy" in socket_commands(emulator), "tunnel")
+    emulator.wait_requests(1, "TCP.Socket.Destroy")
     warnings = [line for line in logs() if "sending to" in line]
     assert len(warnings) == 1
     assert warnings[0].startswith("WARNING TCP Tunnel: sending to 127.0.0.1:9 failed, the connection is closed. "

@@ -3,7 +3,7 @@ what is kept and what is asked each time, the address and port checks made
 before anything is sent on IPv4 and IPv6 ports, a session, and teardown."""
 
 import pytest
-from lwemu.codec import I32, STR
+from lwemu.codec import I32
 
 
 def telnet_commands(emulator):
