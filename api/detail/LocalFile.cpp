@@ -15,23 +15,6 @@ namespace {
 // Created or truncated, binary, close-on-exec ("e"): a program the script
 // starts holds none of the files being written.
 constexpr const char* kWriteMode = "wbe";
-}  // namespace
-
-void WriteLocalFile(const std::string& path, const std::string& bytes) {
-    if (path.find('\0') != std::string::npos) throw std::invalid_argument("file name with an embedded NUL byte");
-    std::FILE* file = std::fopen(path.c_str(), kWriteMode);
-    if (file == nullptr)
-        throw PrivateExceptions::InvalidArgumentException("Could not open " + path + ": " + std::strerror(errno));
-    const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
-    const int writeError = written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
-    errno = 0;
-    const bool closed = std::fclose(file) == 0;
-    const int closeError = closed ? 0 : (errno != 0 ? errno : EIO);
-    if (writeError != 0 || closeError != 0)
-        throw TechnicalError("Could not write " + path + ": " + std::strerror(writeError != 0 ? writeError : closeError));
-}
-
-namespace {
 
 [[noreturn]] void WriteFailed(const std::string& path, int error) {
     throw TechnicalError("Could not write " + path + ": " + std::strerror(error != 0 ? error : EIO));
@@ -46,6 +29,16 @@ std::FILE* OpenForWriting(const std::string& path) {
 }
 
 }  // namespace
+
+void WriteLocalFile(const std::string& path, const std::string& bytes) {
+    std::FILE* file = OpenForWriting(path);
+    const std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const int writeError = written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    const int closeError = closed ? 0 : (errno != 0 ? errno : EIO);
+    if (writeError != 0 || closeError != 0) WriteFailed(path, writeError != 0 ? writeError : closeError);
+}
 
 // A writer's file may stay open for long (a packet dump's): a forked child
 // lets go of it (rpc/Descriptors.h) until the writer closes it.
