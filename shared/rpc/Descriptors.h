@@ -24,6 +24,16 @@
 namespace Quandrel {
 namespace RPC {
 
+// Hands the descriptor `fd` to `socket` (closed), or closes it when Asio
+// refuses it.
+template <class Socket, class Protocol>
+boost::system::error_code AssignOrClose(Socket& socket, const Protocol& protocol, int fd) {
+    boost::system::error_code error;
+    socket.assign(protocol, fd, error);
+    if (error) ::close(fd);
+    return error;
+}
+
 // Opens `socket` (an Asio socket or acceptor, closed) for `protocol` with a
 // close-on-exec descriptor; `typeFlags` adds socket type flags
 // (SOCK_NONBLOCK). The error is the system's.
@@ -31,10 +41,7 @@ template <class Socket, class Protocol>
 boost::system::error_code OpenCloseOnExec(Socket& socket, const Protocol& protocol, int typeFlags = 0) {
     const int fd = ::socket(protocol.family(), protocol.type() | SOCK_CLOEXEC | typeFlags, protocol.protocol());
     if (fd < 0) return boost::system::error_code(errno, boost::system::system_category());
-    boost::system::error_code error;
-    socket.assign(protocol, fd, error);
-    if (error) ::close(fd);
-    return error;
+    return AssignOrClose(socket, protocol, fd);
 }
 
 // Accepts the next connection waiting on the listening descriptor `listener`
@@ -45,12 +52,7 @@ template <class Socket, class Protocol>
 boost::system::error_code AcceptCloseOnExec(int listener, Socket& socket, const Protocol& protocol) {
     for (;;) {
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0) {
-            boost::system::error_code error;
-            socket.assign(protocol, fd, error);
-            if (error) ::close(fd);
-            return error;
-        }
+        if (fd >= 0) return AssignOrClose(socket, protocol, fd);
         if (errno != EINTR && errno != ECONNABORTED)
             return boost::system::error_code(errno, boost::system::system_category());
     }
