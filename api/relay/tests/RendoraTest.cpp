@@ -91,27 +91,35 @@ std::vector<long long>& Slept() {
     return slept;
 }
 
+// The sleeps recorded instead of slept while it lives.
+struct RecordedSleeps {
+    RecordedSleeps() : previous(API::Detail::SetSleeper([](long long nanoseconds) { Slept().push_back(nanoseconds); })) {
+        Slept().clear();
+    }
+    ~RecordedSleeps() { API::Detail::SetSleeper(previous); }
+    API::Detail::Sleeper previous;
+};
+
 // Devices that answer only what a Roamlet's construction needs (the
-// address-only network read, no capabilities), and a start `delay` ns after
-// the relay's fixed clock.
-TrafficServer::Server::Options Starting(long long delay) {
-    return {{}, [delay](TrafficServer::Server& s) {
-                s.serve<RD::GetCurrentTimestamp>([] { return kRelayNow; });
-                s.serve<RD::StartMobileDevices>([delay](const std::vector<Quandrel::RPC::RemoteId>&) {
-                    return kRelayNow + delay;
-                });
+// address-only network read, no capabilities), on a relay whose clock reads
+// `now` and whose devices start at `start`.
+TrafficServer::Server::Options StartingAt(long long start, long long now) {
+    return {{}, [start, now](TrafficServer::Server& s) {
+                s.serve<RD::GetCurrentTimestamp>([now] { return now; });
+                s.serve<RD::StartMobileDevices>([start](const std::vector<Quandrel::RPC::RemoteId>&) { return start; });
                 s.serve<MD::Create>([](const std::string&, const std::string&) { return Quandrel::RPC::RemoteId(7); });
                 s.serve<MD::DeviceIPv4Get>([](const Quandrel::RPC::RemoteId&) { return std::string("10.0.0.7"); });
                 s.serve<MD::Destroy>([](const Quandrel::RPC::RemoteId&) {});
             }};
 }
 
+// A start `delay` ns after the relay's fixed clock.
+TrafficServer::Server::Options Starting(long long delay) { return StartingAt(kRelayNow + delay, kRelayNow); }
+
 TEST(RoamletsStartAndWait, SleepsUntilALaterStartAndNotForAPastOne) {
-    const API::Detail::Sleeper previous =
-        API::Detail::SetSleeper([](long long nanoseconds) { Slept().push_back(nanoseconds); });
     for (long long delay : {5000000000LL, -5000000000LL}) {
         SCOPED_TRACE(delay);
-        Slept().clear();
+        RecordedSleeps sleeps;
         TrafficServer::Server peer(Starting(delay));
         relay_connection::Root root;
         API::Rendora* relay = root.relays.Add(root.node, "127.0.0.1", peer.port(), 10000000000LL);
@@ -125,28 +133,6 @@ TEST(RoamletsStartAndWait, SleepsUntilALaterStartAndNotForAPastOne) {
             EXPECT_TRUE(Slept().empty());
         }
     }
-    API::Detail::SetSleeper(previous);
-}
-
-// The sleeps recorded instead of slept while it lives.
-struct RecordedSleeps {
-    RecordedSleeps() : previous(API::Detail::SetSleeper([](long long nanoseconds) { Slept().push_back(nanoseconds); })) {
-        Slept().clear();
-    }
-    ~RecordedSleeps() { API::Detail::SetSleeper(previous); }
-    API::Detail::Sleeper previous;
-};
-
-// A relay whose clock reads `now` and whose devices start at `start`, with
-// devices as above.
-TrafficServer::Server::Options StartingAt(long long start, long long now) {
-    return {{}, [start, now](TrafficServer::Server& s) {
-                s.serve<RD::GetCurrentTimestamp>([now] { return now; });
-                s.serve<RD::StartMobileDevices>([start](const std::vector<Quandrel::RPC::RemoteId>&) { return start; });
-                s.serve<MD::Create>([](const std::string&, const std::string&) { return Quandrel::RPC::RemoteId(7); });
-                s.serve<MD::DeviceIPv4Get>([](const Quandrel::RPC::RemoteId&) { return std::string("10.0.0.7"); });
-                s.serve<MD::Destroy>([](const Quandrel::RPC::RemoteId&) {});
-            }};
 }
 
 // The start in local time is now + (start - relay clock): a relay may send
