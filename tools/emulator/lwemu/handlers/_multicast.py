@@ -115,12 +115,16 @@ class Family:
             raise ServerError('NotAllowed', 'not for an %s version %d session' % (self.name, session.data['version']))
         return session
 
+    def sent(self, store, session, key, *host_keys):
+        """One message sent by the session: counted as `key` there and at its
+        host, with the host's `host_keys` too."""
+        count(session, self.session_ids, 'Tx', key)
+        count(store.get(session.parent, self.name), self.protocol_ids, 'Tx', key, *host_keys)
+
     def report(self, store, session):
         """One report sent by the session, of its own version."""
-        host = store.get(session.parent, self.name)
-        key = 'TxVersion%d%sReports' % (session.data['version'], self.word)
-        count(session, self.session_ids, 'Tx', key)
-        count(host, self.protocol_ids, 'Tx', 'Tx%sReports' % self.word, key)
+        self.sent(store, session, 'TxVersion%d%sReports' % (session.data['version'], self.word),
+                  'Tx%sReports' % self.word)
 
     def sources(self, node):
         return sources(node, self.parse)

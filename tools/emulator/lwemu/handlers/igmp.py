@@ -98,8 +98,7 @@ def _leave(ctx, args):
     session = FAMILY.session(ctx, args, (1, 2))
     session.data['member'] = False
     if session.data['version'] == 2:
-        _multicast.count(session, SESSION_IDS, 'Tx', 'TxVersion2Leaves')
-        _multicast.count(ctx.store.get(session.parent, 'IGMP'), PROTOCOL_IDS, 'Tx', 'TxVersion2Leaves')
+        FAMILY.sent(ctx.store, session, 'TxVersion2Leaves')
 
 
 SCHEDULES = ('IGMPJoin', 'IGMPLeave', 'IGMPIPMulticastListen')

@@ -94,8 +94,7 @@ def _start(ctx, args):
 def _stop(ctx, args):
     session = FAMILY.session(ctx, args, (1,))
     session.data['member'] = False
-    _multicast.count(session, SESSION_IDS, 'Tx', 'TxVersion1ListenerDones')
-    _multicast.count(ctx.store.get(session.parent, 'MLD'), PROTOCOL_IDS, 'Tx', 'TxVersion1ListenerDones')
+    FAMILY.sent(ctx.store, session, 'TxVersion1ListenerDones')
 
 
 def _destroy_host(ctx, args):
