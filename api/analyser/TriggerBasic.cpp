@@ -2,7 +2,6 @@
 
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
-#include "api/detail/ChildObject.h"
 #include "api/detail/ReceiveAnalyser.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/TriggerBasicResultHistory.h"
