@@ -4,7 +4,12 @@
 //
 //     QLOG(Quandrel::Logging::ERROR) << "text " << value;
 //
-// The sink is called on the thread that logs (a caller or an I/O thread).
+// The sink is called on the thread that logs (a caller or an I/O thread),
+// outside every lock of the logger's: it may log itself, and it may replace
+// the sink. The library's I/O threads log at any time.
+//
+// Fork: the logger's lock is held around fork(), so a child logs as usual
+// whatever the parent's threads were doing; the child's sink is the parent's.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -27,8 +32,15 @@ class Logger {
 public:
     static Logger& Instance();
 
-    // Replaces the sink; messages logged at the same time on other threads go
-    // to either the old or the new sink, never to a destroyed one.
+    // Replaces the sink (an empty function: none). Messages logged at the
+    // same time on other threads go to either the old or the new sink. Once
+    // it returns, the sink it replaced is running on no other thread and is
+    // never called again, so what that sink points to may be freed: it
+    // waits for the calls of it that other threads are making. It does not
+    // wait for this thread's own calls (a sink may replace itself) nor for
+    // those of threads that are themselves replacing the sink from inside a
+    // call. Do not call it while holding a lock the replaced sink takes.
+    // After the logger's teardown at exit it does nothing.
     void setFlushFunction(const FlushFunction& sink);
     void setTreshold(LogLevel level);
     LogLevel getTreshold() const;
