@@ -121,8 +121,9 @@ sends; only the last background perform is reported.
 
 .. versionadded:: 2.2
 ")
-LW_DOC(API::DHCPv6Protocol::Release, "Releases the address: the port no longer uses it and the DHCP server may
-hand it out again, while streams may still send from it.
+LW_DOC(API::DHCPv6Protocol::Release, "Releases the address and returns after the release is done: the port no
+longer uses it and the DHCP server may hand it out again, while streams may
+still send from it.
 ")
 LW_DOC(API::DHCPv6Protocol::ReleaseEnable, "Sets whether the port releases its address when it is destroyed; default True.
 

@@ -419,7 +419,7 @@ Example
    print(multiClient.ReceiveWindowScalingValueGet())
 ")
 LW_DOC(API::HTTPMultiClient::SlowStartThresholdSet, "
-Initial TCP slow-start threshold.
+Sets the initial TCP slow-start threshold (RFC 5681), a positive integer.
 
 :param value: int
 
@@ -636,7 +636,8 @@ Example
    print(multiClient.SamplingBufferLengthGet())
 ")
 LW_DOC(API::HTTPMultiClient::SamplingBufferLengthSet, "
-Sets that number; the server's buffer is circular and overwrites its oldest sample.
+Sets the number of samples that the traffic server keeps before they are fetched;
+the server's buffer is circular and overwrites its oldest sample.
 
 :param value: int
 
@@ -844,7 +845,7 @@ Example
    print(multiServer.ReceiveWindowScalingValueGet())
 ")
 LW_DOC(API::HTTPMultiServer::SlowStartThresholdSet, "
-Initial TCP slow-start threshold.
+Sets the initial TCP slow-start threshold (RFC 5681), a positive integer.
 
 :param value: int
 
@@ -957,7 +958,8 @@ Example
    print(multiServer.SamplingBufferLengthGet())
 ")
 LW_DOC(API::HTTPMultiServer::SamplingBufferLengthSet, "
-Sets that number.
+Sets the number of samples that the traffic server keeps before they are fetched;
+the server's buffer is circular and overwrites its oldest sample.
 
 :param value: int
 

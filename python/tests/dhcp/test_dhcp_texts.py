@@ -57,7 +57,7 @@ TEXTS = [
                                 "returns when Solicit and Request are done", "DHCPFailed",
                                 "no offer arrives in the Solicit stage", "no Reply in the Request stage"]),
     ("DHCPv6Protocol_PerformAsync", ["returns at once", "reported by a later Perform"]),
-    ("DHCPv6Protocol_Release", ["no longer uses it", "DHCP server may hand it out again",
+    ("DHCPv6Protocol_Release", ["returns after the release is done", "no longer uses it", "DHCP server may hand it out again",
                                 "streams may still send from it"]),
     ("DHCPv6Protocol_ReleaseEnable", ["releases its address when it is destroyed", "default True",
                                       "only when it can do so at once", "already in the port's address cache",

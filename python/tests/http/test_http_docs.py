@@ -121,7 +121,12 @@ FACTS = [
     ("HTTPMultiClient_TcpCongestionAvoidanceAlgorithmGet", ["The algorithm as a TCPCongestionAvoidanceAlgorithm "
                                                             "value."]),
     ("HTTPMultiClient_Start", ["(no remote address or port) raises ConfigError"]),
-    ("HTTPMultiClient_SamplingBufferLengthSet", ["circular and overwrites its oldest sample"]),
+    ("HTTPMultiClient_SamplingBufferLengthSet", ["Sets the number of samples that the traffic server keeps before "
+                                                 "they are fetched", "circular and overwrites its oldest sample"]),
+    ("HTTPMultiClient_SlowStartThresholdSet", ["initial TCP slow-start threshold", "a positive integer"]),
+    ("HTTPMultiServer_SlowStartThresholdSet", ["initial TCP slow-start threshold", "a positive integer"]),
+    ("HTTPMultiServer_SamplingBufferLengthSet", ["Sets the number of samples that the traffic server keeps before "
+                                                 "they are fetched", "circular and overwrites its oldest sample"]),
     ("HTTPMultiServer_TcpCongestionAvoidanceAlgorithmSet", ["for new clients, a TCPCongestionAvoidanceAlgorithm "
                                                             "value."]),
     ("HTTPMultiServer_TcpCongestionAvoidanceAlgorithmGet", ["The algorithm as a TCPCongestionAvoidanceAlgorithm "
