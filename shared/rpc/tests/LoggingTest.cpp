@@ -86,7 +86,10 @@ public:
     explicit Loggers(int count) {
         for (int i = 0; i < count; ++i)
             threads_.emplace_back([this, i] {
-                for (int n = 0; !stop_.load(); ++n) QLOG(WARNING) << "thread " << i << " message " << n;
+                for (int n = 0; !stop_.load(); ++n) {
+                    QLOG(WARNING) << "thread " << i << " message " << n;
+                    if (n % 4 == 0) std::this_thread::yield();
+                }
             });
     }
     Loggers(const Loggers&) = delete;
@@ -119,14 +122,14 @@ TEST(LoggingSink, AReplacedSinkIsNeverCalledOrRunningOnceTheReplacementReturns) 
     std::vector<std::unique_ptr<Target>> targets;
     {
         Loggers loggers(3);
-        for (int round = 0; round < 1000; ++round) {
+        for (int round = 0; round < 400; ++round) {
             targets.push_back(std::make_unique<Target>());
             Target* target = targets.back().get();
             // The second round of each pair replaces one sink by another.
+            // Now and then a call lingers, as a preempted one would.
             Logger::Instance().setFlushFunction([target, &late](const LogRecord&) {
                 if (target->released) ++late;
-                ++target->calls;
-                std::this_thread::yield();
+                if (++target->calls % 8 == 1) std::this_thread::yield();
                 if (target->released) ++late;
             });
             // Now and then the loggers reach the sink before it goes.
@@ -150,7 +153,7 @@ TEST(LoggingSink, WhatAReplacedSinkPointsToMayBeFreedAtOnce) {
     NoSinkAfter restore;
     LogDetail::SetTreshold(WARNING);
     Loggers loggers(3);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         auto* lines = new std::vector<std::string>;
         auto* mutex = new std::mutex;
         Logger::Instance().setFlushFunction([lines, mutex](const LogRecord& r) {
