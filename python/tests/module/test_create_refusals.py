@@ -58,24 +58,33 @@ def ipv6(ctx):
     return made
 
 
-def addressed_port(ctx):
-    return ipv4(ctx).GetLoadweaverPort()
+def relay(ctx):
+    return ctx.root.RendoraAdd("127.0.0.1", ctx.emulator.port)
 
 
-def stream(ctx):
-    return port(ctx).TxStreamAdd()
+def on(owner, step):
+    """The owner `step` makes on what `owner` makes."""
+    return lambda ctx: step(owner(ctx))
 
 
-def frame(ctx):
-    return stream(ctx).FrameAdd()
-
-
-def http_client(ctx):
-    return addressed_port(ctx).ProtocolHttpClientAdd()
-
-
-def http_session_info(ctx):
-    return http_client(ctx).HttpSessionInfoGet()
+addressed_port = on(ipv4, lambda c: c.GetLoadweaverPort())
+stream = on(port, lambda p: p.TxStreamAdd())
+frame = on(stream, lambda s: s.FrameAdd())
+http_client = on(addressed_port, lambda p: p.ProtocolHttpClientAdd())
+http_session_info = on(http_client, lambda c: c.HttpSessionInfoGet())
+dhcpv4 = on(ipv4, lambda c: c.ProtocolDhcpGet())
+dhcpv6 = on(ipv6, lambda c: c.ProtocolDhcpGet())
+icmp = on(ipv4, lambda c: c.ProtocolIcmpGet())
+icmpv6 = on(ipv6, lambda c: c.ProtocolIcmpGet())
+igmp = on(ipv4, lambda c: c.ProtocolIgmpGet())
+igmp_v2 = on(igmp, lambda i: i.SessionV2Add("232.1.1.2"))
+mld = on(ipv6, lambda c: c.ProtocolMldGet())
+mld_v1 = on(mld, lambda m: m.SessionV1Add("ff3e::8000:1"))
+mld_v2 = on(mld, lambda m: m.SessionV2Add("ff3e::8000:2"))
+roamlet = on(relay, lambda r: r.DeviceGet("em-phone-1"))
+mobile_stream = on(roamlet, lambda r: r.TxStreamAdd())
+mobile_http_client = on(roamlet, lambda r: r.ProtocolHttpClientAdd())
+device_info = on(roamlet, lambda r: r.DeviceInfoGet())
 
 
 def http_server_after_an_exchange(ctx):
@@ -90,38 +99,6 @@ def http_server_after_an_exchange(ctx):
     client.RequestStart()
     ctx.emulator.advance(seconds=1)
     return listening
-
-
-def dhcpv4(ctx):
-    return ipv4(ctx).ProtocolDhcpGet()
-
-
-def dhcpv6(ctx):
-    return ipv6(ctx).ProtocolDhcpGet()
-
-
-def igmp(ctx):
-    return ipv4(ctx).ProtocolIgmpGet()
-
-
-def mld(ctx):
-    return ipv6(ctx).ProtocolMldGet()
-
-
-def mld_v1(ctx):
-    return mld(ctx).SessionV1Add("ff3e::8000:1")
-
-
-def mld_v2(ctx):
-    return mld(ctx).SessionV2Add("ff3e::8000:2")
-
-
-def relay(ctx):
-    return ctx.root.RendoraAdd("127.0.0.1", ctx.emulator.port)
-
-
-def roamlet(ctx):
-    return relay(ctx).DeviceGet("em-phone-1")
 
 
 # ---- creates -----------------------------------------------------------------------------
@@ -193,10 +170,8 @@ KINDS = [
     Kind("DHCPv4SessionInfo", "DHCPv4.SessionInfo.CreateSessionInfo", dhcpv4, lambda d: d.DHCPv4SessionInfoGet()),
     Kind("DHCPv6Protocol", "DHCPv6.Create", ipv6, lambda c: c.ProtocolDhcpGet()),
     Kind("DHCPv6SessionInfo", "DHCPv6.SessionInfo.CreateSessionInfo", dhcpv6, lambda d: d.DHCPv6SessionInfoGet()),
-    Kind("ICMPEchoSession", "ICMPv4.CreateSession", lambda ctx: ipv4(ctx).ProtocolIcmpGet(),
-         lambda i: i.SessionAdd(7)),
-    Kind("ICMPv6EchoSession", "ICMPv6.CreateSession", lambda ctx: ipv6(ctx).ProtocolIcmpGet(),
-         lambda i: i.SessionAdd(7)),
+    Kind("ICMPEchoSession", "ICMPv4.CreateSession", icmp, lambda i: i.SessionAdd(7)),
+    Kind("ICMPv6EchoSession", "ICMPv6.CreateSession", icmpv6, lambda i: i.SessionAdd(7)),
     Kind("IGMPProtocol", "IGMP.Create", ipv4, lambda c: c.ProtocolIgmpGet(), lambda i: i.ProtocolInfoGet()),
     Kind("IGMPv1MemberSession", "IGMP.CreateSession", igmp, lambda i: i.SessionV1Add("232.1.1.1"),
          lambda s: s.Join()),
@@ -204,8 +179,7 @@ KINDS = [
          lambda s: s.Join()),
     Kind("IGMPv3MemberSession", "IGMP.CreateSession", igmp, lambda i: i.SessionV3Add("232.1.1.3"),
          lambda s: s.SessionInfoGet()),
-    Kind("IGMPMemberSessionInfo", "IGMP.SessionInfo.CreateMemberInfo",
-         lambda ctx: igmp(ctx).SessionV2Add("232.1.1.2"), lambda s: s.SessionInfoGet()),
+    Kind("IGMPMemberSessionInfo", "IGMP.SessionInfo.CreateMemberInfo", igmp_v2, lambda s: s.SessionInfoGet()),
     Kind("IGMPProtocolInfo", "IGMP.ProtocolInfo.Create", igmp, lambda i: i.ProtocolInfoGet()),
     Kind("MLDProtocol", "MLD.Create", ipv6, lambda c: c.ProtocolMldGet(), lambda m: m.ProtocolInfoGet()),
     Kind("MLDv1MulticastListenerSession", "MLD.CreateSession", mld, lambda m: m.SessionV1Add("ff3e::8000:1"),
@@ -223,16 +197,16 @@ KINDS = [
     # The relay's.
     Kind("Roamlet", "MobileDevice.Create", relay, lambda r: r.DeviceGet("em-phone-1"), relay=True),
     Kind("StreamMobile", "Stream.Create", roamlet, lambda r: r.TxStreamAdd(), relay=True),
-    Kind("FrameMobile", "Frame.Create", lambda ctx: roamlet(ctx).TxStreamAdd(), lambda s: s.FrameAdd(),
-         lambda f: f.PayloadSet("00" * 32), relay=True),
+    Kind("FrameMobile", "Frame.Create", mobile_stream, lambda s: s.FrameAdd(), lambda f: f.PayloadSet("00" * 32),
+         relay=True),
     Kind("TriggerBasicMobile", "Trigger.CreateBasic", roamlet, lambda r: r.RxTriggerBasicAdd(), relay=True),
     Kind("LatencyBasicMobile", "Latency.Basic.Create", roamlet, lambda r: r.RxLatencyBasicAdd(), relay=True),
     Kind("LatencyDistributionMobile", "Latency.Tracker.Create", roamlet, lambda r: r.RxLatencyDistributionAdd(),
          relay=True),
     Kind("HTTPClientMobile", "HTTP.Client.Create", roamlet, lambda r: r.ProtocolHttpClientAdd(), relay=True),
-    Kind("HTTPSessionInfo-mobile-client", "HTTP.SessionInfo.CreateClientInfo",
-         lambda ctx: roamlet(ctx).ProtocolHttpClientAdd(), lambda c: c.HttpSessionInfoGet(), relay=True),
-    Kind("NetworkInfoMonitor", "MobileDevice.NetworkInfoMonitorCreate", lambda ctx: roamlet(ctx).DeviceInfoGet(),
+    Kind("HTTPSessionInfo-mobile-client", "HTTP.SessionInfo.CreateClientInfo", mobile_http_client,
+         lambda c: c.HttpSessionInfoGet(), relay=True),
+    Kind("NetworkInfoMonitor", "MobileDevice.NetworkInfoMonitorCreate", device_info,
          lambda d: d.NetworkInfoMonitorAdd(), relay=True),
 ]
 
