@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "api/core/DataSize.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/LocalFile.h"
 #include "api/detail/OptionalCommand.h"
 #include "api/server/LoadweaverInterface.h"
@@ -178,9 +179,9 @@ private:
 
 PacketDump::PacketDump(LoadweaverInterface& interface)
     : AbstractObject(interface, "PacketDump"),
-      Quandrel::RPC::ClientObject<PacketDump>(
-          interface.getClient(),
-          Detail::SendOrRaise<Dump::Create>(interface.getClient(), "PacketDump", interface.getRemoteId())),
+      Quandrel::RPC::ClientObject<PacketDump>(interface.getClient(),
+                                              Detail::CreatedId(Detail::SendOrRaise<Dump::Create>(
+                                                  interface.getClient(), "PacketDump", interface.getRemoteId()))),
       fInterface(interface) {
     try {
         fFilter = getClient().send<Dump::GetFilter>(getRemoteId());

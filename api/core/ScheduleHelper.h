@@ -5,13 +5,14 @@
 //
 // A concrete constructor takes its owner (a schedulable object of one fixed
 // class), sends the owner's create command for its kind synchronously on the
-// owner's connection with the owner's identifier, and hands the owner, the
-// returned identifier and the kind's type name to this constructor, for
-// example:
+// owner's connection with the owner's identifier (Detail::CreateOn, which
+// refuses a reply that is not an identifier before anything is made), and
+// hands the owner, the returned identifier and the kind's type name to this
+// constructor, for example:
 //
 //   HTTPScheduleRequestPage(HTTPClient& client)
 //       : ScheduleHelper(client,
-//                        client.getClient().send<HTTP::Client::CreatePageRequestSchedule>(client.getRemoteId()),
+//                        Detail::CreateOn<HTTP::Client::CreatePageRequestSchedule>(client),
 //                        "HTTPRequestPage"), fClient(client) {}
 //
 // A class that overrides Initialize() or Finalize() ends by calling the

@@ -9,9 +9,19 @@
 // its parent's list). The server object the command may have made is
 // unknown by any identifier: nothing can be sent for it.
 //
-// Pure; any thread.
+//     Detail::CreateOn<Stream::Create>(port)                // most creates
+//     Detail::CreatedId(client.send<Device::Create>(name))  // any other reply
+//
+// Every create whose reply is the new object's identifier goes through one
+// of the two, in the argument of the object's client-object base, so a
+// refused create leaves nothing behind: no object, no list entry, no slot.
+//
+// Threads: CreatedId is pure; CreateOn that of its owner, whom it blocks
+// until the reply.
 #include <typeinfo>
+#include <utility>
 
+#include "api/detail/SendTo.h"
 #include "rpc/RemoteId.h"
 
 namespace API {
@@ -20,6 +30,13 @@ namespace Detail {
 inline Quandrel::RPC::RemoteId CreatedId(Quandrel::RPC::RemoteId id) {
     if (id.empty()) throw std::bad_cast();
     return id;
+}
+
+// Sends the create command Cmd on `owner`'s server object (SendTo.h) and
+// waits: the new object's identifier, refused as CreatedId refuses it.
+template <class Cmd, class Owner, class... A>
+Quandrel::RPC::RemoteId CreateOn(const Owner& owner, A&&... arguments) {
+    return CreatedId(SendTo<Cmd>(owner, std::forward<A>(arguments)...));
 }
 
 }  // namespace Detail

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <utility>
 
+#include "api/detail/CreatedId.h"
 #include "api/detail/OptionalCommand.h"
 #include "communication/FrameModifierTypes.h"
 #include "rpc/ClientObject.h"
@@ -102,7 +103,7 @@ public:
     // the new server modifier.
     FieldModifierRecord(const Quandrel::RPC::Client& client, const Quandrel::RPC::RemoteId& frameId)
         : Quandrel::RPC::ClientObject<Owner>(
-              client, SendOrRaise<typename Kind::Create>(client, "Frame Field Modifiers", frameId)) {}
+              client, CreatedId(SendOrRaise<typename Kind::Create>(client, "Frame Field Modifiers", frameId))) {}
 
     ~FieldModifierRecord() override {
         this->getClient().template send_no_return<Quandrel::Communication::FrameModifier::DestroyFieldModifier>(

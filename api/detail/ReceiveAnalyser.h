@@ -97,9 +97,7 @@ public:
     // Creates the analyser's server object under `port`, on the port's
     // connection; the new object's identifier (a reply that is none is
     // refused, CreatedId.h).
-    static Quandrel::RPC::RemoteId Create(const Object& port) {
-        return CreatedId(SendTo<typename Record::Create>(port));
-    }
+    static Quandrel::RPC::RemoteId Create(const Object& port) { return CreateOn<typename Record::Create>(port); }
 
     // Runs `read`, the first requests on the server object just created by
     // `self`'s constructor. Should it fail, that server object is destroyed

@@ -1,6 +1,7 @@
 #include "api/dhcp/DHCPv4SessionInfo.h"
 
 #include "api/core/Duration.h"
+#include "api/detail/CreatedId.h"
 #include "api/dhcp/DHCPCore.h"
 #include "api/dhcp/DHCPv4Protocol.h"
 #include "communication/DHCPv4Types.h"
@@ -16,8 +17,8 @@ public:
 
 DHCPv4SessionInfo::DHCPv4SessionInfo(DHCPv4Protocol& protocol)
     : AbstractObject(protocol, "DHCPv4SessionInfo"),
-      Quandrel::RPC::ClientObject<DHCPv4SessionInfo>(
-          protocol.getClient(), protocol.getClient().send<DHCPv4InfoCmd::CreateSessionInfo>(protocol.getRemoteId())) {
+      Quandrel::RPC::ClientObject<DHCPv4SessionInfo>(protocol.getClient(),
+                                                     Detail::CreateOn<DHCPv4InfoCmd::CreateSessionInfo>(protocol)) {
     fImpl->refresh(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "api/dhcp/DHCPv6SessionInfo.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/dhcp/DHCPCore.h"
 #include "api/dhcp/DHCPv6Protocol.h"
 #include "communication/DHCPv6Types.h"
@@ -15,8 +16,8 @@ public:
 
 DHCPv6SessionInfo::DHCPv6SessionInfo(DHCPv6Protocol& protocol)
     : AbstractObject(protocol, "DHCPv6SessionInfo"),
-      Quandrel::RPC::ClientObject<DHCPv6SessionInfo>(
-          protocol.getClient(), protocol.getClient().send<DHCPv6InfoCmd::CreateSessionInfo>(protocol.getRemoteId())) {
+      Quandrel::RPC::ClientObject<DHCPv6SessionInfo>(protocol.getClient(),
+                                                     Detail::CreateOn<DHCPv6InfoCmd::CreateSessionInfo>(protocol)) {
     fImpl->refresh(*this);
 }
 

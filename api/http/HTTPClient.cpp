@@ -12,6 +12,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/EnumTexts.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/detail/SendTo.h"
@@ -132,8 +133,7 @@ public:
 HTTPClient::HTTPClient(LoadweaverPort& port)
     : SchedulableObject(port, "HTTPClient"),
       GroupSchedulableObject(),
-      Quandrel::RPC::ClientObject<HTTPClient>(port.getClient(),
-                                              port.getClient().send<HttpClientCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<HTTPClient>(port.getClient(), Detail::CreateOn<HttpClientCmd::Create>(port)),
       fImpl(*this) {}
 
 // Without Finalize the record goes with fImpl (its children finalised) and

@@ -7,6 +7,7 @@
 #include "api/core/Duration.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
@@ -127,8 +128,7 @@ public:
 
 HTTPMultiClient::HTTPMultiClient(LoadweaverPort& port)
     : AbstractObject(port, "HTTPMultiClient"),
-      Quandrel::RPC::ClientObject<HTTPMultiClient>(port.getClient(),
-                                                   port.getClient().send<MultiClientCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<HTTPMultiClient>(port.getClient(), Detail::CreateOn<MultiClientCmd::Create>(port)),
       fImpl(*this, port) {}
 
 HTTPMultiClient::~HTTPMultiClient() = default;

@@ -5,6 +5,7 @@
 
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
@@ -89,8 +90,7 @@ public:
 
 HTTPMultiServer::HTTPMultiServer(LoadweaverPort& port)
     : AbstractObject(port, "HTTPMultiServer"),
-      Quandrel::RPC::ClientObject<HTTPMultiServer>(port.getClient(),
-                                                   port.getClient().send<MultiServerCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<HTTPMultiServer>(port.getClient(), Detail::CreateOn<MultiServerCmd::Create>(port)),
       fImpl(*this, port) {}
 
 HTTPMultiServer::~HTTPMultiServer() = default;

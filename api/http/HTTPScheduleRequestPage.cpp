@@ -1,14 +1,13 @@
 #include "api/http/HTTPScheduleRequestPage.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/http/HTTPClient.h"
 #include "communication/HTTPTypes.h"
 
 namespace API {
 
 HTTPScheduleRequestPage::HTTPScheduleRequestPage(HTTPClient& client)
-    : ScheduleHelper(client,
-                     client.getClient().send<Quandrel::Communication::HTTP::Client::CreatePageRequestSchedule>(
-                         client.getRemoteId()),
+    : ScheduleHelper(client, Detail::CreateOn<Quandrel::Communication::HTTP::Client::CreatePageRequestSchedule>(client),
                      "HTTPRequestPage") {}
 
 HTTPScheduleRequestPage::~HTTPScheduleRequestPage() = default;

@@ -8,6 +8,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/RemoteSetting.h"
 #include "api/detail/SendTo.h"
 #include "api/http/HTTPSessionInfo.h"
@@ -89,8 +90,7 @@ public:
 
 HTTPServer::HTTPServer(LoadweaverPort& port)
     : AbstractObject(port, "HTTPServer"),
-      Quandrel::RPC::ClientObject<HTTPServer>(port.getClient(),
-                                              port.getClient().send<HttpServerCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<HTTPServer>(port.getClient(), Detail::CreateOn<HttpServerCmd::Create>(port)),
       fImpl(*this, port) {}
 
 HTTPServer::~HTTPServer() = default;

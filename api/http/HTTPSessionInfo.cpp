@@ -7,6 +7,7 @@
 #include "api/core/InvalidEnumException.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/EnumTexts.h"
 #include "api/http/BytesPerSecond.h"
 #include "api/http/HTTPClient.h"
@@ -89,8 +90,8 @@ void ReadRequest(const HTTPSessionInfo& info, WireRequestType& type, long long& 
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      Quandrel::RPC::ClientObject<HTTPSessionInfo>(
-          client.getClient(), client.getClient().send<SessionInfoCmd::CreateClientInfo>(client.getRemoteId())) {
+      Quandrel::RPC::ClientObject<HTTPSessionInfo>(client.getClient(),
+                                                   Detail::CreateOn<SessionInfoCmd::CreateClientInfo>(client)) {
     Impl& impl = fImpl.Get();
     impl.client = &client;
     impl.role = Role::Client;
@@ -99,8 +100,8 @@ HTTPSessionInfo::HTTPSessionInfo(HTTPClient& client)
 
 HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
     : AbstractObject(client, "HTTPSessionInfo"),
-      Quandrel::RPC::ClientObject<HTTPSessionInfo>(
-          client.getClient(), client.getClient().send<SessionInfoCmd::CreateClientInfo>(client.getRemoteId())) {
+      Quandrel::RPC::ClientObject<HTTPSessionInfo>(client.getClient(),
+                                                   Detail::CreateOn<SessionInfoCmd::CreateClientInfo>(client)) {
     Impl& impl = fImpl.Get();
     impl.mobileClient = &client;
     impl.role = Role::Client;
@@ -110,8 +111,7 @@ HTTPSessionInfo::HTTPSessionInfo(HTTPClientMobile& client)
 HTTPSessionInfo::HTTPSessionInfo(HTTPServer& server, const std::string& clientId)
     : AbstractObject(server, "HTTPSessionInfo"),
       Quandrel::RPC::ClientObject<HTTPSessionInfo>(
-          server.getClient(),
-          server.getClient().send<SessionInfoCmd::CreateServerInfoForClient>(server.getRemoteId(), clientId)) {
+          server.getClient(), Detail::CreateOn<SessionInfoCmd::CreateServerInfoForClient>(server, clientId)) {
     Impl& impl = fImpl.Get();
     impl.server = &server;
     impl.clientId = clientId;

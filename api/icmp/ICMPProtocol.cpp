@@ -1,5 +1,6 @@
 #include "api/icmp/ICMPProtocol.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/icmp/EchoCore.h"
 #include "api/icmp/ICMPEchoSession.h"
 #include "api/icmp/ICMPEchoSessionInfo.h"
@@ -32,7 +33,7 @@ ICMPEchoSession* ICMPProtocol::SessionAdd() { return SessionAdd(Detail::NextEcho
 ICMPEchoSession* ICMPProtocol::SessionAdd(int32_t identifier) {
     const LoadweaverPort& port = *PortGet();
     const Quandrel::RPC::RemoteId id =
-        port.getClient().send<Quandrel::Communication::ICMPv4::CreateSession>(port.getRemoteId(), identifier);
+        Detail::CreateOn<Quandrel::Communication::ICMPv4::CreateSession>(port, identifier);
     return fImpl->sessions.Adopt(new ICMPEchoSession(*this, id, identifier));
 }
 

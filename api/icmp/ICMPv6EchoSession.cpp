@@ -1,5 +1,6 @@
 #include "api/icmp/ICMPv6EchoSession.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/icmp/EchoCore.h"
 #include "api/icmp/ICMPv6EchoSessionInfo.h"
 #include "api/icmp/ICMPv6Protocol.h"
@@ -19,8 +20,7 @@ public:
 ICMPv6EchoSession::ICMPv6EchoSession(ICMPv6Protocol& protocol, int32_t identifier)
     : AbstractObject(protocol, "ICMPv6EchoSession"),
       Quandrel::RPC::ClientObject<ICMPv6EchoSession>(
-          protocol.PortGet()->getClient(),
-          protocol.PortGet()->getClient().send<ICMPv6::CreateSession>(protocol.PortGet()->getRemoteId(), identifier)),
+          protocol.PortGet()->getClient(), Detail::CreateOn<ICMPv6::CreateSession>(*protocol.PortGet(), identifier)),
       fImpl(*this, protocol, identifier) {}
 
 ICMPv6EchoSession::~ICMPv6EchoSession() = default;

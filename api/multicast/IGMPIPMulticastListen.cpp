@@ -1,12 +1,13 @@
 #include "api/multicast/IGMPIPMulticastListen.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/IGMPv3MemberSession.h"
 #include "api/multicast/IgmpFamily.h"
 
 namespace API {
 
 IGMPIPMulticastListen::IGMPIPMulticastListen(IGMPv3MemberSession& session)
-    : ScheduleHelper(session, Detail::SendTo<Quandrel::Communication::IGMP::CreateIPMulticastListenSchedule>(session),
+    : ScheduleHelper(session, Detail::CreateOn<Quandrel::Communication::IGMP::CreateIPMulticastListenSchedule>(session),
                      "IpMulticastListen") {
     try {
         SourceFilterSet(fListen.state.mode);

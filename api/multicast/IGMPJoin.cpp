@@ -1,5 +1,6 @@
 #include "api/multicast/IGMPJoin.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/IGMPv1MemberSession.h"
 #include "api/multicast/IGMPv2MemberSession.h"
 #include "api/multicast/MulticastCore.h"
@@ -9,10 +10,10 @@ namespace API {
 using CreateJoinSchedule = Quandrel::Communication::IGMP::CreateJoinSchedule;
 
 IGMPJoin::IGMPJoin(IGMPv1MemberSession& session)
-    : ScheduleHelper(session, Detail::SendTo<CreateJoinSchedule>(session), "IgmpJoin") {}
+    : ScheduleHelper(session, Detail::CreateOn<CreateJoinSchedule>(session), "IgmpJoin") {}
 
 IGMPJoin::IGMPJoin(IGMPv2MemberSession& session)
-    : ScheduleHelper(session, Detail::SendTo<CreateJoinSchedule>(session), "IgmpJoin") {}
+    : ScheduleHelper(session, Detail::CreateOn<CreateJoinSchedule>(session), "IgmpJoin") {}
 
 IGMPJoin::~IGMPJoin() = default;
 

@@ -1,5 +1,6 @@
 #include "api/multicast/IGMPLeave.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/IGMPv1MemberSession.h"
 #include "api/multicast/IGMPv2MemberSession.h"
 #include "api/multicast/MulticastCore.h"
@@ -9,10 +10,10 @@ namespace API {
 using CreateLeaveSchedule = Quandrel::Communication::IGMP::CreateLeaveSchedule;
 
 IGMPLeave::IGMPLeave(IGMPv1MemberSession& session)
-    : ScheduleHelper(session, Detail::SendTo<CreateLeaveSchedule>(session), "IGMPLeave") {}
+    : ScheduleHelper(session, Detail::CreateOn<CreateLeaveSchedule>(session), "IGMPLeave") {}
 
 IGMPLeave::IGMPLeave(IGMPv2MemberSession& session)
-    : ScheduleHelper(session, Detail::SendTo<CreateLeaveSchedule>(session), "IGMPLeave") {}
+    : ScheduleHelper(session, Detail::CreateOn<CreateLeaveSchedule>(session), "IGMPLeave") {}
 
 IGMPLeave::~IGMPLeave() = default;
 

@@ -1,5 +1,6 @@
 #include "api/multicast/IGMPProtocol.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/IGMPMemberSession.h"
 #include "api/multicast/IGMPProtocolInfo.h"
 #include "api/multicast/IGMPv1MemberSession.h"
@@ -21,16 +22,15 @@ public:
     template <class Session>
     Session* add(IGMPProtocol& protocol, const std::string& text, IGMP::Version version) {
         const Quandrel::IPv4Address group = Quandrel::IPv4Address::FromString(text);
-        const Quandrel::RPC::RemoteId id =
-            protocol.getClient().send<IGMP::CreateSession>(protocol.getRemoteId(), version, group);
+        const Quandrel::RPC::RemoteId id = Detail::CreateOn<IGMP::CreateSession>(protocol, version, group);
         return static_cast<Session*>(sessions.Adopt(new Session(protocol, id, group)));
     }
 };
 
 IGMPProtocol::IGMPProtocol(IPv4Configuration& configuration)
     : AbstractObject(configuration, "IGMPProtocol"),
-      Quandrel::RPC::ClientObject<IGMPProtocol>(
-          configuration.getClient(), configuration.getClient().send<IGMP::Create>(configuration.getRemoteId())) {}
+      Quandrel::RPC::ClientObject<IGMPProtocol>(configuration.getClient(),
+                                                Detail::CreateOn<IGMP::Create>(configuration)) {}
 
 // Without Finalize the record goes with fImpl: sessions, then counters.
 IGMPProtocol::~IGMPProtocol() = default;

@@ -1,5 +1,6 @@
 #include "api/multicast/MLDProtocol.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/MLDMulticastListenerSession.h"
 #include "api/multicast/MLDProtocolInfo.h"
 #include "api/multicast/MLDv1MulticastListenerSession.h"
@@ -21,16 +22,15 @@ public:
     template <class Session>
     Session* add(MLDProtocol& protocol, const std::string& text, MLD::Version version) {
         const Quandrel::IPv6Address group = Quandrel::IPv6Address::FromString(text);
-        const Quandrel::RPC::RemoteId id =
-            protocol.getClient().send<MLD::CreateSession>(protocol.getRemoteId(), version, group);
+        const Quandrel::RPC::RemoteId id = Detail::CreateOn<MLD::CreateSession>(protocol, version, group);
         return static_cast<Session*>(sessions.Adopt(new Session(protocol, id, group)));
     }
 };
 
 MLDProtocol::MLDProtocol(IPv6Configuration& configuration)
     : AbstractObject(configuration, "MLDProtocol"),
-      Quandrel::RPC::ClientObject<MLDProtocol>(
-          configuration.getClient(), configuration.getClient().send<MLD::Create>(configuration.getRemoteId())) {}
+      Quandrel::RPC::ClientObject<MLDProtocol>(configuration.getClient(),
+                                               Detail::CreateOn<MLD::Create>(configuration)) {}
 
 // Without Finalize (or after a refused "MLD.Destroy") the record goes with
 // fImpl: sessions, then counters.

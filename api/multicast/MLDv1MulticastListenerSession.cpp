@@ -1,5 +1,6 @@
 #include "api/multicast/MLDv1MulticastListenerSession.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/MulticastCore.h"
 
 namespace API {
@@ -27,12 +28,12 @@ Schedule* MLDv1MulticastListenerSession::createSchedule(const std::type_info& ty
 }
 
 MLDv1StartListening::MLDv1StartListening(MLDv1MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::SendTo<MLD::CreateStartSchedule>(session), "MLDv1StartListening") {}
+    : ScheduleHelper(session, Detail::CreateOn<MLD::CreateStartSchedule>(session), "MLDv1StartListening") {}
 
 MLDv1StartListening::~MLDv1StartListening() = default;
 
 MLDv1StopListening::MLDv1StopListening(MLDv1MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::SendTo<MLD::CreateStopSchedule>(session), "MLDv1StopListening") {}
+    : ScheduleHelper(session, Detail::CreateOn<MLD::CreateStopSchedule>(session), "MLDv1StopListening") {}
 
 MLDv1StopListening::~MLDv1StopListening() = default;
 

@@ -1,5 +1,6 @@
 #include "api/multicast/MLDv2MulticastListenerSession.h"
 
+#include "api/detail/CreatedId.h"
 #include "api/multicast/MldFamily.h"
 
 namespace API {
@@ -45,7 +46,8 @@ Schedule* MLDv2MulticastListenerSession::createSchedule(const std::type_info& ty
 }
 
 MLDv2IPMulticastListen::MLDv2IPMulticastListen(MLDv2MulticastListenerSession& session)
-    : ScheduleHelper(session, Detail::SendTo<MLD::CreateIPMulticastListenSchedule>(session), "MLDv2IPMulticastListen") {
+    : ScheduleHelper(session, Detail::CreateOn<MLD::CreateIPMulticastListenSchedule>(session),
+                     "MLDv2IPMulticastListen") {
     try {
         SourceFilterSet(fListen.state.mode);
     } catch (...) {

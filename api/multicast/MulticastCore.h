@@ -20,6 +20,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/PrivateRecord.h"
 #include "api/detail/SendTo.h"
 #include "api/multicast/MulticastSourceFilter.h"
@@ -65,7 +66,7 @@ public:
 // The server's counter object for `owner` (a session or a protocol).
 template <class Traits>
 Quandrel::RPC::RemoteId CreateCounterObject(const Quandrel::RPC::AbstractClientObject& owner) {
-    return SendTo<typename Traits::Create>(owner);
+    return CreateOn<typename Traits::Create>(owner);
 }
 
 // The constructor's first reading. Should it fail, the server object just

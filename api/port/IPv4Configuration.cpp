@@ -4,6 +4,7 @@
 
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/PendingReplies.h"
 #include "api/detail/SendTo.h"
 #include "api/dhcp/DHCPv4Protocol.h"
@@ -64,8 +65,7 @@ void IPv4Configuration::Impl::arpAsync(const std::string& address, bool useCache
 
 IPv4Configuration::IPv4Configuration(LoadweaverPort& port)
     : Layer3Configuration(port, "IPv4Configuration"),
-      Quandrel::RPC::ClientObject<IPv4Configuration>(
-          port.getClient(), port.getClient().send<IPv4::AddIPv4Protocol>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<IPv4Configuration>(port.getClient(), Detail::CreateOn<IPv4::AddIPv4Protocol>(port)),
       fImpl(port, *this) {}
 
 // Without Finalize the record goes with fImpl, in the same order.
@@ -140,8 +140,7 @@ namespace API {
 DHCPv4Protocol* IPv4Configuration::ProtocolDhcpGet() {
     Impl& impl = fImpl.Get();
     if (!impl.dhcp.IsSet()) {
-        const Quandrel::RPC::RemoteId id =
-            impl.port.getClient().send<Quandrel::Communication::DHCPv4::Create>(impl.port.getRemoteId());
+        const Quandrel::RPC::RemoteId id = Detail::CreateOn<Quandrel::Communication::DHCPv4::Create>(impl.port);
         impl.dhcp = AdoptChild(new DHCPv4Protocol(*this, id));
     }
     return impl.dhcp.Get();

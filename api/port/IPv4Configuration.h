@@ -33,7 +33,8 @@ class IPv4Configuration : public Layer3Configuration,
                           public proxy::Proxiable<IPv4Configuration> {
 public:
     // Sends "IPv4.AddIPv4Protocol" with the port's identifier and waits; a
-    // server error leaves no configuration behind.
+    // server error, or a reply that is no identifier (std::bad_cast), leaves
+    // no configuration behind.
     explicit IPv4Configuration(LoadweaverPort& port);
     ~IPv4Configuration() override;
 

@@ -6,6 +6,7 @@
 
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/dhcp/DHCPv6Protocol.h"
 #include "api/icmp/ICMPv6Protocol.h"
 #include "api/multicast/MLDProtocol.h"
@@ -54,8 +55,7 @@ const char* const kUnspecifiedAddress = "0000:0000:0000:0000:0000:0000:0000:0000
 
 IPv6Configuration::IPv6Configuration(LoadweaverPort& port)
     : Layer3Configuration(port, "IPv6Configuration"),
-      Quandrel::RPC::ClientObject<IPv6Configuration>(
-          port.getClient(), port.getClient().send<IPv6::AddIPv6Protocol>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<IPv6Configuration>(port.getClient(), Detail::CreateOn<IPv6::AddIPv6Protocol>(port)),
       fImpl(port, *this) {}
 
 // Without Finalize the record goes with fImpl, in the same order; then the
@@ -173,8 +173,7 @@ namespace API {
 DHCPv6Protocol* IPv6Configuration::ProtocolDhcpGet() {
     Impl& impl = fImpl.Get();
     if (!impl.dhcp.IsSet()) {
-        const Quandrel::RPC::RemoteId id =
-            impl.port.getClient().send<Quandrel::Communication::DHCPv6::Create>(impl.port.getRemoteId());
+        const Quandrel::RPC::RemoteId id = Detail::CreateOn<Quandrel::Communication::DHCPv6::Create>(impl.port);
         impl.dhcp = AdoptChild(new DHCPv6Protocol(*this, id));
     }
     return impl.dhcp.Get();

@@ -38,7 +38,8 @@ class IPv6Configuration : public Layer3Configuration,
                           public proxy::Proxiable<IPv6Configuration> {
 public:
     // Sends "IPv6.AddIPv6Protocol" with the port's identifier on the port's
-    // client; a server error leaves no object behind.
+    // client; a server error, or a reply that is no identifier
+    // (std::bad_cast), leaves no object behind.
     explicit IPv6Configuration(LoadweaverPort& port);
     ~IPv6Configuration() override;
 

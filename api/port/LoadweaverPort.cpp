@@ -9,6 +9,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/http/HTTPClient.h"
 #include "api/http/HTTPMultiClient.h"
 #include "api/http/HTTPMultiServer.h"
@@ -156,8 +157,8 @@ void LoadweaverPort::Impl::initializeCapabilities() {
 
 LoadweaverPort::LoadweaverPort(LoadweaverInterface& interface)
     : AbstractObject(interface, "LoadweaverPort"),
-      Quandrel::RPC::ClientObject<LoadweaverPort>(
-          interface.getClient(), interface.getClient().send<Port::Create>(interface.getRemoteId(), IdentifyUser())),
+      Quandrel::RPC::ClientObject<LoadweaverPort>(interface.getClient(),
+                                                  Detail::CreateOn<Port::Create>(interface, IdentifyUser())),
       fImpl(*this, interface) {}
 
 // Without Finalize (the port deleted directly) the record goes with fImpl

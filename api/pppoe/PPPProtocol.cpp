@@ -2,6 +2,7 @@
 
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/pppoe/CHAPProtocol.h"
 #include "api/pppoe/IPv4CPProtocol.h"
 #include "api/pppoe/IPv6CPProtocol.h"
@@ -30,8 +31,7 @@ public:
 PPPProtocol::PPPProtocol(PPPoEClient& client)
     : AbstractObject(client, "PPP"),
       Quandrel::RPC::ClientObject<PPPProtocol>(
-          client.getClient(),
-          client.getClient().send<Quandrel::Communication::PPP::CreateOnTopOfPPPoE>(client.getRemoteId())),
+          client.getClient(), Detail::CreateOn<Quandrel::Communication::PPP::CreateOnTopOfPPPoE>(client)),
       fImpl(*client.PortGet(), client) {}
 
 PPPProtocol::~PPPProtocol() = default;

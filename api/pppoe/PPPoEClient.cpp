@@ -4,6 +4,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/PendingReplies.h"
 #include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
@@ -34,8 +35,7 @@ public:
 
 PPPoEClient::PPPoEClient(LoadweaverPort& port)
     : Layer25Configuration(port, "PPPoEClient"),
-      Quandrel::RPC::ClientObject<PPPoEClient>(port.getClient(),
-                                               port.getClient().send<PPPoECmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<PPPoEClient>(port.getClient(), Detail::CreateOn<PPPoECmd::Create>(port)),
       fImpl(*this, port) {}
 
 PPPoEClient::~PPPoEClient() = default;

@@ -53,8 +53,7 @@ public:
 
 FrameMobile::FrameMobile(StreamMobile& stream)
     : AbstractObject(stream, "FrameMobile"),
-      Quandrel::RPC::ClientObject<FrameMobile>(stream.getClient(),
-                                               Detail::CreatedId(stream.getClient().send<FrameCmd::Create>(stream.getRemoteId()))),
+      Quandrel::RPC::ClientObject<FrameMobile>(stream.getClient(), Detail::CreateOn<FrameCmd::Create>(stream)),
       fImpl(stream) {}
 
 // The children go with the record, after the frame's destroy command.

@@ -73,9 +73,8 @@ public:
 
 HTTPClientMobile::HTTPClientMobile(Roamlet& roamlet)
     : AbstractObject(roamlet, "HTTPClientMobile"),
-      Quandrel::RPC::ClientObject<HTTPClientMobile>(
-          roamlet.getClient(),
-          Detail::CreatedId(roamlet.getClient().send<MobileHttpCmd::Create>(roamlet.getRemoteId()))),
+      Quandrel::RPC::ClientObject<HTTPClientMobile>(roamlet.getClient(),
+                                                    Detail::CreateOn<MobileHttpCmd::Create>(roamlet)),
       fImpl(*this) {}
 
 HTTPClientMobile::~HTTPClientMobile() = default;

@@ -22,9 +22,7 @@ public:
 
 NetworkInfoMonitor::NetworkInfoMonitor(Roamlet& roamlet, DeviceInfo& deviceInfo)
     : AbstractObject(deviceInfo, "NetworkInfoMonitor"),
-      ClientObject<NetworkInfoMonitor>(
-          roamlet.getClient(),
-          Detail::CreatedId(roamlet.getClient().send<MD::NetworkInfoMonitorCreate>(roamlet.getRemoteId()))),
+      ClientObject<NetworkInfoMonitor>(roamlet.getClient(), Detail::CreateOn<MD::NetworkInfoMonitorCreate>(roamlet)),
       fImpl(*this) {}
 
 NetworkInfoMonitor::~NetworkInfoMonitor() = default;

@@ -7,6 +7,7 @@
 #include "api/core/Utilities.h"
 #include "api/detail/ChildFamily.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/OptionalCommand.h"
 #include "api/detail/PendingReplies.h"
 #include "api/detail/SendTo.h"
@@ -157,7 +158,7 @@ public:
 namespace {
 
 RemoteId CreateOnRelay(Rendora& relay, const std::string& deviceIdentifier) {
-    return relay.getClient().send<MD::Create>(deviceIdentifier, IdentifyUser());
+    return Detail::CreatedId(relay.getClient().send<MD::Create>(deviceIdentifier, IdentifyUser()));
 }
 
 std::string IdentifierOf(const Quandrel::RPC::Client& client, const RemoteId& id) {

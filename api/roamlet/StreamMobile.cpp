@@ -72,8 +72,7 @@ public:
 StreamMobile::StreamMobile(Roamlet& roamlet)
     : AbstractObject(roamlet, "StreamMobile"),
       GroupSchedulableObject(),
-      Quandrel::RPC::ClientObject<StreamMobile>(
-          roamlet.getClient(), Detail::CreatedId(roamlet.getClient().send<StreamCmd::Create>(roamlet.getRemoteId()))),
+      Quandrel::RPC::ClientObject<StreamMobile>(roamlet.getClient(), Detail::CreateOn<StreamCmd::Create>(roamlet)),
       fImpl(*this) {}
 
 StreamMobile::~StreamMobile() = default;

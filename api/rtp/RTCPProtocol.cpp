@@ -3,6 +3,7 @@
 #include "api/capture/CaptureRawPacket.h"
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/SentSetting.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/rtp/RTCPSessionInfo.h"
@@ -55,8 +56,7 @@ public:
 
 RTCPProtocol::RTCPProtocol(LoadweaverPort& port)
     : AbstractObject(port, "RTCPProtocol"),
-      Quandrel::RPC::ClientObject<RTCPProtocol>(port.getClient(),
-                                                port.getClient().send<RTCPCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<RTCPProtocol>(port.getClient(), Detail::CreateOn<RTCPCmd::Create>(port)),
       fImpl(port) {}
 
 RTCPProtocol::~RTCPProtocol() = default;

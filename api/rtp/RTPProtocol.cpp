@@ -2,6 +2,7 @@
 
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/SentSetting.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/rtp/RTPSessionInfo.h"
@@ -40,8 +41,7 @@ public:
 
 RTPProtocol::RTPProtocol(LoadweaverPort& port)
     : AbstractObject(port, "RTPProtocol"),
-      Quandrel::RPC::ClientObject<RTPProtocol>(port.getClient(),
-                                               port.getClient().send<RTPCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<RTPProtocol>(port.getClient(), Detail::CreateOn<RTPCmd::Create>(port)),
       fImpl(port) {}
 
 RTPProtocol::~RTPProtocol() = default;

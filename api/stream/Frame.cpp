@@ -6,6 +6,7 @@
 #include "api/detail/ChildList.h"
 #include "api/detail/ChildObject.h"
 #include "api/detail/ChildSlot.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/SendTo.h"
 #include "api/results/FrameResultHistory.h"
 #include "api/results/FrameResultSnapshot.h"
@@ -70,8 +71,7 @@ public:
 
 Frame::Frame(Stream& stream)
     : AbstractObject(stream, "Frame"),
-      Quandrel::RPC::ClientObject<Frame>(stream.getClient(),
-                                         stream.getClient().send<FrameCmd::Create>(stream.getRemoteId())),
+      Quandrel::RPC::ClientObject<Frame>(stream.getClient(), Detail::CreateOn<FrameCmd::Create>(stream)),
       fImpl(*this, stream) {
     try {
         fImpl->read<FrameCmd::GetL3AutoChecksumEnabled>(fImpl->l3AutoChecksum);

@@ -3,19 +3,19 @@
 #include "api/core/Duration.h"
 #include "api/core/PrivateExceptions.h"
 #include "api/detail/ChildList.h"
+#include "api/detail/ChildSlot.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/SendTo.h"
 #include "api/port/LoadweaverPort.h"
 #include "api/results/StreamResultHistory.h"
 #include "api/results/StreamResultSnapshot.h"
 #include "api/results/StreamRuntimeStatus.h"
 #include "api/stream/Frame.h"
-#include "communication/StreamTypes.h"
-
-#include "api/detail/ChildSlot.h"
 #include "api/stream/MultipleBurstModifier.h"
 #include "api/stream/NormalDistributionTimingModifier.h"
 #include "api/stream/StreamGrowingSizeModifier.h"
 #include "api/stream/StreamRandomSizeModifier.h"
+#include "communication/StreamTypes.h"
 
 namespace API {
 
@@ -66,8 +66,7 @@ public:
 Stream::Stream(LoadweaverPort& port)
     : AbstractObject(port, "Stream"),
       GroupSchedulableObject(),
-      Quandrel::RPC::ClientObject<Stream>(port.getClient(),
-                                          port.getClient().send<StreamCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<Stream>(port.getClient(), Detail::CreateOn<StreamCmd::Create>(port)),
       fImpl(*this, port) {}
 
 // Without Finalize (the stream deleted directly) the record goes with fImpl,

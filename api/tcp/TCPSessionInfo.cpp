@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "api/detail/ChildList.h"
+#include "api/detail/CreatedId.h"
 #include "api/http/HTTPSessionInfo.h"
 #include "api/results/TCPResultHistory.h"
 #include "api/results/TCPResultSnapshot.h"
@@ -29,8 +30,8 @@ public:
 
 TCPSessionInfo::TCPSessionInfo(HTTPSessionInfo& sessionInfo)
     : AbstractObject(sessionInfo, "TCPSessionInfo"),
-      Quandrel::RPC::ClientObject<TCPSessionInfo>(
-          sessionInfo.getClient(), sessionInfo.getClient().send<TcpCmd::Create>(sessionInfo.getRemoteId())) {}
+      Quandrel::RPC::ClientObject<TCPSessionInfo>(sessionInfo.getClient(),
+                                                  Detail::CreateOn<TcpCmd::Create>(sessionInfo)) {}
 
 TCPSessionInfo::~TCPSessionInfo() = default;
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "communication/Batch.h"
@@ -76,6 +77,17 @@ struct Request {
     std::string name;
     RecursiveAttribute arguments;
 };
+
+// Replies a create decodes to no identifier (identifiers travel as INT64 or
+// STRING), by name: an INT32 array, an empty list, a list holding an
+// identifier, and the default node (a reply with no value).
+inline std::vector<std::pair<std::string, RecursiveAttribute>> NotAnIdentifier() {
+    return {{"int32", RecursiveAttribute(std::vector<int>{7})},
+            {"empty list", RecursiveAttribute(std::vector<RecursiveAttribute>{})},
+            {"list of an id", RecursiveAttribute(std::vector<RecursiveAttribute>{RecursiveAttribute(
+                                  std::vector<long long>{7})})},
+            {"no value", RecursiveAttribute()}};
+}
 
 class Server {
 public:

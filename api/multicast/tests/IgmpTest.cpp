@@ -1,7 +1,8 @@
 // The IGMP classes' client-side rules the Python tests cannot reach: the two
 // enumerations' converters and printers, the schedules (made only by the
-// sessions' factories, so C++ only) with their requests and their guard
-// once the session is gone, and the teardown a failed construction leaves.
+// sessions' factories, so C++ only) with their requests, their refusal of a
+// create answered without an identifier and their guard once the session is
+// gone, and the teardown a failed construction leaves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "api/core/Exception.h"
@@ -276,6 +278,49 @@ TEST_F(IgmpServer, ARefusedFirstFilterModeDestroysTheNewSchedule) {
     ASSERT_TRUE(peer.awaitCount("Schedule.Destroy", 1));
     EXPECT_EQ(peer.names(), (Texts{"IGMP.CreateIPMulticastListenSchedule", "IGMP.Schedule.SetFilterMode",
                                    "Schedule.Destroy"}));
+}
+
+// A new schedule of class S, adopted into the session's list.
+template <class S>
+API::Schedule& Listed(API::SchedulableObject& session) {
+    return session.createTypedSchedule<S>();
+}
+
+// A schedule create answered with no identifier raises what carrying the
+// empty one would (std::bad_cast) before the schedule exists: the session
+// lists none, nothing more is sent, and the same create answered next makes
+// one that works.
+TEST_F(IgmpServer, AScheduleCreateAnsweredWithoutAnIdentifierIsRefused) {
+    API::IGMPv1MemberSession* v1 = protocol->SessionV1Add("235.0.0.1");
+    API::IGMPv2MemberSession* v2 = protocol->SessionV2Add("235.0.0.2");
+    API::IGMPv3MemberSession* v3 = protocol->SessionV3Add("235.0.0.3");
+    const struct {
+        const char* name;
+        API::SchedulableObject* session;
+        const char* command;
+        std::function<API::Schedule&()> add;  // made and listed by the session
+    } kinds[] = {
+        {"v1 join", v1, "IGMP.CreateJoinSchedule", [&]() -> API::Schedule& { return Listed<API::IGMPJoin>(*v1); }},
+        {"v1 leave", v1, "IGMP.CreateLeaveSchedule", [&]() -> API::Schedule& { return Listed<API::IGMPLeave>(*v1); }},
+        {"v2 join", v2, "IGMP.CreateJoinSchedule", [&]() -> API::Schedule& { return Listed<API::IGMPJoin>(*v2); }},
+        {"v2 leave", v2, "IGMP.CreateLeaveSchedule", [&]() -> API::Schedule& { return Listed<API::IGMPLeave>(*v2); }},
+        {"v3 listen", v3, "IGMP.CreateIPMulticastListenSchedule",
+         [&]() -> API::Schedule& { return Listed<API::IGMPIPMulticastListen>(*v3); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& reply : TrafficServer::NotAnIdentifier()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + reply.first);
+            const std::vector<API::Schedule*> listed = kind.session->ScheduleGet();
+            peer.answer(kind.command, reply.second);
+            peer.forget();
+            EXPECT_THROW(kind.add(), std::bad_cast);
+            EXPECT_EQ(peer.names(), Texts{kind.command});
+            EXPECT_EQ(kind.session->ScheduleGet(), listed);
+            peer.clear(kind.command);
+            EXPECT_NO_THROW(kind.add().Start());  // on the identifier it was answered
+            EXPECT_EQ(kind.session->ScheduleGet().size(), listed.size() + 1);
+        }
+    }
 }
 
 // A caller-owned schedule may outlive its session, whose connection it

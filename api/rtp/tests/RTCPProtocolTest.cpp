@@ -1,12 +1,15 @@
 // The RTCP session of a port against the in-process server: each setting's
 // wire form and local copy, the destination sequence, the watched RTP
 // session, the capture slots (also when the port removes a capture behind
-// the session's back), and its description.
+// the session's back), and its description; the RTP and RTCP creates a
+// reply without an identifier refuses.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "api/capture/CaptureRawPacket.h"
@@ -205,5 +208,44 @@ TEST_F(RTCPWorld, TheDescriptionAsksForTheInboundCaptureIdOnly) {
 }
 
 }  // namespace RTCPSettings
+
+namespace RTPCreates {
+
+// A session create answered with no identifier raises what carrying the
+// empty one would (std::bad_cast) before the session exists: the port lists
+// none, nothing more is sent, and the same create answered next makes one
+// that works.
+TEST(RTPCreates, ASessionCreateAnsweredWithoutAnIdentifierIsRefused) {
+    RTPServer::World world{&RTPServer::ServeRTCP};
+    API::LoadweaverPort& port = *world.port;
+    const struct {
+        const char* command;
+        std::function<void()> add;
+        std::function<std::size_t()> count;
+        std::function<void()> useLast;  // a command on the last session's identifier
+    } kinds[] = {
+        {"RTP.Create", [&] { port.ProtocolRtpAdd(); }, [&] { return port.ProtocolRtpGet().size(); },
+         [&] { port.ProtocolRtpGet().back()->LocalPortSet(5004); }},
+        {"RTCP.Create", [&] { port.ProtocolRtcpAdd(); }, [&] { return port.ProtocolRtcpGet().size(); },
+         [&] { port.ProtocolRtcpGet().back()->InboundCaptureIdGet(); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& reply : TrafficServer::NotAnIdentifier()) {
+            SCOPED_TRACE(std::string(kind.command) + ", " + reply.first);
+            const std::size_t listed = kind.count();
+            world.peer.answer(kind.command, reply.second);
+            world.peer.forget();
+            EXPECT_THROW(kind.add(), std::bad_cast);
+            EXPECT_EQ(world.peer.names(), std::vector<std::string>{kind.command});
+            EXPECT_EQ(kind.count(), listed);
+            world.peer.clear(kind.command);
+            kind.add();
+            EXPECT_EQ(kind.count(), listed + 1);
+            EXPECT_NO_THROW(kind.useLast());
+        }
+    }
+}
+
+}  // namespace RTPCreates
 
 }  // namespace
