@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "api/core/PrivateExceptions.h"
+#include "api/detail/CreatedId.h"
 #include "api/detail/SendTo.h"
 #include "api/detail/TryInstantiate.h"
 #include "api/port/Layer3AddressForms.h"
@@ -53,8 +54,7 @@ public:
 
 TelnetClient::TelnetClient(LoadweaverPort& port)
     : AbstractObject(port, "TelnetClient"),
-      Quandrel::RPC::ClientObject<TelnetClient>(port.getClient(),
-                                                port.getClient().send<TelnetCmd::Create>(port.getRemoteId())),
+      Quandrel::RPC::ClientObject<TelnetClient>(port.getClient(), Detail::CreateOn<TelnetCmd::Create>(port)),
       fImpl(*this, port, IsIPv4Port(port, *this)) {}
 
 TelnetClient::~TelnetClient() = default;

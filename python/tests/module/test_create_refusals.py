@@ -131,9 +131,6 @@ class Kind:
         self.marks = marks
 
 
-# The telnet client's create does not refuse such a reply yet.
-TELNET_PENDING = pytest.mark.xfail(strict=True, reason="the telnet client keeps a reply that is not an identifier")
-
 KINDS = [
     Kind("Port", "Port.Create", server, lambda s: s.PortCreate("trunk-1-2")),
     Kind("PacketDump", "PacketDump.Create", server, lambda s: s.PacketDumpCreate("trunk-1-2")),
@@ -158,8 +155,7 @@ KINDS = [
     Kind("HTTPMultiClient", "HTTP.MultiClient.Create", port, lambda p: p.ProtocolHttpMultiClientAdd(),
          lambda c: c.RemotePortSet(80)),
     Kind("HTTPMultiServer", "HTTP.MultiServer.Create", port, lambda p: p.ProtocolHttpMultiServerAdd()),
-    Kind("TelnetClient", "Telnet.Client.Create", addressed_port, lambda p: p.ProtocolTelnetClientAdd(),
-         marks=TELNET_PENDING),
+    Kind("TelnetClient", "Telnet.Client.Create", addressed_port, lambda p: p.ProtocolTelnetClientAdd()),
     Kind("HTTPScheduleRequestPage", "HTTP.Client.CreatePageRequestSchedule", http_client, scheduled),
     Kind("HTTPSessionInfo-client", "HTTP.SessionInfo.CreateClientInfo", http_client,
          lambda c: c.HttpSessionInfoGet()),
