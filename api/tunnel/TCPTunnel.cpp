@@ -61,10 +61,10 @@ std::string ReasonInFlight() {
 template <class Socket>
 void CloseListed(Socket& socket) noexcept {
     if (!socket.is_open()) return;
-    const int fd = socket.native_handle();
-    boost::system::error_code ignored;
-    socket.close(ignored);
-    Quandrel::RPC::ForkedChild::Forget(fd);
+    Quandrel::RPC::ForkedChild::Close(socket.native_handle(), [&socket] {
+        boost::system::error_code ignored;
+        socket.close(ignored);
+    });
 }
 
 }  // namespace
