@@ -42,13 +42,16 @@ struct ConnectionCore {
 
     void RestoreDefaultMapper() noexcept { client.setDefaultExceptionMapper(); }
 
-    // Fails the synchronous requests waiting for replies at this moment (the
-    // script's thread is the one tearing down: those are the children's
-    // background threads'), so that joining those threads never waits for a
-    // server that may not answer. Everything sent later is answered as usual.
+    // The teardown has begun on the calling thread: fails the synchronous
+    // requests waiting for replies at this moment (those are the children's
+    // background threads') and every one another thread makes from now on,
+    // unsent, so that joining those threads never waits for a server that
+    // may not answer, however many there are and whether they were waiting
+    // or between two requests. The tearing-down thread's own requests (the
+    // children's destroy commands) travel as usual.
     void AbandonWaiting() noexcept {
         try {
-            client.abandonWaiting("the connection is closing");
+            client.beginClosing("the connection is closing");
         } catch (...) {
             // Nothing to report to: the teardown goes on.
         }

@@ -48,9 +48,8 @@ LocalFileWriter::LocalFileWriter(const std::string& path) : fPath(path), fFile(O
 
 LocalFileWriter::~LocalFileWriter() {
     if (fFile == nullptr) return;
-    const int fd = fileno(fFile);
-    std::fclose(fFile);
-    Quandrel::RPC::ForkedChild::Forget(fd);
+    std::FILE* file = fFile;
+    Quandrel::RPC::ForkedChild::Close(fileno(file), [file] { std::fclose(file); });
 }
 
 void LocalFileWriter::Write(const void* bytes, std::size_t count) {
@@ -70,14 +69,16 @@ void LocalFileWriter::Close() {
     std::FILE* file = fFile;
     fFile = nullptr;
     if (file == nullptr) return;
-    const int fd = fileno(file);
     errno = 0;
     const bool flushed = std::fflush(file) == 0;
     const int flushError = errno;
-    errno = 0;
-    const bool closed = std::fclose(file) == 0;
-    const int closeError = errno;
-    Quandrel::RPC::ForkedChild::Forget(fd);
+    bool closed = false;
+    int closeError = 0;
+    Quandrel::RPC::ForkedChild::Close(fileno(file), [&] {
+        errno = 0;
+        closed = std::fclose(file) == 0;
+        closeError = errno;
+    });
     if (!flushed) WriteFailed(fPath, flushError);
     if (!closed) WriteFailed(fPath, closeError);
 }

@@ -61,10 +61,10 @@ std::string ReasonInFlight() {
 template <class Socket>
 void CloseListed(Socket& socket) noexcept {
     if (!socket.is_open()) return;
-    const int fd = socket.native_handle();
-    boost::system::error_code ignored;
-    socket.close(ignored);
-    Quandrel::RPC::ForkedChild::Forget(fd);
+    Quandrel::RPC::ForkedChild::Close(socket.native_handle(), [&socket] {
+        boost::system::error_code ignored;
+        socket.close(ignored);
+    });
 }
 
 }  // namespace
@@ -120,9 +120,12 @@ public:
     }
 
 private:
+    // The create's late reply, should Stop abandon it, destroys what it made
+    // (Client::create): a tunnel stopped behind a slow server leaves no
+    // socket there.
     static Quandrel::RPC::RemoteId OpenSocket(LoadweaverPort& port, const std::string& address, int remotePort) {
         const Quandrel::RPC::Client& client = port.getClient();
-        const Quandrel::RPC::RemoteId id = client.send<Sock::Create>(port.getRemoteId());
+        const Quandrel::RPC::RemoteId id = client.create<Sock::Create, Sock::Destroy>(port.getRemoteId());
         try {
             client.send<Sock::SetRemotePort>(id, remotePort);
             client.send<Sock::SetRemoteAddress>(id, address);

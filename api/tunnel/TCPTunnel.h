@@ -57,7 +57,8 @@ public:
     // port; nothing when stopped. Bytes in flight are not drained, and a
     // connection's set-up request still waiting for its reply is abandoned
     // (that connection is then not relayed, with the accept handler's
-    // WARNING) rather than waited for.
+    // WARNING) rather than waited for; should the server answer an abandoned
+    // "TCP.Socket.Create" later, the socket it made is destroyed then.
     void Stop();
 
     LoadweaverPort* PortGet();

@@ -1,8 +1,5 @@
 #include "rpc/Abandoner.h"
 
-#include "rpc/Client.h"
-#include "rpc/ReplyWait.h"
-
 namespace Quandrel {
 namespace RPC {
 
@@ -17,24 +14,17 @@ Abandoner::Scope::~Scope() { tCurrent = previous_; }
 Abandoner* Abandoner::current() noexcept { return tCurrent; }
 
 void Abandoner::abandon(const std::string& reason) noexcept {
-    std::shared_ptr<Detail::ReplySlot> waiting;
-    std::string request;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (abandoned_) return;
+    abandoned_ = true;
+    GiveUp waiting = std::move(waiting_);
+    waiting_ = nullptr;
     try {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (abandoned_) return;
-        abandoned_ = true;
         reason_ = reason;
-        waiting = std::move(waiting_);
-        request = std::move(request_);
+        if (waiting) waiting(reason);
     } catch (...) {
-        // Only the copy of the reason can fail: the flag is set all the same.
-    }
-    if (!waiting) return;
-    try {
-        waiting->complete(Expected<std::string>(
-            std::make_exception_ptr(Client::RequestAbandoned(request, true, reason))));
-    } catch (...) {
-        // No memory for the error: the slot then waits for its reply.
+        // No memory for the reason or the error: the flag is set all the
+        // same, and a request already waiting then waits for its reply.
     }
 }
 
@@ -48,17 +38,17 @@ std::string Abandoner::reason() const {
     return reason_;
 }
 
-bool Abandoner::enter(std::shared_ptr<Detail::ReplySlot> slot, const std::string& request) {
+bool Abandoner::enter(GiveUp giveUp) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (abandoned_) return false;
-    request_ = request;
-    waiting_ = std::move(slot);
+    waiting_ = std::move(giveUp);
     return true;
 }
 
 void Abandoner::leave() noexcept {
+    GiveUp left;
     std::lock_guard<std::mutex> lock(mutex_);
-    waiting_.reset();
+    left.swap(waiting_);
 }
 
 }  // namespace RPC

@@ -71,12 +71,45 @@ private:
 namespace {
 
 // One synchronous call's reply slot and request timer, in one allocation
-// shared by the caller and the request's callback; while its caller waits,
-// also a link in its connection's list of waiting calls (Impl::waiting_).
-struct SyncCall {
+// shared by the caller, the queued request and the request's callback;
+// while its caller waits, also a link in its connection's list of waiting
+// calls (Impl::waiting_).
+//
+// Giving a call up (Impl::giveUp) completes its slot with the error; when
+// that comes before the reply, `givenUp` is set, and the I/O thread then
+// does not send the request, or, when it has left already, lets the
+// connection forget it: only the late completion, if the call has one,
+// stays for its reply.
+struct SyncCall : std::enable_shared_from_this<SyncCall> {
     explicit SyncCall(const std::string& name) : timer(name) {}
+
+    // The reply or the error for the request, on the I/O thread (or on the
+    // thread that fails the requests the I/O thread never got to): to the
+    // caller, or to the late completion when the call was given up first.
+    void settle(Expected<std::string> reply) {
+        settled = true;
+        timer.report();
+        if (!late) {
+            slot.complete(std::move(reply));
+        } else if (!slot.complete(reply)) {
+            late(std::move(reply));
+        }
+    }
+
     Detail::ReplySlot slot;
     Detail::Benchmark timer;
+    // For a reply that comes after the call was given up; may be empty.
+    MessageClient::Callback late;
+    // Set, after `reason`, by whoever gave the call up before its reply came.
+    std::atomic<bool> givenUp{false};
+    std::string reason;
+    // I/O thread: the request's identifier once it has left, and whether
+    // its reply (or its error) has come.
+    std::uint32_t id = 0;
+    bool sent = false;
+    bool settled = false;
+    // While the caller waits (under Impl::waitingMutex_): the command's
+    // name and the links.
     const std::string* name = nullptr;
     SyncCall* previous = nullptr;
     SyncCall* next = nullptr;
@@ -112,11 +145,14 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 // mapper, and stop() only closes the child's descriptor (see abandon()).
 class Client::Impl {
 public:
+    using LateReply = Client::LateReply;
+
     struct Outgoing {
         std::string frame;  // HeaderSize bytes of room, then the body
         MessageClient::Callback callback;
         bool persistent = false;
         std::shared_ptr<std::promise<std::uint32_t>> sent;  // persistent requests only
+        std::shared_ptr<SyncCall> call;                     // synchronous requests only
     };
 
     std::string host_;
@@ -144,9 +180,13 @@ public:
 
     // The synchronous calls waiting for their replies, for abandonWaiting();
     // each caller links its call in before the hand-over and out after the
-    // wait.
+    // wait. Once the connection is closing (beginClosing), the calls of
+    // every thread but the closing one are refused instead.
     std::mutex waitingMutex_;
     SyncCall* waiting_ = nullptr;  // the first
+    bool closing_ = false;
+    std::thread::id closer_;
+    std::string closingReason_;
 
     // How long the I/O thread watches the outbox after delivering replies.
     static constexpr std::chrono::microseconds WatchOutbox{50};
@@ -215,6 +255,7 @@ public:
         for (Impl* impl : r.live) {
             impl->stopped_ = true;
             impl->inherited_ = true;
+            impl->closing_ = false;  // the child's requests fail as lost ones
             impl->waitingMutex_.unlock();
             impl->mapperMutex_.unlock();
             impl->handoverMutex_.unlock();
@@ -290,9 +331,15 @@ public:
             drainComing_ = false;
         }
         for (auto& request : batch) {
+            // Given up before it left: its caller has its error already.
+            if (request.call && request.call->givenUp.load(std::memory_order_acquire)) continue;
             try {
                 std::uint32_t id = messageClient_->send(std::move(request.frame), request.callback, request.persistent);
                 if (request.sent) request.sent->set_value(id);
+                if (request.call) {
+                    request.call->id = id;
+                    request.call->sent = true;
+                }
             } catch (const MessageClient::ConnectionError& e) {
                 fail(request, mapped(Client::ConnectionError(e.host(), e.port())));
             } catch (...) {
@@ -437,16 +484,26 @@ public:
 
     // A synchronous call's registration while it waits: in the list of the
     // connection's waiting calls, and with the abandoner of the calling
-    // thread, if it has one.
+    // thread, if it has one. Refused (RequestAbandoned, "before it was
+    // sent") when that abandoner has abandoned already, or when the
+    // connection is closing and the calling thread is not the one closing it.
     class Waiting {
     public:
         Waiting(Impl& impl, const std::shared_ptr<SyncCall>& sync, const std::string& name)
             : impl_(impl), sync_(*sync), abandoner_(Abandoner::current()) {
             if (abandoner_ != nullptr &&
-                !abandoner_->enter(std::shared_ptr<Detail::ReplySlot>(sync, &sync->slot), impl.describe(name)))
+                !abandoner_->enter([&impl, sync, request = impl.describe(name)](const std::string& reason) {
+                    impl.giveUp(sync, request, reason);
+                }))
                 throw Client::RequestAbandoned(impl.describe(name), false, abandoner_->reason());
+            std::unique_lock<std::mutex> lock(impl_.waitingMutex_);
+            if (impl_.closing_ && impl_.closer_ != std::this_thread::get_id()) {
+                const std::string reason = impl_.closingReason_;
+                lock.unlock();
+                if (abandoner_ != nullptr) abandoner_->leave();
+                throw Client::RequestAbandoned(impl.describe(name), false, reason);
+            }
             sync_.name = &name;
-            std::lock_guard<std::mutex> lock(impl_.waitingMutex_);
             sync_.next = impl_.waiting_;
             if (sync_.next != nullptr) sync_.next->previous = &sync_;
             impl_.waiting_ = &sync_;
@@ -468,36 +525,82 @@ public:
         Abandoner* const abandoner_;
     };
 
-    void abandonWaiting(const std::string& reason) {
+    // Any thread: ends the wait of `call` with RequestAbandoned for
+    // `request` ("Cmd to host:port") and `reason`, unless its reply came
+    // first. Its request then never leaves, or the I/O thread lets the
+    // connection forget it (see forget()). The connection must outlive the
+    // call: the caller of abandonWaiting is on it, an abandoner runs this
+    // before the caller's request can end (Abandoner::enter).
+    void giveUp(const std::shared_ptr<SyncCall>& call, const std::string& request, const std::string& reason) {
+        if (!call->slot.complete(
+                Expected<std::string>(std::make_exception_ptr(Client::RequestAbandoned(request, true, reason)))))
+            return;
+        call->reason = reason;
+        call->givenUp.store(true, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(handoverMutex_);
+        if (stopped_) return;
+        auto client = messageClient_;
+        asio::post(*loop_, [client, call] { forget(*client, *call); });
+    }
+
+    // I/O thread, after the call was given up: when its request has left
+    // and no reply has come, the connection drops the call, keeping only its
+    // late completion, if any, for the reply. Posted after the call was
+    // marked, so a drain that runs later does not send it at all.
+    static void forget(MessageClient& client, SyncCall& call) {
+        if (!call.sent || call.settled) return;
+        client.giveUp(call.id, std::move(call.late));
+    }
+
+    // `closing`: from now on, refuse the calls of every other thread.
+    void abandonWaiting(const std::string& reason, bool closing) {
         {
             // In a forked child the waiting calls are the parent threads'
             // (and their slots may be locked for good): none of the child's.
             std::lock_guard<std::mutex> lock(handoverMutex_);
             if (inherited_) return;
         }
-        std::lock_guard<std::mutex> lock(waitingMutex_);
-        for (SyncCall* call = waiting_; call != nullptr; call = call->next)
-            call->slot.complete(Expected<std::string>(
-                std::make_exception_ptr(Client::RequestAbandoned(describe(*call->name), true, reason))));
+        std::vector<std::pair<std::shared_ptr<SyncCall>, std::string>> calls;
+        {
+            // The list's lock is the last of the lock order: the calls are
+            // given up after it is released.
+            std::lock_guard<std::mutex> lock(waitingMutex_);
+            if (closing && !closing_) {
+                closing_ = true;
+                closer_ = std::this_thread::get_id();
+                closingReason_ = reason;
+            }
+            for (SyncCall* call = waiting_; call != nullptr; call = call->next)
+                calls.emplace_back(call->shared_from_this(), describe(*call->name));
+        }
+        for (const auto& call : calls) giveUp(call.first, call.second, reason);
     }
 
     // The synchronous road: like send(), but the caller waits on a reply
     // slot of its own instead of a future, spinning first when that pays.
-    // The wait ends early when the request is abandoned (abandonWaiting, or
-    // the calling thread's Abandoner).
-    std::string call(const std::string& name, const RecursiveAttribute& arguments) {
+    // The wait ends early when the request is given up (abandonWaiting, or
+    // the calling thread's Abandoner); a reply that comes after that goes to
+    // `late`, when given, on the I/O thread.
+    std::string call(const std::string& name, const RecursiveAttribute& arguments, LateReply late) {
         auto sync = std::make_shared<SyncCall>(name);
+        if (late) {
+            sync->late = [late = std::move(late)](Expected<std::string> reply) {
+                if (reply.valid()) late(reply.get());
+            };
+        }
         Outgoing request;
         request.frame = reservedFrame(name, arguments);
-        request.callback = [sync](Expected<std::string> reply) {
-            sync->timer.report();
-            sync->slot.complete(std::move(reply));
-        };
+        request.callback = [sync](Expected<std::string> reply) { sync->settle(std::move(reply)); };
+        request.call = sync;
         // Registered before the hand-over: an abandonment can never miss a
         // request that is out.
         Waiting waiting(*this, sync, name);
         SpinTurn turn(*this);
         const auto start = turn.plan().spin ? clock_() : std::chrono::steady_clock::time_point();
+        // Given up in between: not handed over (nor sent by the I/O thread,
+        // should that come after the hand-over).
+        if (sync->givenUp.load(std::memory_order_acquire))
+            throw Client::RequestAbandoned(describe(name), false, sync->reason);
         if (!handOver(std::move(request))) std::rethrow_exception(mapped(Client::ConnectionError(host_, port_)));
         if (turn.plan().spin) {
             const bool caught = sync->slot.spin(start + Detail::WaitGauge::YieldAfter,
@@ -676,9 +779,22 @@ std::future<std::string> Client::sendImpl(const std::string& name, const Recursi
     return impl_->send(name, arguments, true);
 }
 
-std::string Client::callImpl(const std::string& name, const RecursiveAttribute& arguments) const {
+std::string Client::callImpl(const std::string& name, const RecursiveAttribute& arguments, LateReply late) const {
     if (!hasCommandImpl(name)) std::rethrow_exception(mapped(std::make_exception_ptr(UnknownCommand(name))));
-    return impl_->call(name, arguments);
+    return impl_->call(name, arguments, std::move(late));
+}
+
+bool Client::CreatedBy(const std::string& body, RemoteId& id) noexcept {
+    try {
+        RecursiveAttribute reply;
+        Deserialize(body, reply);
+        const auto& elements = reply.elements<RecursiveAttribute>();
+        if (Extract<int>(elements.at(0)) != RESULT_SUCCESS) return false;
+        id = Extract<RemoteId>(elements.at(1));
+        return !id.empty();
+    } catch (...) {
+        return false;
+    }
 }
 
 void Client::sendUnmapped(const std::string& name, const RecursiveAttribute& arguments) const {
@@ -692,7 +808,9 @@ std::uint32_t Client::sendImplWithPersistentCallback(const std::string& name, co
 
 void Client::removePersistentCallback(std::uint32_t id) const { impl_->removePersistentCallback(id); }
 
-void Client::abandonWaiting(const std::string& reason) const { impl_->abandonWaiting(reason); }
+void Client::abandonWaiting(const std::string& reason) const { impl_->abandonWaiting(reason, false); }
+
+void Client::beginClosing(const std::string& reason) const { impl_->abandonWaiting(reason, true); }
 
 Client::ExceptionMapper Client::setExceptionMapper(ExceptionMapper mapper) const {
     auto next = std::make_shared<const ExceptionMapper>(std::move(mapper));

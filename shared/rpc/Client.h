@@ -7,8 +7,8 @@
 // hand them over and wait until the reply arrives (a synchronous caller spins
 // briefly before it sleeps, see ReplyWait.h). There is no time-out, and a
 // lost connection is never re-established; a wait that nobody needs any
-// more is abandoned instead (abandonWaiting, and Abandoner.h for the
-// requests of one background thread).
+// more is abandoned instead (abandonWaiting and beginClosing, and
+// Abandoner.h for the requests of one background thread).
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -93,6 +93,9 @@ private:
 class Client {
 public:
     using ExceptionMapper = std::function<void()>;
+    // Takes the body of a reply that came after its synchronous request was
+    // given up; runs on the connection's I/O thread.
+    using LateReply = std::function<void(const std::string& body)>;
 
     // The connection cannot be made or is gone; message "host:port".
     class ConnectionError : public Exception {
@@ -161,12 +164,21 @@ public:
 
     // Fails every synchronous request waiting for its reply on this
     // connection at the time of the call with RequestAbandoned (`reason`
-    // completes its text); their frames have left, and their replies are
-    // dropped when they come. The connection stays up and takes requests as
-    // before. Run before joining the threads of the objects on a connection
-    // that is closing: none of them then waits for a server that may never
-    // answer.
+    // completes its text); a frame that has not left yet is not sent, and
+    // the replies of the others are dropped when they come (or handed to
+    // the late completion of a create, see create()). The connection stays
+    // up and takes requests as before.
     void abandonWaiting(const std::string& reason) const;
+    // The connection is closing, and the calling thread closes it: fails the
+    // synchronous requests waiting now as abandonWaiting does, and from now
+    // on every synchronous request of any other thread at once, unsent
+    // (RequestAbandoned, "before it was sent"). The calling thread's
+    // requests, and asynchronous and fire-and-forget ones, still travel (a
+    // teardown's destroy commands among them). Run before joining the
+    // threads of the objects on a connection that is closing: none of them
+    // then waits for a server that may never answer, whether it was waiting
+    // at that moment or asks afterwards. Later calls keep the first closer.
+    void beginClosing(const std::string& reason) const;
 
     // The exception mapper may be replaced while other threads call it; each
     // call sees either the old or the new mapper, whole.
@@ -186,6 +198,25 @@ public:
     template <class Cmd, class... A>
     typename Cmd::result_type send(A&&... arguments) const {
         return do_send<Cmd, typename Cmd::result_type>(typename Cmd::argument_type(std::forward<A>(arguments)...));
+    }
+
+    // A create command, sent and waited for as send() does. When its wait
+    // is given up (Abandoner.h, abandonWaiting, beginClosing) after the
+    // request has left, the server may make the object all the same and
+    // name it in a reply that nobody reads: that reply, when it comes, is
+    // answered with Destroy for the identifier it carries (fire-and-forget,
+    // from the I/O thread), so nothing is left behind on the server.
+    template <class Create, class Destroy, class... A>
+    RemoteId create(A&&... arguments) const {
+        static_assert(std::is_same<typename Create::result_type, RemoteId>::value, "a create answers an identifier");
+        const std::string body =
+            callImpl(Communication::GetTypeName(Identity<Create>()),
+                     Pack(typename Create::argument_type(std::forward<A>(arguments)...)),
+                     [this](const std::string& late) {
+                         RemoteId made;
+                         if (CreatedBy(late, made)) send_no_return<Destroy>(made);
+                     });
+        return deserialize_maybe_result<RemoteId>(body);
     }
 
     // Fire-and-forget (destroy, stop and shut-down commands): the request is
@@ -224,8 +255,13 @@ private:
     // Splits a reply, throws for codes other than 100, returns the payload.
     RecursiveAttribute decodeReply(const std::string& body) const;
     // sendImpl and the wait in one: the raw reply body, or the error thrown
-    // as the future of sendImpl would hold it.
-    std::string callImpl(const std::string& name, const RecursiveAttribute& arguments) const;
+    // as the future of sendImpl would hold it. `late`, when given, takes a
+    // reply that comes after the wait was given up.
+    std::string callImpl(const std::string& name, const RecursiveAttribute& arguments,
+                         LateReply late = nullptr) const;
+    // True, with the identifier, for a successful reply naming an object;
+    // false for anything else (an error, a reply that does not decode).
+    static bool CreatedBy(const std::string& body, RemoteId& id) noexcept;
     // The exception that leaves the connection's mapper for `error` (its
     // translation, or `error` itself when the mapper lets it pass): the one
     // road of every error reported to a caller.

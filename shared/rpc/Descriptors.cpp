@@ -81,6 +81,17 @@ void Forget(int fd) noexcept {
     registry.listed.erase(fd);
 }
 
+namespace Detail {
+
+void CloseListed(int fd, void (*close)(void* closing), void* closing) noexcept {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    close(closing);
+    registry.listed.erase(fd);
+}
+
+}  // namespace Detail
+
 bool Listed(int fd) noexcept {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <type_traits>
 
 #include <boost/system/error_code.hpp>
 
@@ -65,14 +66,36 @@ namespace ForkedChild {
 // lets go of the file, and the number stays taken, so that whatever in the
 // child still refers to it (a stdio stream flushed at exit, an object torn
 // down) reaches no other file. Which file `fd` is (device and inode), is
-// noted now: should the number be closed without Forget and taken by another
-// file, the child leaves that one alone (unless it is a new file that got
-// the inode of the old, deleted one: so every close is followed by Forget).
+// noted now: should the number be closed without being unlisted and taken
+// by another file, the child leaves that one alone (unless it is a new file
+// that got the inode of the old, deleted one: so every listed descriptor is
+// closed by Close below).
 void LetGo(int fd) noexcept;
-// `fd` is closed, or about to be: no longer listed.
+// Closes the listed descriptor `fd` by running `close` (which must close
+// it: an Asio socket's close, fclose; it must not throw) and unlists it, as
+// one step under the list's lock. Closing first and unlisting afterwards
+// would let another thread take the freed number and list its own file in
+// between, and the late unlisting would drop that one: a forked child
+// would then keep it. A fork meanwhile waits.
+template <class Closing>
+void Close(int fd, Closing&& close) noexcept;
+// Unlists `fd` and leaves it open (a listed descriptor is closed by Close).
 void Forget(int fd) noexcept;
 // Whether `fd` is listed (for tests).
 bool Listed(int fd) noexcept;
+
+namespace Detail {
+// Close's one step: `close(closing)` and the unlisting under the lock.
+void CloseListed(int fd, void (*close)(void* closing), void* closing) noexcept;
+}  // namespace Detail
+
+template <class Closing>
+void Close(int fd, Closing&& close) noexcept {
+    using Callable = typename std::remove_reference<Closing>::type;
+    Detail::CloseListed(
+        fd, [](void* closing) { (*static_cast<Callable*>(closing))(); },
+        const_cast<void*>(static_cast<const void*>(&close)));
+}
 
 }  // namespace ForkedChild
 

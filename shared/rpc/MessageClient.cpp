@@ -115,17 +115,39 @@ std::uint32_t MessageClient::send(std::string frame, Callback callback, bool per
         QLOG(Logging::ERROR) << "RPC::MessageProtocol::MessageClient: send failed because socket is not open.";
         throw ConnectionError(host_, port_);
     }
-    Message message = Message::FromReservedFrame(std::move(frame));
-    const std::uint32_t id = message.id();
+    // Stamped once the frame is known to be sendable, with an identifier no
+    // request of this connection holds: a reply then reaches only its own
+    // request, however long an older one has waited.
+    Message message = Message::FromReservedFrame(std::move(frame), 0);
+    Message::Header header = message.header();
+    do {
+        header.id = nextId_();
+    } while (taken(header.id));
+    Message::EncodeHeader(&message.data()[0], header);
     // Registered before the frame is queued: a reply can never outrun it.
-    // After a wrap of the identifier the older entry wins.
-    (persistent ? persistent_ : pending_).emplace(id, std::move(callback));
+    (persistent ? persistent_ : pending_).emplace(header.id, std::move(callback));
     writeQueue_.push_back(std::move(message));
     if (!writing_) start_write();
-    return id;
+    return header.id;
+}
+
+bool MessageClient::taken(std::uint32_t id) const {
+    return pending_.count(id) != 0 || persistent_.count(id) != 0 || givenUp_.count(id) != 0;
 }
 
 void MessageClient::removePersistentCallback(std::uint32_t id) { persistent_.erase(id); }
+
+void MessageClient::giveUp(std::uint32_t id, Callback late) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    if (late) {
+        it->second = std::move(late);
+        return;
+    }
+    Callback dropped = std::move(it->second);
+    pending_.erase(it);
+    givenUp_.insert(id);
+}
 
 // Writes as much of the queue as the socket takes right now; what is left
 // goes out with one asynchronous gathered write at a time.
@@ -228,7 +250,9 @@ void MessageClient::settle() {
 // outgoing count of at most the FIN means every data byte has arrived.
 // Every request must also have its reply: a reply that arrived after the
 // close would draw a reset from our side, and a peer whose write fails drops
-// the connection with the requests it has not read yet.
+// the connection with the requests it has not read yet. Requests given up
+// without a late completion do not count: nobody needs their replies, and
+// a peer that fails to write one has answered every other request by then.
 bool MessageClient::peerHasEverything() {
     if (!pending_.empty()) return false;
     const int fd = socket_.native_handle();
@@ -286,6 +310,7 @@ void MessageClient::deliver(std::uint32_t id, Expected<std::string> reply) {
             it->second(std::move(reply));
             return;
         }
+        if (givenUp_.erase(id) != 0) return;  // nobody waits for it any more
         QLOG(Logging::ERROR) << "Client received response with unknown message id: " << id;
     } catch (const std::exception& e) {
         QLOG(Logging::ERROR) << "Caught exception from the client callback: " << e.what();
@@ -295,6 +320,7 @@ void MessageClient::deliver(std::uint32_t id, Expected<std::string> reply) {
 void MessageClient::handle_error() {
     std::map<std::uint32_t, Callback> waiting;
     waiting.swap(pending_);
+    givenUp_.clear();
     close();
     for (auto& entry : waiting) {
         try {

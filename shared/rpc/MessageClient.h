@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "rpc/Expected.h"
@@ -60,10 +61,22 @@ public:
 
     // I/O thread. `frame` holds Message::HeaderSize bytes of room followed by
     // the body. Registers the callback, queues the frame and returns the
-    // message identifier. Throws ConnectionError when the socket is closed and
-    // std::runtime_error "Message is too long: N" for an oversized body.
+    // message identifier: the next one of the identifier source that no
+    // request of this connection still holds (once the counter has wrapped,
+    // those are skipped). Throws ConnectionError when the socket is closed
+    // and std::runtime_error "Message is too long: N" for an oversized body.
     std::uint32_t send(std::string frame, Callback callback, bool persistent);
     void removePersistentCallback(std::uint32_t id);
+    // I/O thread. The caller of request `id` has given up waiting for it:
+    // its callback, and whatever that holds, goes now. The reply, should it
+    // come, is handed to `late` when one is given (which keeps the request
+    // among those the close waits for), and dropped quietly otherwise; until
+    // then the identifier stays taken. Nothing for an identifier that is not
+    // waiting for its reply.
+    void giveUp(std::uint32_t id, Callback late);
+    // Where identifiers come from: Message::get_unique_id, the process-wide
+    // counter, unless a test sets another source.
+    void setIdSource(std::function<std::uint32_t()> next) { nextId_ = std::move(next); }
     void close();
     // Fails every waiting request with ConnectionError and closes.
     void handle_error();
@@ -102,6 +115,7 @@ private:
     void start_read();
     void handle_read(const boost::system::error_code& ec, std::size_t received);
     void deliver(std::uint32_t id, Expected<std::string> reply);
+    bool taken(std::uint32_t id) const;
     void halfClose();
     // Checks whether the closing connection may end now; re-arms the check
     // with a growing interval until the deadline.
@@ -124,6 +138,10 @@ private:
 
     std::map<std::uint32_t, Callback> pending_;
     std::map<std::uint32_t, Callback> persistent_;
+    // Requests given up without a late completion whose replies have not
+    // come: a reply is dropped quietly, and the identifier is not reused.
+    std::set<std::uint32_t> givenUp_;
+    std::function<std::uint32_t()> nextId_ = &Message::get_unique_id;
     std::function<void()> onLoss_;
     std::function<void()> onIdle_;
     std::function<void()> onClosed_;

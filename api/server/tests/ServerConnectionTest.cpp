@@ -15,6 +15,7 @@
 #include "api/core/PrivateExceptions.h"
 #include "api/server/User.h"
 #include "api/detail/ConnectTimeout.h"
+#include "api/detail/ConnectionCore.h"
 #include "communication/Exception.h"
 #include "rpc/Client.h"
 #include "rpc/MessageClient.h"
@@ -203,6 +204,33 @@ TEST(ServerConnection, ConnectionLostDuringAndAfterACall) {
     // A server whose connection is gone can still be removed.
     root.servers.ServerRemove(*server);
     EXPECT_EQ(root.servers.ServerCount(), 0);
+}
+
+// The first step of a connection's teardown (ConnectionCore::AbandonWaiting)
+// frees every other thread for good: a request waiting then fails, and so
+// does one made afterwards (a packet dump's download asking for its next
+// part between two requests), at once and unsent, while the tearing-down
+// thread's own requests are answered as ever.
+TEST(ServerConnection, OnceTheTeardownHasBegunOnlyItsThreadIsServed) {
+    TrafficServer::Server peer;
+    API::Detail::ConnectionCore core("127.0.0.1", peer.port(), Connected::kTimeout);
+    const auto other = [&core] {
+        try {
+            core.client.send<Quandrel::Communication::Server::GetCurrentTimestamp>();
+            return "answered";
+        } catch (const Quandrel::RPC::Client::RequestAbandoned& e) {
+            return std::string(e.what()).find(" before it was sent ") != std::string::npos ? "unsent" : "abandoned";
+        }
+    };
+    peer.hold("Server.GetCurrentTimestamp");
+    auto waiting = std::async(std::launch::async, other);
+    ASSERT_TRUE(peer.awaitCount("Server.GetCurrentTimestamp", 1));
+    core.AbandonWaiting();
+    EXPECT_STREQ(waiting.get(), "abandoned");
+    peer.clear("Server.GetCurrentTimestamp");
+    EXPECT_STREQ(std::async(std::launch::async, other).get(), "unsent");
+    EXPECT_STREQ(other(), "answered");
+    EXPECT_EQ(peer.count("Server.GetCurrentTimestamp"), 2u);
 }
 
 TEST(ServerConnection, HandleErrorTranslatesErrorsRaisedOnTheClient) {

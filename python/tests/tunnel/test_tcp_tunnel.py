@@ -12,6 +12,7 @@ never for a duration."""
 import socket
 
 import pytest
+from lwemu import codec
 
 from background import DEADLINE_SECONDS as DEADLINE, until
 
@@ -306,6 +307,29 @@ def test_stop_with_live_sessions_destroys_each_once(emulator, tunnel):
             pass
         conn.close()
     started(tunnel, ECHO, local_port=local)  # the port is free again
+
+
+def test_a_create_answered_after_the_stop_destroys_its_socket(emulator, tunnel, logs):
+    """Three stops, each behind a socket's create that the server answers
+    only later: the socket it made meanwhile is destroyed once the reply
+    comes, and the server hears nothing else of it."""
+    emulator.request("tcp_socket", create_ns=10 ** 9)
+    emulator.advance(ns=0)  # creates are answered when the test advances the clock
+    emulator.journal(clear=True)
+    for stops in range(1, 4):
+        with connect(started(tunnel, ECHO)) as conn:
+            emulator.wait_requests(stops, "TCP.Socket.Create")
+            tunnel.Stop()
+            assert ends(conn)
+        assert len(emulator.objects("TCPSocket")) == stops
+    made = sorted(o["id"] for o in emulator.objects("TCPSocket"))
+    emulator.advance(seconds=1)
+    destroys = emulator.wait_requests(3, "TCP.Socket.Destroy")
+    assert sorted(codec.read_id(r.args.items[0]) for r in destroys) == made
+    assert emulator.objects("TCPSocket") == []
+    assert socket_commands(emulator) == ["TCP.Socket.Create"] * 3 + ["TCP.Socket.Destroy"] * 3
+    assert logs() == ["WARNING TCP Tunnel: failed to create a connection to 127.0.0.1:7. Reason: TCP.Socket.Create "
+                      "to 127.0.0.1:%d: request abandoned without a reply (the tunnel is stopping)" % emulator.port] * 3
 
 
 def test_failing_send_closes_the_session_with_one_warning(emulator, tunnel, logs):

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "FakeServer.h"
@@ -28,6 +30,8 @@ struct Flag : OnObject<bool> {};
 struct Fail : OnObject<void> {};
 struct Missing : OnObject<void> {};
 struct Blob : OnObject<std::string, std::string> {};
+struct Make : OnObject<RPC::RemoteId> {};
+struct Drop : OnObject<void> {};
 }  // namespace Test
 }  // namespace Communication
 }  // namespace Quandrel
@@ -444,16 +448,18 @@ TEST_F(ClientTest, FireAndForgetSendsButReportsNothing) {
     EXPECT_EQ(mappedText([&] { client->send<Cmd::Fail>(RemoteId(1)); }), "mapped X ignored");
 }
 
-// A server that answers "Test.Value" only when the test says so, and every
-// other command at once.
+// A server that answers one command ("Test.Value" unless told otherwise)
+// only when the test says so, and every other command at once.
 struct HeldValues {
+    std::string command = "Test.Value";
     std::mutex mutex;
+    std::condition_variable arrived;
     fake::Peer* peer = nullptr;
     std::vector<fake::Request> held;
 
     fake::Handler handler() {
         return [this](fake::Peer& p, const fake::Request& r) {
-            if (r.command != "Test.Value") {
+            if (r.command != command) {
                 p.reply(r, r.command == "Test.Echo" ? hand::Success(hand::Int32({echoedArgument(r)}))
                                                     : hand::Success());
                 return;
@@ -461,13 +467,33 @@ struct HeldValues {
             std::lock_guard<std::mutex> lock(mutex);
             peer = &p;
             held.push_back(r);
+            arrived.notify_all();
         };
     }
+    // Waits until `n` requests are held: the server notes a request as
+    // received before its handler runs. False if they do not come within
+    // 30 seconds (a fault, not a slow machine).
+    bool waitHeld(std::size_t n) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return arrived.wait_for(lock, std::chrono::seconds(30), [&] { return held.size() >= n; });
+    }
     // Answers every held request now, "late".
-    void answer() {
+    void answer(const std::string& body = hand::Success(hand::String({"late"}))) {
         std::lock_guard<std::mutex> lock(mutex);
-        for (const auto& r : held) peer->reply(r, hand::Success(hand::String({"late"})));
+        for (const auto& r : held) peer->reply(r, body);
         held.clear();
+    }
+    // Answers the held requests for object `target` only.
+    void answer(const std::string& body, long long target) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = held.begin(); it != held.end();) {
+            if (targetOf(*it) != target) {
+                ++it;
+                continue;
+            }
+            peer->reply(*it, body);
+            it = held.erase(it);
+        }
     }
 };
 
@@ -545,12 +571,144 @@ TEST_F(ClientTest, AbandonWaitingFailsTheRequestsWaitingNowOnly) {
     std::future<std::string> after = std::async(std::launch::async, [&] {
         return abandonedText([&] { client->send<Cmd::Value>(RemoteId(8)); });
     });
-    ASSERT_TRUE(server.waitFor(6));
+    ASSERT_TRUE(values.waitHeld(5));
     values.answer();
     EXPECT_EQ(after.get(), "answered");
     EXPECT_EQ(unawaited.get(), "late");
     client->abandonWaiting("nothing waits");  // no-op
     EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(1), 1), 1);
+}
+
+// A call given up between its registration and the moment its frame
+// leaves is never sent: here the I/O thread is held in a callback while the
+// call is handed over and given up, and the frame would leave once the
+// thread is free again.
+TEST_F(ClientTest, ACallGivenUpBeforeItsFrameLeftIsNeverSent) {
+    HeldValues values;
+    server.handler = values.handler();
+    auto client = connect();
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> first{true};
+    const std::uint32_t blocker = client->sendImplWithPersistentCallback(
+        "Test.Flag", Pack(std::make_tuple(RemoteId(1))), [&, released](Expected<std::string>) {
+            if (!first.exchange(false)) return;
+            entered.set_value();
+            released.wait();
+        });
+    entered.get_future().wait();  // the I/O thread is held from here on
+    std::future<std::string> call = std::async(std::launch::async, [&] {
+        return abandonedText([&] { client->send<Cmd::Value>(RemoteId(2)); });
+    });
+    // Repeated until the call has registered, and so ended.
+    while (call.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        client->abandonWaiting("closing");
+        std::this_thread::yield();
+    }
+    const std::string text = call.get();
+    EXPECT_EQ(text.rfind("Test.Value to 127.0.0.1:" + std::to_string(server.port()) + ": request abandoned ", 0), 0u)
+        << text;
+    release.set_value();
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(3), 3), 3);
+    std::vector<std::string> commands;
+    for (const auto& r : server.received()) commands.push_back(r.command);
+    EXPECT_EQ(commands, (std::vector<std::string>{"RPC.Server.GetCommands", "Test.Flag", "Test.Echo"}));
+    client->removePersistentCallback(blocker);
+}
+
+// A create given up after its request left, whose reply comes late: when
+// the reply names an object, the object is destroyed with the create's
+// destroy command; an error reply, or a plain request's late reply, leaves
+// nothing to send. A create answered in time is an ordinary call.
+TEST_F(ClientTest, AGivenUpCreateDestroysWhatItsLateReplyNames) {
+    const struct {
+        const char* name;
+        bool create;
+        bool givenUp;
+        std::string reply;
+        std::multiset<std::string> sent;  // what the reply causes, beside a first echo
+    } cases[] = {
+        {"create, late identifier", true, true, hand::Success(hand::Int64({77})), {"Test.Drop 77"}},
+        {"create, late error", true, true, hand::Error({"X"}, "refused"), {}},
+        {"plain request, late reply", false, true, hand::Success(hand::Int64({77})), {}},
+        {"create, answered in time", true, false, hand::Success(hand::Int64({77})), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::Server peer;  // one per row
+        peer.commands.push_back("Test.Make");
+        peer.commands.push_back("Test.Drop");
+        HeldValues makes;
+        makes.command = "Test.Make";
+        peer.handler = makes.handler();
+        LogCapture log(Quandrel::Logging::WARNING);
+        Client client("127.0.0.1", peer.port(), 5);
+        Abandoner abandoner;
+        std::future<std::string> made = std::async(std::launch::async, [&] {
+            Abandoner::Scope scope(abandoner);
+            try {
+                if (c.create) return client.create<Cmd::Make, Cmd::Drop>(RemoteId(5)).toString();
+                client.send<Cmd::Make>(RemoteId(5));
+                return std::string("answered");
+            } catch (const Client::RequestAbandoned&) {
+                return std::string("abandoned");
+            }
+        });
+        ASSERT_TRUE(makes.waitHeld(1));
+        if (c.givenUp) {
+            abandoner.abandon("stopping");
+            EXPECT_EQ(made.get(), "abandoned");
+        }
+        makes.answer(c.reply);
+        if (!c.givenUp) {
+            EXPECT_EQ(made.get(), RemoteId(77).toString());
+        }
+        // The late reply is read before the first echo's: whatever it hands
+        // over is sent before the second echo.
+        EXPECT_EQ(client.send<Cmd::Echo>(RemoteId(1), 1), 1);
+        EXPECT_EQ(client.send<Cmd::Echo>(RemoteId(2), 2), 2);
+        const auto requests = peer.received();
+        ASSERT_GE(requests.size(), 4u);
+        EXPECT_EQ(requests[1].command + " " + std::to_string(targetOf(requests[1])), "Test.Make 5");
+        EXPECT_EQ(requests.back().command + " " + std::to_string(targetOf(requests.back())), "Test.Echo 2");
+        std::multiset<std::string> between;
+        for (std::size_t i = 2; i + 1 < requests.size(); ++i)
+            between.insert(requests[i].command + " " + std::to_string(targetOf(requests[i])));
+        std::multiset<std::string> expected = c.sent;
+        expected.insert("Test.Echo 1");
+        EXPECT_EQ(between, expected);
+        EXPECT_TRUE(log.records().empty());
+    }
+}
+
+// Once a thread has begun closing the connection, the synchronous requests
+// of every other thread fail at once, unsent, whether they were waiting then
+// or come later; the closing thread's own requests, and the asynchronous and
+// fire-and-forget ones of any thread, still travel.
+TEST_F(ClientTest, OnceClosingOnlyTheClosingThreadWaitsForReplies) {
+    HeldValues values;
+    server.handler = values.handler();
+    auto client = connect();
+    const std::string to = " to 127.0.0.1:" + std::to_string(server.port());
+    std::future<std::string> waiting = std::async(std::launch::async, [&] {
+        return abandonedText([&] { client->send<Cmd::Value>(RemoteId(1)); });
+    });
+    ASSERT_TRUE(values.waitHeld(1));
+    client->beginClosing("closing");
+    EXPECT_EQ(waiting.get(), "Test.Value" + to + ": request abandoned without a reply (closing)");
+    std::async(std::launch::async, [&] {
+        EXPECT_EQ(abandonedText([&] { client->send<Cmd::Echo>(RemoteId(2), 2); }),
+                  "Test.Echo" + to + ": request abandoned before it was sent (closing)");
+        EXPECT_EQ(client->do_send_async<Cmd::Echo>(std::make_tuple(RemoteId(3), 3)).get(), 3);
+        client->send_no_return<Cmd::Fail>(RemoteId(4));
+    }).get();
+    client->beginClosing("ignored: the first closer stands");
+    EXPECT_EQ(client->send<Cmd::Echo>(RemoteId(5), 5), 5);
+    std::vector<std::string> commands;
+    for (const auto& r : server.received())
+        if (r.command != "RPC.Server.GetCommands") commands.push_back(r.command + " " + std::to_string(targetOf(r)));
+    EXPECT_EQ(commands, (std::vector<std::string>{"Test.Value 1", "Test.Echo 3", "Test.Fail 4", "Test.Echo 5"}));
 }
 
 // Every request handed over arrives, in order, whether the peer closes its
@@ -601,6 +759,108 @@ TEST(MessageClientClose, EndsOnceThePeerHasEverythingThoughThePeerNeverCloses) {
     EXPECT_TRUE(server.waitFor(50));
     EXPECT_EQ(callbacks.load(), 50);
     EXPECT_FALSE(client->isOpen());
+}
+
+// A message client whose loop runs on a thread of its own, for tests that
+// drive the framed connection directly: run() does its work on that thread.
+struct DirectConnection {
+    explicit DirectConnection(std::uint16_t port) : client(MessageClient::Create(loop, "127.0.0.1", port, 5)) {
+        loop.restart();
+        io = std::thread([this] { loop.run(); });
+    }
+    ~DirectConnection() {
+        boost::asio::post(loop, [this] { client->handle_error(); });
+        io.join();
+    }
+    template <class F>
+    auto run(F f) -> decltype(f()) {
+        std::packaged_task<decltype(f())()> task(std::move(f));
+        auto done = task.get_future();
+        boost::asio::post(loop, [&task] { task(); });
+        return done.get();
+    }
+    // Sends `command` for object `target`; its reply or error goes to `callback`.
+    std::uint32_t send(const std::string& command, long long target, MessageClient::Callback callback,
+                       bool persistent = false) {
+        std::string frame(Message::HeaderSize, '\0');
+        frame += Serialize(RecursiveAttribute(
+            std::vector<RecursiveAttribute>{Pack(command), Pack(std::make_tuple(RemoteId(target)))}));
+        return run([&] { return client->send(std::move(frame), std::move(callback), persistent); });
+    }
+
+    boost::asio::io_context loop;
+    std::shared_ptr<MessageClient> client;
+    std::thread io;
+};
+
+// A given-up request's callback, and all it holds, goes at once; a late
+// completion, when one is given, takes its reply instead. The close waits
+// for the late completion's reply, but not for that of a request given up
+// without one: the bound here is an hour.
+TEST(MessageClientGiveUp, AGivenUpRequestLeavesOnlyItsLateCompletion) {
+    fake::Server server;
+    server.keepOpen = true;
+    HeldValues values;
+    server.handler = values.handler();
+    DirectConnection connection(server.port());
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> heldByCallbacks = held;
+    std::atomic<int> callbacks{0};
+    const std::uint32_t never =
+        connection.send("Test.Value", 1, [held, &callbacks](Expected<std::string>) { ++callbacks; });
+    const std::uint32_t late =
+        connection.send("Test.Value", 2, [held, &callbacks](Expected<std::string>) { ++callbacks; });
+    held.reset();
+    ASSERT_TRUE(values.waitHeld(2));
+    std::promise<std::string> lateReply;
+    connection.run([&] {
+        connection.client->giveUp(never, nullptr);
+        connection.client->giveUp(late, [&](Expected<std::string> reply) { lateReply.set_value(reply.get()); });
+    });
+    EXPECT_TRUE(heldByCallbacks.expired());
+    values.answer(hand::Success(hand::String({"made"})), 2);
+    auto body = lateReply.get_future();
+    ASSERT_EQ(body.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(body.get(), hand::Success(hand::String({"made"})));
+    std::promise<void> closed;
+    connection.run([&] { connection.client->closeAfterFlush(std::chrono::hours(1), [&] { closed.set_value(); }); });
+    EXPECT_EQ(closed.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "the close waits for the reply of a request given up without a late completion";
+    EXPECT_EQ(callbacks.load(), 0);
+}
+
+// A request never takes an identifier that a request of its connection
+// still holds (once the counter has wrapped): its reply then reaches it,
+// not the older one's callback.
+TEST(MessageClientIds, AnIdentifierInUseIsSkipped) {
+    enum class Holder { Waiting, Persistent, GivenUp };
+    for (const Holder holder : {Holder::Waiting, Holder::Persistent, Holder::GivenUp}) {
+        SCOPED_TRACE(static_cast<int>(holder));
+        fake::Server server;
+        HeldValues values;
+        server.handler = values.handler();
+        DirectConnection connection(server.port());
+        std::deque<std::uint32_t> ids{5, 5, 5, 9};
+        connection.run([&] {
+            connection.client->setIdSource([&ids] {
+                const std::uint32_t next = ids.front();
+                ids.pop_front();
+                return next;
+            });
+        });
+        const std::uint32_t first = connection.send("Test.Value", 1, [](Expected<std::string>) {},
+                                                    holder == Holder::Persistent);
+        ASSERT_EQ(first, 5u);
+        ASSERT_TRUE(values.waitHeld(1));
+        if (holder == Holder::GivenUp) connection.run([&] { connection.client->giveUp(first, nullptr); });
+        std::promise<std::string> reply;
+        const std::uint32_t second =
+            connection.send("Test.Flag", 2, [&](Expected<std::string> r) { reply.set_value(r.get()); });
+        EXPECT_EQ(second, 9u);
+        auto body = reply.get_future();
+        ASSERT_EQ(body.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(body.get(), hand::Success());
+    }
 }
 
 TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {

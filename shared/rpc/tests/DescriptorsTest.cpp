@@ -9,9 +9,11 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "rpc/Descriptors.h"
 
@@ -145,4 +147,31 @@ TEST(ForkedChild, LetsGoOfListedDescriptorsOnly) {
     ::close(other[0]);
     ::close(other[1]);
     ForkedChild::Forget(reused);
+}
+
+// Two threads list sockets and close them through Close, over and over,
+// each taking the numbers the other has just freed; a socket is checked one
+// round after its listing, while the other thread goes on. A close that
+// unlisted its number after closing it would now and then unlist the other
+// thread's new socket under the same number, which a forked child would
+// then keep.
+TEST(ForkedChild, ClosingNeverUnlistsAnotherThreadsDescriptor) {
+    constexpr int kRounds = 10000;
+    std::atomic<int> unlisted{0};
+    const auto churn = [&unlisted] {
+        int previous = -1;
+        for (int round = 0; round <= kRounds; ++round) {
+            const int fd = round < kRounds ? ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
+            if (fd >= 0) ForkedChild::LetGo(fd);
+            if (previous >= 0) {
+                if (!ForkedChild::Listed(previous)) ++unlisted;
+                ForkedChild::Close(previous, [previous] { ::close(previous); });
+            }
+            previous = fd;
+        }
+    };
+    std::thread other(churn);
+    churn();
+    other.join();
+    EXPECT_EQ(unlisted.load(), 0) << "of " << 2 * kRounds;
 }

@@ -6,7 +6,7 @@ is only asked when its answer is due, so none of these waits."""
 import pytest
 
 from lwemu import codec
-from lwemu.codec import I32, STR
+from lwemu.codec import I32, L, STR
 
 
 def opened(wire, remote_port, address='127.0.0.1'):
@@ -85,3 +85,20 @@ def test_the_nth_send_fails(wire, emulator):
     wire.ok('TCP.Socket.Send', sock, STR(b'c'))
     with pytest.raises(Exception):
         emulator.request('tcp_socket', fail_send=0)
+
+
+def test_a_create_makes_its_socket_at_once_and_answers_after_its_duration(wire, emulator):
+    port = wire.port()
+    emulator.request('tcp_socket', create_ns=10 ** 9)
+    emulator.advance(ns=0)  # from now on the clock moves only when advanced
+    create = wire.client.send('TCP.Socket.Create', L(port))
+    emulator.wait_requests(1, 'TCP.Socket.Create')
+    [made] = emulator.objects('TCPSocket')
+    emulator.advance(ns=10 ** 9 - 1)
+    version = wire.client.send('Server.GetVersion')
+    assert wire.client.recv().message_id == version  # the create's reply is still held
+    emulator.advance(ns=1)
+    reply = wire.client.recv()
+    assert reply.message_id == create and codec.read_id(reply.payload) == made['id']
+    with pytest.raises(Exception):
+        emulator.request('tcp_socket', create_ns=-1)

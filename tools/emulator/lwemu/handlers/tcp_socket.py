@@ -13,7 +13,7 @@ Every command but Create takes the socket's id first.
 
 | command | arguments after the id | reply; refusals |
 |---|---|---|
-| Create | [port id] | new id (class TCPSocket, a child of the port) |
+| Create | [port id] | new id (class TCPSocket, a child of the port), made at once, answered after 'create_ns' |
 | Destroy | | none; unknown ids tolerated; a waiting Receive is answered with TCPConnectionAborted |
 | SetRemotePort | INT32 | none; after Open: TCPAlreadyConnected |
 | SetRemoteAddress | STRING | none; not an IP address: BadIPAddress; after Open: TCPAlreadyConnected |
@@ -26,8 +26,10 @@ The socket's data: 'remote_address', 'remote_port', 'open', 'sends' (the
 length of each Send, in order), 'shutdown', 'sunk'.
 
 Control request `tcp_socket`: 'sender' (hex), 'sender_reset' (bool),
-'fail_send' (n, or null for none); fields not given keep their values until
-the next reset.
+'fail_send' (n, or null for none), 'create_ns' (how long a Create takes on
+the emulated clock: its reply is held until an `advance` passes its end, on
+real time before the first advance; 0 by default); fields not given keep
+their values until the next reset.
 """
 
 import asyncio
@@ -37,6 +39,7 @@ from .. import codec
 from ..codec import STR
 from ..errors import ServerError
 from ..store import ObjectClass
+from . import _held
 
 ECHO, SINK, SENDER = 7, 9, 19
 LOOPBACK = '127.0.0.1'
@@ -44,7 +47,7 @@ MAX_REPLY = 1048576
 
 
 def _reset_settings(emulation):
-    emulation.tcp_socket = {'sender': b'', 'sender_reset': False, 'fail_send': None}
+    emulation.tcp_socket = {'sender': b'', 'sender_reset': False, 'fail_send': None, 'create_ns': 0}
 
 
 def _settings(ctx):
@@ -190,8 +193,23 @@ def _control(emulation, request):
         if n is not None and (type(n) is not int or n < 1):
             raise ValueError('fail_send: a positive integer or null')
         settings['fail_send'] = n
+    if 'create_ns' in request:
+        ns = request['create_ns']
+        if type(ns) is not int or ns < 0:
+            raise ValueError('create_ns: a non-negative integer')
+        settings['create_ns'] = ns
     return {'sender': settings['sender'].hex(), 'sender_reset': settings['sender_reset'],
-            'fail_send': settings['fail_send']}
+            'fail_send': settings['fail_send'], 'create_ns': settings['create_ns']}
+
+
+def _timed_create(make):
+    """The generic create, its reply held for 'create_ns' on the clock: the
+    socket is made at once, as a server makes it before it answers."""
+    def handler(ctx, args):
+        reply = make(ctx, args)
+        end = ctx.emulation.clock.now() + _settings(ctx)['create_ns']
+        return _held.until(ctx, end, lambda: reply)
+    return handler
 
 
 SOCKET = ObjectClass('TCPSocket', create='TCP.Socket.Create', destroy='TCP.Socket.Destroy', parents='Port',
@@ -199,7 +217,9 @@ SOCKET = ObjectClass('TCPSocket', create='TCP.Socket.Create', destroy='TCP.Socke
 
 
 def register(registry):
-    registry.object_class(SOCKET)
+    _held.register(registry)
+    for name, handler in SOCKET.commands():
+        registry.command(name, _timed_create(handler) if name == SOCKET.create else handler)
     registry.command('TCP.Socket.SetRemotePort', _configure('remote_port', lambda n: codec.read_int(n, 'port')))
     registry.command('TCP.Socket.SetRemoteAddress', _configure('remote_address', _address))
     registry.command('TCP.Socket.Open', _open)
