@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "api/capture/PacketDump.h"
 #include "api/core/Exception.h"
@@ -48,21 +50,27 @@ TEST(PacketDumpDownload, FailureIsLoggedOnceAndStopRaisesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        // Started below; declared first, it outlives the dump's thread and
+        // the threads that log the connection's commands.
+        std::optional<LogCapture> log;
         TrafficServer::Server peer(Downloading(c.part));
         if (c.serverFails) peer.fail("PacketDump.DownloadPart", {"TechnicalError"}, "Dump download failed");
         Connected::Root root;
         API::LoadweaverInterface* interface = root.add(peer)->InterfaceGetByName("nontrunk-1");
         API::PacketDump* dump = interface->PacketDumpCreate();
-        LogCapture log(WARNING);
+        log.emplace(WARNING);
         dump->Start(c.path);
-        ASSERT_TRUE(peer.awaitCount("PacketDump.DownloadPart", 1));
+        // The download ends on its own, WARNING first: Stop then finds no
+        // part in flight and does not race its grace for one however slow
+        // the part is to come.
+        while (log->records().empty()) std::this_thread::yield();
         try {
             dump->Stop();
             ADD_FAILURE() << "Stop raised nothing";
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
-        const auto records = log.records();
+        const auto records = log->records();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].first, WARNING);
         std::ostringstream expected;
@@ -72,7 +80,7 @@ TEST(PacketDumpDownload, FailureIsLoggedOnceAndStopRaisesIt) {
         EXPECT_EQ(peer.count("PacketDump.DownloadPart"), 1u);  // the first failure ends the thread
         EXPECT_EQ(dump->FileSizeGet(), 0);
         interface->PacketDumpDestroy(*dump);  // never raises; logs nothing more
-        EXPECT_EQ(log.records().size(), 1u);
+        EXPECT_EQ(log->records().size(), 1u);
     }
     unlink(file.c_str());
     rmdir(dir);

@@ -14,32 +14,13 @@
 #include "api/core/Exception.h"
 #include "api/core/LiveObjects.h"
 #include "rpc/Logging.h"
+#include "rpc/tests/LogCapture.h"
 
 using TestObjects::Leaf;
 using TestObjects::Node;
 using Journal = std::vector<std::string>;
 
 namespace {
-
-// Captures what the logging facade lets through while a test runs.
-class LogCapture {
-public:
-    explicit LogCapture(Quandrel::Logging::LogLevel threshold) {
-        auto& logger = Quandrel::Logging::Logger::Instance();
-        previous_ = logger.getTreshold();
-        logger.setTreshold(threshold);
-        logger.setFlushFunction([this](const Quandrel::Logging::LogRecord& record) { records.push_back(record); });
-    }
-    ~LogCapture() {
-        auto& logger = Quandrel::Logging::Logger::Instance();
-        logger.setFlushFunction(nullptr);
-        logger.setTreshold(previous_);
-    }
-    std::vector<Quandrel::Logging::LogRecord> records;
-
-private:
-    Quandrel::Logging::LogLevel previous_;
-};
 
 const char kNodeHolder[] = "API::ChildObject<TestObjects::Node>*";
 
@@ -142,11 +123,12 @@ TEST(ChildObject, ErrorsOfFinalizeAreLoggedAndSwallowed) {
             child.Get()->onFinalize = c.raise;
         }
         EXPECT_EQ(journal, (Journal{"Finalize C", "~C"}));
-        ASSERT_EQ(log.records.size(), 2u);
-        EXPECT_EQ(log.records[0].first, Quandrel::Logging::TRACE);
-        EXPECT_EQ(log.records[0].second, "Finalizing " + holder);
-        EXPECT_EQ(log.records[1].first, c.level);
-        EXPECT_EQ(log.records[1].second, c.text);
+        const auto records = log.records();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].first, Quandrel::Logging::TRACE);
+        EXPECT_EQ(records[0].second, "Finalizing " + holder);
+        EXPECT_EQ(records[1].first, c.level);
+        EXPECT_EQ(records[1].second, c.text);
     }
 }
 
@@ -155,7 +137,7 @@ TEST(ChildObject, QuietBelowTheThreshold) {
     API::ChildObject<Node> child(new Node(nullptr, "C"));
     child.Get()->onFinalize = [] { throw std::runtime_error("ignored"); };
     child.reset();
-    EXPECT_TRUE(log.records.empty());
+    EXPECT_TRUE(log.records().empty());
 }
 
 TEST(Proxy, ObserversReadNullOnceTheTargetIsDestroyed) {

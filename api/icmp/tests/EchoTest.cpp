@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "api/icmp/EchoCore.h"
@@ -94,6 +95,8 @@ TrafficServer::Server::Options WithOlderEcho() {
 }
 
 struct OlderEcho : ::testing::Test {
+    // Started by the tests; declared first, it outlives the threads that log.
+    std::optional<LogCapture> log;
     TrafficServer::Server peer{WithOlderEcho()};
     Connected::Root root;
     API::LoadweaverServer* server = root.add(peer);
@@ -105,9 +108,9 @@ struct OlderEcho : ::testing::Test {
     }
 
     // The INFO lines with `text` the capture holds.
-    static std::size_t infoLines(LogCapture& log, const std::string& text) {
+    static std::size_t infoLines(const LogCapture& capture, const std::string& text) {
         std::size_t n = 0;
-        for (const auto& record : log.records())
+        for (const auto& record : capture.records())
             n += record.first == Quandrel::Logging::INFO && record.second.find(text) != std::string::npos;
         return n;
     }
@@ -118,14 +121,14 @@ TEST_F(OlderEcho, EveryOlderReadingLogsItsInfoLineAndKeepsTheTimeStamp) {
         "Using a pre 2.3.x call command to update the ICMPv4 session statistics.  Please update your server.";
     const std::string v6 =
         "Using a pre 2.3.x call command to update the ICMPv6 session statistics.  Please update your server.";
-    LogCapture log(Quandrel::Logging::INFO);
+    log.emplace(Quandrel::Logging::INFO);
     API::ICMPEchoSessionInfo* info4 =
         port("trunk-1-1")->Layer3IPv4Set()->ProtocolIcmpGet()->SessionAdd(7)->SessionInfoGet();
     API::ICMPv6EchoSessionInfo* info6 =
         port("trunk-1-2")->Layer3IPv6Set()->ProtocolIcmpGet()->SessionAdd(8)->SessionInfoGet();
     info4->Refresh();
-    EXPECT_EQ(infoLines(log, v4), 2u);
-    EXPECT_EQ(infoLines(log, v6), 1u);
+    EXPECT_EQ(infoLines(*log, v4), 2u);
+    EXPECT_EQ(infoLines(*log, v6), 1u);
     EXPECT_EQ(peer.count("ICMPv4.GetStats"), 2u);
     EXPECT_EQ(peer.count("ICMPv6.GetStats"), 1u);
     EXPECT_EQ(info4->RxEchoRequestsGet(), 1);
@@ -137,9 +140,9 @@ TEST_F(OlderEcho, EveryOlderReadingLogsItsInfoLineAndKeepsTheTimeStamp) {
 }
 
 TEST_F(OlderEcho, BelowTheInfoThresholdNothingIsLogged) {
-    LogCapture log(Quandrel::Logging::WARNING);
+    log.emplace(Quandrel::Logging::WARNING);
     port("trunk-1-1")->Layer3IPv4Set()->ProtocolIcmpGet()->SessionAdd(7)->SessionInfoGet()->Refresh();
-    EXPECT_TRUE(log.records().empty());
+    EXPECT_TRUE(log->records().empty());
 }
 
 }  // namespace EchoRules

@@ -5,6 +5,7 @@
 // schedule hook; and the state texts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -49,6 +50,9 @@ TrafficServer::Server::Options WithPPPoE() {
 }
 
 struct Secrets : ::testing::Test {
+    // Started by the tests that read the log; declared first, it outlives
+    // the threads that log the commands sent without waiting for replies.
+    std::optional<LogCapture> log;
     TrafficServer::Server peer{WithPPPoE()};
     Connected::Root root;
     API::LoadweaverServer* server = root.add(peer);
@@ -59,8 +63,8 @@ struct Secrets : ::testing::Test {
         return port->Layer25PPPoEAdd();
     }
 
-    static bool leaks(LogCapture& log) {
-        for (const auto& record : log.records())
+    static bool leaks(const LogCapture& capture) {
+        for (const auto& record : capture.records())
             if (record.second.find(kPassword) != std::string::npos || record.second.find(kSecret) != std::string::npos)
                 return true;
         return false;
@@ -68,7 +72,7 @@ struct Secrets : ::testing::Test {
 };
 
 TEST_F(Secrets, NeitherLogsNorDescriptionsCarryThePasswordOrTheSecret) {
-    LogCapture log(Quandrel::Logging::TRACE);
+    log.emplace(Quandrel::Logging::TRACE);
     API::PPPoEClient* pppoe = client();
     API::PPPProtocol* ppp = pppoe->PppGet();
     API::PAPProtocol* pap = ppp->AuthProtocolPapAdd();
@@ -95,7 +99,7 @@ TEST_F(Secrets, NeitherLogsNorDescriptionsCarryThePasswordOrTheSecret) {
     EXPECT_NE(whole.find("PeerID: user"), std::string::npos) << whole;
     EXPECT_NE(whole.find("Secret: ********"), std::string::npos) << whole;
     server->PortDestroy(*pppoe->PortGet());
-    EXPECT_FALSE(leaks(log));
+    EXPECT_FALSE(leaks(*log));
 }
 
 TEST_F(Secrets, AnUnsetOrEmptySecretPrintsEmpty) {
@@ -129,10 +133,10 @@ TEST_F(Secrets, TheSubProtocolsGoIPv6CPFirstThenIPCPCHAPAndPAP) {
     ppp->NcpIpcpAdd();
     ppp->NcpIpv6cpAdd();
     ppp->AuthProtocolPapAdd();
-    LogCapture log(Quandrel::Logging::TRACE);
+    log.emplace(Quandrel::Logging::TRACE);
     pppoe->PortGet()->Layer25PPPoERemove(*pppoe);
     std::vector<std::string> order;
-    for (const auto& record : log.records()) {
+    for (const auto& record : log->records()) {
         const std::string prefix = "Finalizing API::ChildObject<API::";
         if (record.second.rfind(prefix, 0) != 0) continue;
         const std::string kind = record.second.substr(prefix.size(), record.second.find('>') - prefix.size());

@@ -84,13 +84,17 @@ TEST(ScenarioReplies, ABoundNearTheLargestCountWaitsInsteadOfExpiringAtOnce) {
     const auto huge = std::chrono::milliseconds(2 * (std::numeric_limits<int64_t>::max() / 1000000));
     Slices().clear();
     Arriving() = &reply;
-    const auto previous = Quandrel::RPC::Detail::SetSliceWatcher([](std::chrono::duration<double> slice) {
-        Slices().push_back(slice.count());
-        if (Slices().size() == 1) Arriving()->set_value("7");
-    });
     long long value = 0;
-    EXPECT_NO_THROW(value = starts.CollectWithin(0, huge, [] { throw API::ResponseTimeout("expired at once"); }));
-    Quandrel::RPC::Detail::SetSliceWatcher(previous);
+    {
+        // Declared after the reply it fulfils, the watcher goes first, and
+        // the slices are read once it has gone.
+        const Quandrel::RPC::Detail::ScopedSliceWatcher watching([](std::chrono::duration<double> slice) {
+            Slices().push_back(slice.count());
+            if (Slices().size() == 1) Arriving()->set_value("7");
+        });
+        EXPECT_NO_THROW(value = starts.CollectWithin(0, huge, [] { throw API::ResponseTimeout("expired at once"); }));
+    }
+    Arriving() = nullptr;
     EXPECT_EQ(value, 7);
     EXPECT_EQ(Slices(), std::vector<double>{24 * 3600.0});
 }

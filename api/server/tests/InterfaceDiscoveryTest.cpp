@@ -92,10 +92,10 @@ TEST(InterfaceDiscovery, NamesFollowTheReplyOrderWithinEachKindAndKnownInterface
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
+        LogCapture log(ERROR);  // declared first: it outlives the threads that log
         TrafficServer::Server peer;
         peer.edit([&](TrafficServer::Profile& p) { p.interfaces = c.rounds[0].reply; });
         Root root;
-        LogCapture log(ERROR);
         API::LoadweaverServer* server = root.add(peer);
         int errorLines = 0;
         for (std::size_t r = 0; r < c.rounds.size(); ++r) {
@@ -116,10 +116,10 @@ TEST(InterfaceDiscovery, NamesFollowTheReplyOrderWithinEachKindAndKnownInterface
 }
 
 TEST(InterfaceDiscovery, AnUnknownTypeIsReportedInTwoErrorLines) {
+    LogCapture log(ERROR);  // declared first: it outlives the threads that log
     TrafficServer::Server peer;
     peer.edit([](TrafficServer::Profile& p) { p.interfaces = {MakeDescriptor("switch", "00:AA", {RemoteId(1)})}; });
     Root root;
-    LogCapture log(ERROR);
     root.add(peer);
     const auto records = log.records();
     ASSERT_EQ(records.size(), 2u);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "api/testing/Connected.h"
@@ -145,6 +146,7 @@ TEST(ServerConnection, ServerErrorOfTheFirstDiscoveryIsUntranslatedLaterOnesAreT
 }
 
 TEST(ServerConnection, ServerErrorsFallBackToTheNearestKnownName) {
+    std::optional<LogCapture> log;  // one per case; declared first, it outlives the threads that log
     TrafficServer::Server peer;
     Root root;
     API::LoadweaverServer* server = root.add(peer);
@@ -159,13 +161,13 @@ TEST(ServerConnection, ServerErrorsFallBackToTheNearestKnownName) {
         {{"Unheard"}, "TechnicalError", "Unheard (m)", true},
     };
     for (const auto& c : cases) {
-        LogCapture log(TRACE);
+        log.emplace(TRACE);
         peer.fail("Server.GetCurrentTimestamp", c.chain, "m");
         const auto e = Raised<API::Exception>([&] { server->TimestampGet(); });
         EXPECT_EQ(e.GetCode(), c.code);
         EXPECT_EQ(e.getInfo(), c.info);
         EXPECT_EQ(e.GetServer(), "127.0.0.1");
-        EXPECT_EQ(log.contains(WARNING, "No exception dispatcher for name=Unheard value=m"), c.warned);
+        EXPECT_EQ(log->contains(WARNING, "No exception dispatcher for name=Unheard value=m"), c.warned);
     }
 }
 
@@ -249,6 +251,9 @@ TEST(ServerConnection, HandleErrorTranslatesErrorsRaisedOnTheClient) {
 TEST(ServerConnection, TeardownReleasesUsersThenInterfacesWithTheirPortsThenServiceInfoThenCloses) {
     for (const bool removal : {true, false}) {
         SCOPED_TRACE(removal ? "removal" : "destructor without Finalize");
+        // Started at the teardown; declared first, it outlives the peer's
+        // thread, which logs the session's clean-up as the peer stops.
+        std::optional<LogCapture> log;
         TrafficServer::Server peer;
         Root root;
         API::LoadweaverServer* server = nullptr;
@@ -265,12 +270,12 @@ TEST(ServerConnection, TeardownReleasesUsersThenInterfacesWithTheirPortsThenServ
         ASSERT_EQ(server->UsersGet().size(), 1u);
         peer.forget();
 
-        LogCapture log(TRACE);
+        log.emplace(TRACE);
         if (removal)
             root.servers.ServerRemove(*server);
         else
             delete server;
-        const auto records = log.records();
+        const auto records = log->records();
         const std::size_t users = FirstRecord(records, "Finalizing API::ChildObject<API::User>*");
         const std::size_t physical = FirstRecord(records, "Finalizing API::ChildObject<API::PhysicalInterface>*");
         const std::size_t ports = FirstRecord(records, "Finalizing API::ChildObject<API::LoadweaverPort>*");

@@ -2,6 +2,8 @@
 // fallbacks for servers that lack commands, and the connection facts.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "api/testing/Connected.h"
 #include "api/core/Exception.h"
 #include "api/server/LoadweaverServerServiceInfo.h"
@@ -49,12 +51,13 @@ TEST(ServiceInfo, TypeAndSeriesAreDeterminedTogether) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
+        std::optional<LogCapture> log;  // started below; declared first, it outlives the threads that log
         TrafficServer::Server peer({c.omit, nullptr});
         peer.edit([&](TrafficServer::Profile& p) { p.texts["Server.GetType"] = c.combined; });
         Root root;
         API::LoadweaverServerServiceInfo* info = root.add(peer)->ServiceInfoGet();
         peer.forget();
-        LogCapture log(WARNING);
+        log.emplace(WARNING);
         std::string type;
         std::string series;
         if (c.seriesFirst) {
@@ -70,7 +73,7 @@ TEST(ServiceInfo, TypeAndSeriesAreDeterminedTogether) {
         EXPECT_EQ(info->TypeGet(), c.type);
         EXPECT_EQ(info->SeriesGet(), c.series);
         EXPECT_EQ(peer.names(), c.requests);
-        const auto records = log.records();
+        const auto records = log->records();
         EXPECT_EQ(static_cast<int>(records.size()), c.warnings);
         for (const auto& r : records) EXPECT_EQ(r, (Quandrel::Logging::LogRecord{WARNING, c.warning}));
     }

@@ -4,6 +4,7 @@
 // malformed one leaves), and the history's merge of successive replies.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,7 @@ std::vector<std::string> Errors(LogCapture& log) {
 }
 
 TEST(TcpSessionInfo, TheLiveStateIsAskedEveryTimeAndOneOutsideReadsClosedWithAnError) {
+    std::optional<LogCapture> log;  // one per case; declared first, it outlives the threads that log
     World w;
     API::TCPSessionInfo* tcp = w.tcp();
     const struct {
@@ -51,14 +53,14 @@ TEST(TcpSessionInfo, TheLiveStateIsAskedEveryTimeAndOneOutsideReadsClosedWithAnE
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         w.edit([&](Model& m) { m.state = c.reply; });
-        LogCapture log(Quandrel::Logging::ERROR);
+        log.emplace(Quandrel::Logging::ERROR);
         w.peer.forget();
         EXPECT_EQ(tcp->ConnectionStateGet(), c.state);
         EXPECT_EQ(w.peer.count("TCP.SessionInfo.GetConnectionState"), 1u);
         const std::vector<std::string> expected =
             c.logged ? std::vector<std::string>{"Invalid connection state: " + std::to_string(c.reply)}
                      : std::vector<std::string>{};
-        EXPECT_EQ(Errors(log), expected);
+        EXPECT_EQ(Errors(*log), expected);
     }
 }
 
@@ -102,12 +104,15 @@ TEST(TcpSessionInfo, AFailingSnapshotKeepsNothingAndTheParentsTeardownSendsNoTcp
 }
 
 TEST(TcpSessionInfo, TheHistoryGoesBeforeTheSnapshotAndTheTcpObjectBeforeTheHttpResults) {
+    // Started at the teardown; declared first, it outlives the threads that
+    // log the destroy commands, which are sent without waiting for replies.
+    std::optional<LogCapture> log;
     World w;
     w.tcp()->ResultHistoryGet();
-    LogCapture log(Quandrel::Logging::TRACE);
+    log.emplace(Quandrel::Logging::TRACE);
     w.client->HttpSessionInfoDestroy();
     std::vector<std::string> finalized;
-    for (const auto& r : log.records())
+    for (const auto& r : log->records())
         if (r.second.find("Finalizing ") == 0) finalized.push_back(r.second);
     ASSERT_EQ(finalized.size(), 5u);
     EXPECT_NE(finalized[1].find("TCPSessionInfo"), std::string::npos) << finalized[1];

@@ -494,8 +494,12 @@ long long SleepAt(int index) { return RecordedSleeps().at(static_cast<std::size_
 
 /* The log records the library makes at WARNING and above, kept in place of
  * the sink (the module installs none); the tunnel's and the dump's threads
- * log too, hence the lock. */
+ * log too, hence the lock. Each installation is a generation of its own: a
+ * sink of an earlier one that another thread still runs records nothing.
+ * The lock is never held while the sink is replaced: a replacement may wait
+ * for the running calls of the sink it replaces, which take the lock. */
 %{
+#include <cstdint>
 #include <mutex>
 #include "rpc/Logging.h"
 
@@ -507,14 +511,23 @@ static std::vector<std::string>& LoggedRecords() {
   static std::vector<std::string> records;
   return records;
 }
+static std::uint64_t& LogGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
 %}
 
 %inline %{
 void LogRecorderInstall() {
-  std::lock_guard<std::mutex> guard(LogLock());
-  LoggedRecords().clear();
-  Quandrel::Logging::Logger::Instance().setFlushFunction([](const Quandrel::Logging::LogRecord& record) {
+  std::uint64_t generation = 0;
+  {
+    std::lock_guard<std::mutex> guard(LogLock());
+    LoggedRecords().clear();
+    generation = ++LogGeneration();
+  }
+  Quandrel::Logging::Logger::Instance().setFlushFunction([generation](const Quandrel::Logging::LogRecord& record) {
     std::lock_guard<std::mutex> held(LogLock());
+    if (generation != LogGeneration()) return;
     LoggedRecords().push_back(std::string(Quandrel::Logging::ToString(record.first)) + " " + record.second);
   });
 }

@@ -885,10 +885,9 @@ TEST_F(ClientTest, PersistentCallbacksSeeEveryReplyWithTheirIdentifier) {
 
 TEST_F(ClientTest, ExceptionEscapingAHandlerEndsTheConnectionNotTheProcess) {
     LogCapture log;
-    std::atomic<int> answered{0};
-    server.handler = [&](fake::Peer& p, const fake::Request& r) {
+    // The fixture's server outlives this test's locals: its handler keeps none.
+    server.handler = [](fake::Peer& p, const fake::Request& r) {
         if (r.command == "Test.Echo") p.reply(r, hand::Success(hand::Int32({1})));
-        ++answered;
     };
     auto client = connect();
     // A std::exception from a callback is logged and the loop goes on.
