@@ -37,10 +37,10 @@ public:
     // it returns, the sink it replaced is running on no other thread and is
     // never called again, so what that sink points to may be freed: it
     // waits for the calls of it that other threads are making. It does not
-    // wait for this thread's own calls (a sink may replace itself) nor for
-    // those of threads that are themselves replacing the sink from inside a
-    // call. Do not call it while holding a lock the replaced sink takes.
-    // After the logger's teardown at exit it does nothing.
+    // wait for this thread's own calls (a sink may log, or replace itself),
+    // and two threads replacing the sink never wait for each other. Do not
+    // call it while holding a lock the replaced sink takes. After the
+    // logger's teardown at exit it does nothing.
     void setFlushFunction(const FlushFunction& sink);
     void setTreshold(LogLevel level);
     LogLevel getTreshold() const;

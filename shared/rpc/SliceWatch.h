@@ -9,11 +9,11 @@
 // installed otherwise, and then a report costs one atomic load.
 //
 // Threads: any thread reports (the script's, a tunnel's, a download's) and
-// any thread installs. Once SetSliceWatcher has returned, the watcher it
-// replaced runs on no other thread and is never called again, so whatever
-// that watcher reaches may go. A watcher may report or install from inside;
-// the installing thread's own call of the replaced watcher goes on after
-// SetSliceWatcher returns.
+// any thread installs, with the contract of Replaceable.h: once
+// SetSliceWatcher has returned, the watcher it replaced runs on no other
+// thread and is never called again, so whatever that watcher reaches may go.
+// A watcher may report or install from inside; the installing thread's own
+// call of the replaced watcher goes on after SetSliceWatcher returns.
 #include <chrono>
 
 namespace Quandrel {
