@@ -76,9 +76,15 @@ def raw():
 def lwtest(lw):
     """The test-support module (imported after the class layer, so the
     classes it raises are the module's). The build makes it with the tests;
-    a build without it fails these tests rather than skipping them."""
+    a build without it fails these tests rather than skipping them.
+
+    The test process closes its connections without the close's time
+    bounds: the emulated servers answer every request, and on a loaded
+    machine a slow answer must not cost the frames the server had not read
+    yet (a test of the bounds sets them back for its own time)."""
     import lwtest
 
+    lwtest.UnboundedCloseSet(True)
     return lwtest
 
 

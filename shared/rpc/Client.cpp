@@ -117,7 +117,14 @@ struct SyncCall : std::enable_shared_from_this<SyncCall> {
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
+// The bounds of a close (Detail::SetUnboundedClose).
+constexpr std::chrono::milliseconds CloseLinger{1000};
+constexpr std::chrono::seconds CloseBound{4};
+std::atomic<bool> gUnboundedClose{false};
+
 }  // namespace
+
+bool Detail::SetUnboundedClose(bool unbounded) { return gUnboundedClose.exchange(unbounded); }
 
 // ---------------------------------------------------------------- Impl
 
@@ -663,9 +670,11 @@ public:
 
     // Closes the connection (waiting at most 4 seconds for the I/O thread to
     // carry the close out: the flush, then at most 1 second for the peer to
-    // have everything, see closeAfterFlush), stops the loop and joins the
-    // thread. Whatever is still waiting afterwards fails with the connection
-    // error. In a forked child: abandon() only.
+    // have everything, see closeAfterFlush; a test may lift both bounds),
+    // stops the loop and joins the thread. A loop that has already stopped
+    // (the connection was lost) is not waited for. Whatever is still
+    // waiting afterwards fails with the connection error. In a forked
+    // child: abandon() only.
     void stop() {
         bool wasStopped;
         {
@@ -680,18 +689,28 @@ public:
         if (!wasStopped && thread_.joinable()) {
             // Requests already handed over (fire-and-forget destroy commands
             // among them) still leave before the connection closes.
+            const bool bounded = !gUnboundedClose.load();
             auto closed = std::make_shared<std::promise<void>>();
             auto done = closed->get_future();
             auto client = messageClient_;
-            asio::post(*loop_, [this, client, closed] {
+            asio::post(*loop_, [this, client, closed, bounded] {
                 try {
                     drain();
-                    client->closeAfterFlush(std::chrono::milliseconds(1000), [closed] { closed->set_value(); });
+                    client->closeAfterFlush(bounded ? CloseLinger : MessageClient::NoLingerBound,
+                                            [closed] { closed->set_value(); });
                 } catch (...) {
                     closed->set_exception(std::current_exception());
                 }
             });
-            done.wait_until(std::chrono::system_clock::now() + std::chrono::seconds(4));
+            // The posted close counts as the loop's work, so a loop that is
+            // not stopped now runs it; one that is (it ran out of work when
+            // the connection was lost) never will.
+            if (!loop_->stopped()) {
+                if (bounded)
+                    done.wait_until(std::chrono::system_clock::now() + CloseBound);
+                else
+                    done.wait();
+            }
         }
         loop_->stop();
         if (thread_.joinable()) thread_.join();

@@ -273,5 +273,29 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+namespace Detail {
+// Test seam for the close of a connection (Client's destructor). After the
+// last frame has left, the close waits until the peer has every frame and
+// has answered every request still waited for, or until the peer closes;
+// that wait is bounded to 1 second, and the whole close to 4 seconds. A
+// test whose peer may be slow under load (a loaded machine, a sanitizer
+// build) turns the bounds off, so that no frame is lost to the clock: a
+// peer that never answers then holds the close until it closes. Returns
+// the setting before; any thread may call it.
+bool SetUnboundedClose(bool unbounded);
+
+// Sets the seam for its lifetime and puts the previous setting back.
+class ScopedUnboundedClose {
+public:
+    explicit ScopedUnboundedClose(bool unbounded) : previous_(SetUnboundedClose(unbounded)) {}
+    ~ScopedUnboundedClose() { SetUnboundedClose(previous_); }
+    ScopedUnboundedClose(const ScopedUnboundedClose&) = delete;
+    ScopedUnboundedClose& operator=(const ScopedUnboundedClose&) = delete;
+
+private:
+    bool previous_;
+};
+}  // namespace Detail
+
 }  // namespace RPC
 }  // namespace Quandrel

@@ -223,7 +223,8 @@ void MessageClient::halfClose() {
     error_code ec;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
     finQueued_ = !ec;
-    settleBy_ = std::chrono::steady_clock::now() + linger_;
+    settleBy_ = linger_ == NoLingerBound ? std::chrono::steady_clock::time_point::max()
+                                         : std::chrono::steady_clock::now() + linger_;
     settleInterval_ = FirstSettleCheck;
     settle();
 }

@@ -85,8 +85,10 @@ public:
     // soon as the peer closes its side, or as soon as the peer's TCP has
     // acknowledged every byte written and no received byte is left unread
     // (closing with unread input would send a reset that can destroy data
-    // the peer has not read yet), at the latest `linger` after the shutdown;
-    // then handle_error(). `closed` runs once the socket is closed.
+    // the peer has not read yet), at the latest `linger` after the shutdown
+    // (NoLingerBound: no bound); then handle_error(). `closed` runs once the
+    // socket is closed.
+    static constexpr std::chrono::milliseconds NoLingerBound = std::chrono::milliseconds::max();
     void closeAfterFlush(std::chrono::milliseconds linger, std::function<void()> closed);
     // In a process forked from the one that made the connection: closes this
     // process's descriptor and nothing else. The socket object, its event

@@ -492,6 +492,14 @@ int SleepCount() { return static_cast<int>(RecordedSleeps().size()); }
 long long SleepAt(int index) { return RecordedSleeps().at(static_cast<std::size_t>(index)); }
 %}
 
+%inline %{
+/* Connections close without the close's time bounds (see the seam in
+ * rpc/Client.h): the emulated servers answer every request, and a loaded
+ * machine must not turn a slow answer into a lost frame. Returns the
+ * setting before. */
+bool UnboundedCloseSet(bool unbounded) { return Quandrel::RPC::Detail::SetUnboundedClose(unbounded); }
+%}
+
 /* The log records the library makes at WARNING and above, kept in place of
  * the sink (the module installs none); the tunnel's and the dump's threads
  * log too, hence the lock. Each installation is a generation of its own: a

@@ -1,0 +1,12 @@
+// Linked into every C++ test executable. The peers of these tests answer
+// every request they read, but on a loaded machine (many test processes, a
+// sanitizer build) an answer can take longer than the close of a connection
+// waits for it, and the frames the peer had not read then die with the
+// connection. The tests therefore close without the close's time bounds; a
+// test of the bounds themselves, or one whose peer never answers, sets them
+// back with Detail::ScopedUnboundedClose(false).
+#include "rpc/Client.h"
+
+namespace {
+[[maybe_unused]] const bool gUnbounded = (Quandrel::RPC::Detail::SetUnboundedClose(true), true);
+}  // namespace
