@@ -176,9 +176,9 @@ def test_http_exchange_example(emulator):
                            str(emulator.port)], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           text=True) as proc:
         try:
-            emulator.wait_requests(1, "HTTP.Client.StartRequest")
+            emulator.wait_requests(1, "HTTP.Client.StartRequest", sender=proc)
             emulator.advance(seconds=1)
-            emulator.wait_requests(1, "HTTP.MultiClient.Start")
+            emulator.wait_requests(1, "HTTP.MultiClient.Start", sender=proc)
             emulator.advance(seconds=2.5)
             stdout, stderr = proc.communicate(timeout=60)
         except BaseException:

@@ -25,6 +25,8 @@ import time
 from . import codec
 
 EMULATOR_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# How long one look of a wait for a sender's requests lasts (wait_requests).
+SENDER_LOOK = 0.5
 
 
 class EmulatorError(Exception):
@@ -166,11 +168,22 @@ class Emulator:
         """Requests in arrival order (of one command, if given)."""
         return [Request(e) for e in self.request('journal', command=command, clear=clear)['journal']]
 
-    def wait_requests(self, count, command=None, timeout=10):
+    def wait_requests(self, count, command=None, timeout=10, sender=None):
         """Blocks until `count` requests (of `command`) arrived; returns them.
-        Raises EmulatorError after `timeout` seconds."""
-        entries = self.request('wait', count=count, command=command, timeout=timeout)['journal']
-        return [Request(e) for e in entries]
+        Raises EmulatorError after `timeout` seconds. With `sender`, the
+        process (a subprocess.Popen) that sends them, waits instead for as
+        long as it runs: a loaded machine only makes its requests later, and
+        a sender that has ended without them fails the wait at once."""
+        if sender is None:
+            entries = self.request('wait', count=count, command=command, timeout=timeout)['journal']
+            return [Request(e) for e in entries]
+        while True:
+            ended = sender.poll() is not None
+            try:
+                return self.wait_requests(count, command, timeout=0 if ended else SENDER_LOOK)
+            except EmulatorError as e:
+                if ended or not str(e).startswith('ValueError: timeout'):
+                    raise
 
     def commands(self):
         return self.request('commands')['commands']

@@ -1,13 +1,16 @@
 """The control channel end to end: scripted replies, the journal, waiting,
 handshake edits and reset; and how the server treats broken input."""
 
+import os
 import socket
 import struct
+import subprocess
+import sys
 import zlib
 
 import pytest
 
-from lwemu import codec
+from lwemu import codec, fixture
 from lwemu.client import RawClient
 from lwemu.codec import I32, I64, L, Node, STR
 from lwemu.fixture import EmulatorError
@@ -161,6 +164,37 @@ def test_wait_for_fire_and_forget_requests(emulator):
         assert [codec.read_int64(r.args.items[0]) for r in got] == [0, 1, 2]
         with pytest.raises(EmulatorError, match='timeout: 3 of 4'):
             emulator.wait_requests(4, 'Port.Destroy', timeout=0.2)
+
+
+# A wait for the requests of a sender process lasts as long as the sender
+# runs (looks of a hundredth of a second here, so that several go by), and
+# ends with the sender: a request sent before the sender ended still counts.
+@pytest.mark.parametrize('sends,ends_first,arrives', [
+    (True, False, True),   # sends while the wait looks
+    (True, True, True),    # sent, and ended, before the wait began
+    (False, True, False),  # ended without sending: fails at once
+])
+def test_a_wait_for_a_senders_requests_lasts_as_long_as_the_sender(emulator, monkeypatch, sends, ends_first,
+                                                                     arrives):
+    monkeypatch.setattr(fixture, 'SENDER_LOOK', 0.01)
+    code = ("import sys, time\n"
+            "from lwemu.client import RawClient\n"
+            "from lwemu.codec import I64, L\n"
+            "time.sleep(0.1)\n"
+            "if sys.argv[2] == 'send':\n"
+            "    with RawClient(int(sys.argv[1])) as client:\n"
+            "        client.send('Port.Destroy', L(I64(7)))\n")
+    env = dict(os.environ, PYTHONPATH=fixture.EMULATOR_DIR)
+    with subprocess.Popen([sys.executable, '-c', code, str(emulator.port), 'send' if sends else 'quiet'],
+                          env=env) as sender:
+        if ends_first:
+            sender.wait()
+        if arrives:
+            [got] = emulator.wait_requests(1, 'Port.Destroy', sender=sender)
+            assert codec.read_int64(got.args.items[0]) == 7
+        else:
+            with pytest.raises(EmulatorError, match='timeout: 0 of 1'):
+                emulator.wait_requests(1, 'Port.Destroy', sender=sender)
 
 
 def test_handshake_edits(emulator):
