@@ -156,6 +156,9 @@ TEST(IdentifyUser, UnknownUserFallsBack) {
     int out[2], err[2];
     ASSERT_EQ(::pipe(out), 0);
     ASSERT_EQ(::pipe(err), 0);
+    // What this process has buffered for its own output must not reach the
+    // child's (gtest's banner, unflushed while stdout is a file or a pipe).
+    std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(out[1], 1);
