@@ -81,7 +81,7 @@ def lwtest(lw):
     The test process closes its connections without the close's time
     bounds: the emulated servers answer every request, and on a loaded
     machine a slow answer must not cost the frames the server had not read
-    yet (a test of the bounds sets them back for its own time)."""
+    yet."""
     import lwtest
 
     lwtest.UnboundedCloseSet(True)

@@ -283,18 +283,6 @@ namespace Detail {
 // peer that never answers then holds the close until it closes. Returns
 // the setting before; any thread may call it.
 bool SetUnboundedClose(bool unbounded);
-
-// Sets the seam for its lifetime and puts the previous setting back.
-class ScopedUnboundedClose {
-public:
-    explicit ScopedUnboundedClose(bool unbounded) : previous_(SetUnboundedClose(unbounded)) {}
-    ~ScopedUnboundedClose() { SetUnboundedClose(previous_); }
-    ScopedUnboundedClose(const ScopedUnboundedClose&) = delete;
-    ScopedUnboundedClose& operator=(const ScopedUnboundedClose&) = delete;
-
-private:
-    bool previous_;
-};
 }  // namespace Detail
 
 }  // namespace RPC

@@ -3,8 +3,8 @@
 // sanitizer build) an answer can take longer than the close of a connection
 // waits for it, and the frames the peer had not read then die with the
 // connection. The tests therefore close without the close's time bounds; a
-// test of the bounds themselves, or one whose peer never answers, sets them
-// back with Detail::ScopedUnboundedClose(false).
+// test whose peer neither answers nor closes would set them back for its
+// own time (Detail::SetUnboundedClose(false)).
 #include "rpc/Client.h"
 
 namespace {
