@@ -502,10 +502,11 @@ bool UnboundedCloseSet(bool unbounded) { return Quandrel::RPC::Detail::SetUnboun
 
 /* The log records the library makes at WARNING and above, kept in place of
  * the sink (the module installs none); the tunnel's and the dump's threads
- * log too, hence the lock. Each installation is a generation of its own: a
- * sink of an earlier one that another thread still runs records nothing.
- * The lock is never held while the sink is replaced: a replacement may wait
- * for the running calls of the sink it replaces, which take the lock. */
+ * log too, hence the lock. Each installation is a generation of its own:
+ * the records are cleared before the new sink replaces the old one, and the
+ * old one, until it is replaced, records nothing. The lock is never held
+ * while the sink is replaced: a replacement waits for the running calls of
+ * the sink it replaces, which take the lock. */
 %{
 #include <cstdint>
 #include <mutex>

@@ -1,13 +1,11 @@
 #pragma once
 // Captures what the logging facade emits while it lives.
 //
-// Threads: any thread may log into it. The records live in a store that the
-// installed sink shares, so a thread still inside the sink, or one that
-// fetched it just before the capture went, writes into live storage after
-// the capture is destroyed; such late records are never read. A test still
-// declares its capture before the servers and clients whose threads log, so
-// that it sees everything they log.
-#include <memory>
+// Threads: any thread may log into it. The destructor removes the sink, and
+// the logger's replacement returns only once no other thread runs it, so no
+// late call reaches a capture that has gone. A test still declares its
+// capture before the servers and clients whose threads log, so that it sees
+// everything they log.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,11 +15,11 @@
 class LogCapture {
 public:
     explicit LogCapture(Quandrel::Logging::LogLevel threshold = Quandrel::Logging::TRACE)
-        : previous_(Quandrel::Logging::Detail::GetTreshold()), store_(std::make_shared<Store>()) {
+        : previous_(Quandrel::Logging::Detail::GetTreshold()) {
         Quandrel::Logging::Detail::SetTreshold(threshold);
-        Quandrel::Logging::Logger::Instance().setFlushFunction([store = store_](const Quandrel::Logging::LogRecord& r) {
-            std::lock_guard<std::mutex> lock(store->mutex);
-            store->records.push_back(r);
+        Quandrel::Logging::Logger::Instance().setFlushFunction([this](const Quandrel::Logging::LogRecord& r) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            records_.push_back(r);
         });
     }
     ~LogCapture() {
@@ -32,8 +30,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<Quandrel::Logging::LogRecord> records() const {
-        std::lock_guard<std::mutex> lock(store_->mutex);
-        return store_->records;
+        std::lock_guard<std::mutex> lock(mutex_);
+        return records_;
     }
     bool contains(Quandrel::Logging::LogLevel level, const std::string& text) const {
         for (const auto& r : records())
@@ -42,11 +40,7 @@ public:
     }
 
 private:
-    struct Store {
-        std::mutex mutex;
-        std::vector<Quandrel::Logging::LogRecord> records;
-    };
-
     Quandrel::Logging::LogLevel previous_;
-    std::shared_ptr<Store> store_;
+    mutable std::mutex mutex_;
+    std::vector<Quandrel::Logging::LogRecord> records_;
 };
