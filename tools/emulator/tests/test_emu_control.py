@@ -1,11 +1,8 @@
 """The control channel end to end: scripted replies, the journal, waiting,
 handshake edits and reset; and how the server treats broken input."""
 
-import os
 import socket
 import struct
-import subprocess
-import sys
 import zlib
 
 import pytest
@@ -166,35 +163,42 @@ def test_wait_for_fire_and_forget_requests(emulator):
             emulator.wait_requests(4, 'Port.Destroy', timeout=0.2)
 
 
-# A wait for the requests of a sender process lasts as long as the sender
-# runs (looks of a hundredth of a second here, so that several go by), and
-# ends with the sender: a request sent before the sender ended still counts.
-@pytest.mark.parametrize('sends,ends_first,arrives', [
-    (True, False, True),   # sends while the wait looks
-    (True, True, True),    # sent, and ended, before the wait began
-    (False, True, False),  # ended without sending: fails at once
+class _Sender:
+    """In a sender process's place: it reports itself running (poll() gives
+    None) until poll `ends_at` (None: never), and at poll `sends_at` (None:
+    never) sends one request, answered before poll() returns."""
+
+    def __init__(self, client, sends_at, ends_at):
+        self.client, self.sends_at, self.ends_at, self.polls = client, sends_at, ends_at, 0
+
+    def poll(self):
+        self.polls += 1
+        if self.polls == self.sends_at:
+            self.client.call('Port.Destroy', L(I64(7)))
+        return 0 if self.ends_at is not None and self.polls >= self.ends_at else None
+
+
+# A wait for the requests of a sender lasts as long as the sender runs (looks
+# of a hundredth of a second here), and ends with the sender: a request sent
+# before the sender ended still counts.
+@pytest.mark.parametrize('sends_at,ends_at,arrives', [
+    (3, None, True),    # sends after two looks in vain
+    (1, 1, True),       # sent, and ended, before the wait's first look
+    (None, 2, False),   # ended without sending: fails at its end
 ])
-def test_a_wait_for_a_senders_requests_lasts_as_long_as_the_sender(emulator, monkeypatch, sends, ends_first,
+def test_a_wait_for_a_senders_requests_lasts_as_long_as_the_sender(emulator, monkeypatch, sends_at, ends_at,
                                                                      arrives):
     monkeypatch.setattr(fixture, 'SENDER_LOOK', 0.01)
-    code = ("import sys, time\n"
-            "from lwemu.client import RawClient\n"
-            "from lwemu.codec import I64, L\n"
-            "time.sleep(0.1)\n"
-            "if sys.argv[2] == 'send':\n"
-            "    with RawClient(int(sys.argv[1])) as client:\n"
-            "        client.send('Port.Destroy', L(I64(7)))\n")
-    env = dict(os.environ, PYTHONPATH=fixture.EMULATOR_DIR)
-    with subprocess.Popen([sys.executable, '-c', code, str(emulator.port), 'send' if sends else 'quiet'],
-                          env=env) as sender:
-        if ends_first:
-            sender.wait()
+    with RawClient(emulator.port) as client:
+        sender = _Sender(client, sends_at, ends_at)
         if arrives:
             [got] = emulator.wait_requests(1, 'Port.Destroy', sender=sender)
             assert codec.read_int64(got.args.items[0]) == 7
+            assert sender.polls >= sends_at
         else:
             with pytest.raises(EmulatorError, match='timeout: 0 of 1'):
                 emulator.wait_requests(1, 'Port.Destroy', sender=sender)
+            assert sender.polls == ends_at
 
 
 def test_handshake_edits(emulator):
